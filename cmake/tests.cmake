@@ -1,0 +1,40 @@
+# The test suites. Each is one GoogleTest program; all share tests/support.
+enable_testing()
+find_package(GTest REQUIRED)
+include(GoogleTest)
+
+file(GLOB TONALIA_TEST_SUPPORT CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/support/*.cpp
+     ${CMAKE_SOURCE_DIR}/tests/support/*.h)
+add_library(tonalia_test_support STATIC ${TONALIA_TEST_SUPPORT})
+target_include_directories(tonalia_test_support PUBLIC ${CMAKE_SOURCE_DIR}/tests)
+target_compile_options(tonalia_test_support PRIVATE ${TONALIA_WARNINGS})
+target_compile_definitions(tonalia_test_support PUBLIC
+                           TONALIA_TEST_DATA_DIR="${CMAKE_BINARY_DIR}/testdata")
+target_link_libraries(tonalia_test_support PUBLIC tonalia_core GTest::gtest GTest::gmock)
+
+set(TONALIA_TEST_ENV "QT_QPA_PLATFORM=offscreen" "TONALIA_AUDIO_SINK=null"
+    "ASAN_OPTIONS=detect_leaks=0" "UBSAN_OPTIONS=print_stacktrace=1" "LC_ALL=C.UTF-8")
+
+# tonalia_add_test_suite(NAME folder...): one test program from the .cpp files of the folders
+# under tests/ (not recursive), with tests/support/main.cpp as its main.
+function(tonalia_add_test_suite name)
+    set(sources)
+    foreach(folder ${ARGN})
+        file(GLOB found CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/${folder}/*.cpp)
+        list(APPEND sources ${found})
+    endforeach()
+    if(NOT sources)
+        return()
+    endif()
+    add_executable(${name} ${sources})
+    target_compile_options(${name} PRIVATE ${TONALIA_WARNINGS})
+    target_link_libraries(${name} PRIVATE tonalia_test_support)
+    gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60
+                         PROPERTIES ENVIRONMENT "${TONALIA_TEST_ENV}" TIMEOUT 300)
+endfunction()
+
+tonalia_add_test_suite(unit_tests unit)
+tonalia_add_test_suite(window_tests window)
+
+# The code style is checked, not only advised.
+add_test(NAME clang_format COMMAND ${CMAKE_SOURCE_DIR}/scripts/check-format)

@@ -1,0 +1,35 @@
+#include "platform/media/device_ids.h"
+
+#include <map>
+
+namespace {
+std::map<std::uint16_t, MediaDevice*>& table() {
+    static std::map<std::uint16_t, MediaDevice*> devices;
+    return devices;
+}
+std::uint16_t nextId = 1;
+} // namespace
+
+namespace device_ids {
+
+std::uint16_t add(MediaDevice* device) {
+    auto& devices = table();
+    // Identifiers count up and skip 0 and those still in use when they wrap.
+    while (nextId == 0 || devices.count(nextId) != 0) {
+        ++nextId;
+    }
+    const std::uint16_t id = nextId++;
+    devices[id] = device;
+    return id;
+}
+
+void remove(std::uint16_t id) {
+    table().erase(id);
+}
+
+MediaDevice* find(std::uint16_t id) {
+    const auto it = table().find(id);
+    return it == table().end() ? nullptr : it->second;
+}
+
+} // namespace device_ids

@@ -1,0 +1,19 @@
+#pragma once
+// What every GStreamer pipeline of the program shares: initialisation and the audio sink.
+
+#include <gst/gst.h>
+
+namespace gst_support {
+
+// Initialises GStreamer once; safe from any thread.
+void ensureInitialised();
+
+// The sink for the program's sound: the system's audio output when the machine has one, else a
+// null sink that keeps real time, so playing behaves the same without sound. Setting
+// TONALIA_AUDIO_SINK=null in the environment forces the null sink (the tests do).
+GstElement* makeAudioSink();
+
+// True when makeAudioSink() gives the null sink.
+bool usingNullSink();
+
+} // namespace gst_support

@@ -1,0 +1,90 @@
+#pragma once
+// The seam between the media player component and the devices behind it (CD audio drives and
+// disc images, media files, and the fakes of the tests).
+//
+// Every call is made on the user-interface thread and must return promptly: a device answers
+// queries from the state it keeps and hands long work (reading, playing, the tray) to threads
+// of its own. Positions and lengths are always milliseconds here; the component converts them
+// to the time format the program selected.
+
+#include <cstdint>
+#include <memory>
+#include <stdexcept>
+#include <string>
+
+// An error of a media device, carrying the text the user sees.
+class EMCIDeviceError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// Raised by a device operation that fails on an open device. The component records it and does
+// not pass it on (only opening reports errors to the program).
+class MediaDeviceFailure : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// Device modes, as the program compares them.
+namespace DeviceMode {
+inline constexpr std::uint8_t NotReady = 0;
+inline constexpr std::uint8_t Stopped = 1;
+inline constexpr std::uint8_t Playing = 2;
+inline constexpr std::uint8_t Recording = 3;
+inline constexpr std::uint8_t Seeking = 4;
+inline constexpr std::uint8_t Paused = 5;
+inline constexpr std::uint8_t Open = 6;
+} // namespace DeviceMode
+
+class MediaDevice {
+public:
+    virtual ~MediaDevice() = default;
+
+    // Current mode (DeviceMode). Never raises.
+    virtual std::uint8_t mode() = 0;
+    // Position from the start of the medium, ms. Never raises; 0 without a medium.
+    virtual std::int32_t position() = 0;
+    // Length of the whole medium, ms. Raises MediaDeviceFailure without a medium.
+    virtual std::int32_t length() = 0;
+    // Number of tracks (a data disc reports 1). Raises MediaDeviceFailure without a medium.
+    virtual std::int32_t trackCount() = 0;
+    // Start of track n (from 1) from the start of the medium, ms. Raises MediaDeviceFailure for
+    // a track the medium does not have.
+    virtual std::int32_t trackPosition(std::int32_t n) = 0;
+    // Length of track n, ms. Raises MediaDeviceFailure for a track the medium does not have.
+    virtual std::int32_t trackLength(std::int32_t n) = 0;
+    // Whether track n holds audio; false for a track the medium does not have. Never raises.
+    virtual bool isAudioTrack(std::int32_t n) = 0;
+
+    // Moves to p ms and leaves the device stopped there. With wait false the device may finish
+    // the move after returning (reporting mode 4 meanwhile). Raises MediaDeviceFailure.
+    virtual void seekTo(std::int32_t p, bool wait) = 0;
+    // Starts playing from the current position to the end of the medium; returns at once.
+    // Raises MediaDeviceFailure.
+    virtual void play() = 0;
+    // Pauses a playing device. Raises MediaDeviceFailure when it cannot.
+    virtual void pause(bool wait) = 0;
+    // Continues a paused device. Raises MediaDeviceFailure when it cannot (the component then
+    // plays instead).
+    virtual void resume() = 0;
+    // Stops playing, keeping the position. Raises MediaDeviceFailure.
+    virtual void stop(bool wait) = 0;
+    // Whether the device can open its tray; asked once, at open.
+    virtual bool canEject() = 0;
+    // Opens the tray (or unloads a disc image). Raises MediaDeviceFailure.
+    virtual void openDoor(bool wait) = 0;
+    // Closes the tray (or loads the disc image again). Raises MediaDeviceFailure.
+    virtual void closeDoor() = 0;
+};
+
+// What the component opens: a CD audio device, or the device that fits a media file.
+class MediaDeviceFactory {
+public:
+    virtual ~MediaDeviceFactory() = default;
+    // Opens the CD audio device. Raises EMCIDeviceError with the text to show (for example when
+    // another program holds the drive).
+    virtual std::unique_ptr<MediaDevice> openCdAudio() = 0;
+    // Opens the device that can play the file at path. Raises EMCIDeviceError with the text to
+    // show when nothing can play it.
+    virtual std::unique_ptr<MediaDevice> openFile(const std::string& path) = 0;
+};

@@ -1,0 +1,219 @@
+#include "platform/media/media_player.h"
+
+#include "platform/media/device_ids.h"
+#include "platform/media/tmsf.h"
+
+#include <utility>
+
+namespace {
+const char* const kNoDevice = "No MCI device open";
+} // namespace
+
+TMediaPlayer::TMediaPlayer(std::shared_ptr<MediaDeviceFactory> factory)
+    : factory_(std::move(factory)) {}
+
+TMediaPlayer::~TMediaPlayer() {
+    close();
+}
+
+void TMediaPlayer::open() {
+    if (device_) {
+        takeWait(true);
+        close();
+    }
+    takeWait(true);
+    std::unique_ptr<MediaDevice> device =
+        DeviceType == dtCDAudio ? factory_->openCdAudio() : factory_->openFile(FileName);
+    if (!device) {
+        throw EMCIDeviceError("Unknown error code");
+    }
+    device_ = std::move(device);
+    deviceId_ = device_ids::add(device_.get());
+    canEject_ = device_->canEject();
+    timeFormat_ = DeviceType == dtCDAudio ? TimeFormat::Tmsf : TimeFormat::Milliseconds;
+    lastError_.clear();
+}
+
+void TMediaPlayer::close() {
+    if (!device_) {
+        return;
+    }
+    device_ids::remove(deviceId_);
+    deviceId_ = 0;
+    device_.reset();
+}
+
+MediaDevice& TMediaPlayer::requireDevice() const {
+    if (!device_) {
+        throw EMCIDeviceError(kNoDevice);
+    }
+    return *device_;
+}
+
+bool TMediaPlayer::takeWait(bool byDefault) {
+    if (!waitOnce_) {
+        return byDefault;
+    }
+    const bool wait = *waitOnce_;
+    waitOnce_.reset();
+    return wait;
+}
+
+template <typename F>
+auto TMediaPlayer::record(F&& call, decltype(call()) fallback) -> decltype(call()) {
+    try {
+        auto value = call();
+        lastError_.clear();
+        return value;
+    } catch (const MediaDeviceFailure& failure) {
+        lastError_ = failure.what();
+        return fallback;
+    }
+}
+
+template <typename F> void TMediaPlayer::recordCommand(F&& call) {
+    try {
+        call();
+        lastError_.clear();
+    } catch (const MediaDeviceFailure& failure) {
+        lastError_ = failure.what();
+    }
+}
+
+void TMediaPlayer::setTimeFormat(int format) {
+    if (format == TimeFormat::Milliseconds || format == TimeFormat::Tmsf) {
+        timeFormat_ = format;
+        lastError_.clear();
+    } else {
+        lastError_ = "The specified parameter is out of range for the specified command";
+    }
+}
+
+std::int32_t TMediaPlayer::toFormat(std::int32_t ms, bool isLength) {
+    if (timeFormat_ != TimeFormat::Tmsf || !device_) {
+        return ms;
+    }
+    if (isLength) {
+        return tmsf::packMsf(ms);
+    }
+    return tmsf::packTmsf(
+        ms, [this](std::int32_t n) { return device_->trackPosition(n); }, device_->trackCount());
+}
+
+std::int32_t TMediaPlayer::fromFormat(std::int32_t value) {
+    if (timeFormat_ != TimeFormat::Tmsf || !device_) {
+        return value;
+    }
+    return tmsf::unpackTmsf(
+        value, [this](std::int32_t n) { return device_->trackPosition(n); }, device_->trackCount());
+}
+
+std::uint8_t TMediaPlayer::mode() {
+    if (!device_) {
+        return 0;
+    }
+    return device_->mode();
+}
+
+std::int32_t TMediaPlayer::position() {
+    if (!device_) {
+        return 0;
+    }
+    return record([this] { return toFormat(device_->position(), false); }, 0);
+}
+
+std::int32_t TMediaPlayer::length() {
+    MediaDevice& device = requireDevice();
+    return record([&] { return toFormat(device.length(), true); }, 0);
+}
+
+std::int32_t TMediaPlayer::tracks() {
+    MediaDevice& device = requireDevice();
+    return record([&] { return device.trackCount(); }, 0);
+}
+
+std::int32_t TMediaPlayer::trackLength(std::int32_t n) {
+    MediaDevice& device = requireDevice();
+    return record([&] { return toFormat(device.trackLength(n), true); }, 0);
+}
+
+std::int32_t TMediaPlayer::trackPosition(std::int32_t n) {
+    if (!device_) {
+        return 0;
+    }
+    return record(
+        [&] {
+            const std::int32_t start = device_->trackPosition(n);
+            // In TMSF a track's start is the track number with a zero time.
+            return timeFormat_ == TimeFormat::Tmsf ? (n & 0xFF) : start;
+        },
+        0);
+}
+
+bool TMediaPlayer::trackIsAudio(std::int32_t n) {
+    return requireDevice().isAudioTrack(n);
+}
+
+void TMediaPlayer::seekTo(std::int32_t p) {
+    MediaDevice& device = requireDevice();
+    const bool wait = takeWait(true);
+    recordCommand([&] { device.seekTo(fromFormat(p), wait); });
+}
+
+void TMediaPlayer::play() {
+    MediaDevice& device = requireDevice();
+    takeWait(false);
+    recordCommand([&] {
+        if (AutoRewind && device.position() == device.length()) {
+            device.seekTo(0, true);
+        }
+        device.play();
+    });
+}
+
+void TMediaPlayer::pauseToggle() {
+    MediaDevice& device = requireDevice();
+    const std::uint8_t current = device.mode();
+    if (current == DeviceMode::Playing) {
+        const bool wait = takeWait(true);
+        recordCommand([&] { device.pause(wait); });
+    } else if (current == DeviceMode::Paused) {
+        resume();
+    }
+}
+
+void TMediaPlayer::resume() {
+    MediaDevice& device = requireDevice();
+    try {
+        device.resume();
+        takeWait(false);
+        lastError_.clear();
+    } catch (const MediaDeviceFailure&) {
+        // A device that cannot resume plays from where it stands instead.
+        play();
+    }
+}
+
+void TMediaPlayer::stop() {
+    MediaDevice& device = requireDevice();
+    const bool wait = takeWait(true);
+    recordCommand([&] { device.stop(wait); });
+}
+
+void TMediaPlayer::eject() {
+    MediaDevice& device = requireDevice();
+    const bool wait = takeWait(true);
+    if (canEject_) {
+        recordCommand([&] { device.openDoor(wait); });
+    }
+}
+
+void mciCloseDoor(std::uint16_t deviceId) {
+    if (MediaDevice* device = device_ids::find(deviceId)) {
+        try {
+            device->closeDoor();
+        } catch (const MediaDeviceFailure&) {
+            // The result is not looked at, as with any command of the tray.
+        }
+    }
+}

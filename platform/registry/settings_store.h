@@ -1,0 +1,45 @@
+#pragma once
+// The per-user settings store: text values in one section of the program's own settings file
+// ($XDG_CONFIG_HOME/<key>.conf, section [<section>]). Nothing is cached: every read sees the
+// file as it is now, and every write is on disk (atomically replaced) before the call returns.
+
+#include <QString>
+
+#include <cstdint>
+#include <stdexcept>
+
+// A failure of the store, with the text shown to the user.
+class ERegistryException : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+class SettingsStore {
+public:
+    // Opens the store of keyName (creating its folder when needed; a failure is not reported).
+    explicit SettingsStore(const QString& keyName);
+
+    // Missing values give the default. A value that is not text raises
+    // "Invalid data type for '<name>'"; an unreadable file "Failed to get data for '<name>'".
+    QString readString(const QString& section, const QString& name, const QString& fallback);
+    std::int32_t readInteger(const QString& section, const QString& name, std::int32_t fallback);
+    bool readBool(const QString& section, const QString& name, bool fallback);
+
+    // Raise "Failed to create key <section>" or "Failed to set data for '<name>'".
+    void writeString(const QString& section, const QString& name, const QString& text);
+    void writeInteger(const QString& section, const QString& name, std::int32_t value);
+    void writeBool(const QString& section, const QString& name, bool flag);
+    // Deletes a value; a missing one is no error.
+    void deleteValue(const QString& section, const QString& name);
+
+    // The file behind the store.
+    QString filePath() const { return path_; }
+
+private:
+    void write(const QString& section, const QString& name, const QString* text);
+    QString path_;
+};
+
+// The program's own store and section.
+inline const QString kSettingsKey = QStringLiteral("Quorvane");
+inline const QString kSettingsSection = QStringLiteral("Settings");

@@ -1,0 +1,31 @@
+#pragma once
+// The program's one way of reporting a failure: a message box with the error's text, captioned
+// with the application title. Every handler runs inside guarded(), so no exception ever reaches
+// the event loop and the program goes on after the box.
+
+#include <QString>
+
+#include <exception>
+#include <functional>
+
+namespace error_box {
+
+// The text as shown: a full stop is appended when the last character sorts after ".".
+QString messageText(const QString& raw);
+// Shows the box (modeless: timers keep ticking while it is open).
+void show(const QString& raw);
+
+// Where boxes go instead of the screen (tests collect them); an empty sink restores the screen.
+using Sink = std::function<void(const QString& caption, const QString& text)>;
+void setSink(Sink sink);
+
+} // namespace error_box
+
+// Runs one handler; an exception that escapes it becomes the error box.
+template <typename F> void guarded(F&& handler) {
+    try {
+        handler();
+    } catch (const std::exception& error) {
+        error_box::show(QString::fromUtf8(error.what()));
+    }
+}

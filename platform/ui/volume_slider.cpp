@@ -1,0 +1,35 @@
+#include "platform/ui/volume_slider.h"
+
+#include <QPainter>
+#include <QSignalBlocker>
+
+VolumeSlider::VolumeSlider(QWidget* parent) : QSlider(Qt::Horizontal, parent) {
+    setRange(0, 65535);
+    setSingleStep(150);
+    setPageStep(300);
+    setTickPosition(QSlider::NoTicks);
+    setFocusPolicy(Qt::StrongFocus);
+    connect(this, &QSlider::valueChanged, this, [this](int) {
+        if (OnChange) {
+            OnChange();
+        }
+    });
+}
+
+void VolumeSlider::setPositionSilently(int position) {
+    const QSignalBlocker blocker(this);
+    setValue(position);
+}
+
+void VolumeSlider::setBrushColor(const QColor& color) {
+    brush_ = color;
+    update();
+}
+
+void VolumeSlider::paintEvent(QPaintEvent* event) {
+    if (brush_.isValid()) {
+        QPainter painter(this);
+        painter.fillRect(rect(), brush_);
+    }
+    QSlider::paintEvent(event);
+}

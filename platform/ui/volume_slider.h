@@ -1,0 +1,25 @@
+#pragma once
+// The volume slider: 0 to 65535, arrow keys step 150, page keys 300, no tick marks. OnChange runs
+// for the user's movements only; setting the position from code is silent.
+
+#include <QColor>
+#include <QSlider>
+
+#include <functional>
+
+class VolumeSlider : public QSlider {
+    Q_OBJECT
+public:
+    explicit VolumeSlider(QWidget* parent = nullptr);
+    std::function<void()> OnChange;
+    // Moves the slider without running OnChange.
+    void setPositionSilently(int position);
+    void setBrushColor(const QColor& color);
+    QColor brushColor() const { return brush_; }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    QColor brush_;
+};

@@ -1,0 +1,16 @@
+#pragma once
+// The program's built-in pictures, drawn by code at start-up (all our own art): the grey stone
+// skin, the transport glyph strips and the program icon.
+
+#include <QIcon>
+#include <QImage>
+
+enum class Glyph { Play, Pause, Stop, Eject, Rewind, FastForward, PreviousTrack, NextTrack };
+
+// 233 x 73, 24-bit: a plain grey stone texture.
+QImage builtinSkin();
+// A strip 11 pixels high of four images (normal black, disabled grey, pressed lime, spare), on
+// white, which is the transparent colour.
+QImage glyphStrip(Glyph glyph);
+// The program's icon at 32 x 32 and 16 x 16.
+QIcon programIcon();
