@@ -116,6 +116,10 @@ public:
     void MinimizeClick();
     void Shape1MouseDown();
     void setLamp(std::uint32_t bgr);
+    // The twelve controls whose hints the tool-tip choice turns off and on, in order.
+    std::vector<QWidget*> hintedControls() const;
+    // Loads a skin picture into Image1; raises the loader's error and keeps the old picture.
+    void loadSkin(const QString& path);
     void setStayOnTop(bool onTop);
 
     // --- disc monitor
@@ -163,6 +167,14 @@ private:
     void buildMenu();
     void bindHandlers();
     void runDriveInUse();
+    // Pieces of the monitor's tick.
+    bool isDataDisc();
+    void showDiscTotals();
+    void showNoPlayableDisc(const QString& why);
+    void readTrackFigures();
+    void updateTrackAndTime();
+    // Rewind or fast-forward by deltaMs from where the device stands.
+    void stepBy(std::int32_t deltaMs);
     void applyStoredSettings();
 
     std::unique_ptr<SettingsStore> settings_;

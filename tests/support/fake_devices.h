@@ -1,0 +1,102 @@
+#pragma once
+// Fake media devices for the window tests: a CD drive whose disc, modes, tray and failures a
+// test sets directly, with a manual clock, and a factory that hands it to the component.
+
+#include "platform/media/media_device.h"
+#include "platform/sound/aux_audio.h"
+#include "platform/ui/dialogs.h"
+
+#include <cstdint>
+#include <deque>
+#include <map>
+#include <memory>
+#include <optional>
+#include <set>
+#include <string>
+#include <vector>
+
+struct FakeTrack {
+    std::int32_t startMs;
+    std::int32_t lengthMs;
+    bool audio = true;
+};
+
+// The state behind a fake device. A test keeps it and changes it between calls.
+struct FakeDisc {
+    std::vector<FakeTrack> tracks; // empty: no medium
+    std::uint8_t mode = 1;
+    std::int32_t positionMs = 0;
+    bool canEject = true;
+    // Faults to inject.
+    std::set<std::string> failing;         // operation names that raise MediaDeviceFailure
+    std::optional<std::uint8_t> nextMode;  // a disc change: the mode reported by the next query
+    std::vector<FakeTrack> discAfterClose; // the disc the tray brings in when it closes
+    // Every command the device received, in order ("seek 2000", "play", "pause", ...).
+    std::vector<std::string> calls;
+
+    // A disc of audio tracks with these lengths, track 1 at 2000 ms.
+    static std::vector<FakeTrack> audioDisc(const std::vector<std::int32_t>& lengthsMs);
+
+    std::int32_t endOfAudio() const;
+    std::int32_t length() const;
+    // The clock: a playing disc moves on by ms, stopping at the end of the last audio track.
+    void advance(std::int32_t ms);
+    void clearCalls() { calls.clear(); }
+};
+
+class FakeDevice : public MediaDevice {
+public:
+    explicit FakeDevice(std::shared_ptr<FakeDisc> disc) : disc_(std::move(disc)) {}
+    std::uint8_t mode() override;
+    std::int32_t position() override;
+    std::int32_t length() override;
+    std::int32_t trackCount() override;
+    std::int32_t trackPosition(std::int32_t n) override;
+    std::int32_t trackLength(std::int32_t n) override;
+    bool isAudioTrack(std::int32_t n) override;
+    void seekTo(std::int32_t p, bool wait) override;
+    void play() override;
+    void pause(bool wait) override;
+    void resume() override;
+    void stop(bool wait) override;
+    bool canEject() override;
+    void openDoor(bool wait) override;
+    void closeDoor() override;
+
+private:
+    void failIf(const std::string& operation) const;
+    const FakeTrack& track(std::int32_t n) const;
+    std::shared_ptr<FakeDisc> disc_;
+};
+
+class FakeDeviceFactory : public MediaDeviceFactory {
+public:
+    std::shared_ptr<FakeDisc> cd = std::make_shared<FakeDisc>();
+    bool driveBusy = false;
+    // Files the fake "file device" can open, by path; any other path fails with fileError.
+    std::map<std::string, std::shared_ptr<FakeDisc>> files;
+    std::string fileError = "Cannot open the file";
+    int cdOpens = 0;
+
+    std::unique_ptr<MediaDevice> openCdAudio() override;
+    std::unique_ptr<MediaDevice> openFile(const std::string& path) override;
+};
+
+// Sound sources by number with their volumes; a missing number has no volume control.
+class FakeAuxAudio : public AuxAudio {
+public:
+    std::map<std::int32_t, std::uint32_t> volumes;
+    std::vector<std::pair<std::int32_t, std::uint32_t>> sets;
+    bool getVolume(std::int32_t device, std::uint32_t& volume) override;
+    bool setVolume(std::int32_t device, std::uint32_t volume) override;
+};
+
+// Dialog answers queued by the test; an empty queue answers "cancel".
+class FakeDialogs : public Dialogs {
+public:
+    std::deque<std::optional<QString>> files;
+    std::deque<std::optional<QColor>> colors;
+    std::vector<OpenDialogOptions> fileRequests;
+    std::optional<QString> openFile(QWidget* parent, const OpenDialogOptions& options) override;
+    std::optional<QColor> chooseColor(QWidget* parent, const QColor& initial) override;
+};

@@ -1,0 +1,53 @@
+#pragma once
+// A real main window on the offscreen platform with fake devices, fake sound sources, scripted
+// dialogs, settings in a temporary folder, and the error boxes collected instead of shown.
+
+#include "shell/form1.h"
+#include "support/fake_devices.h"
+
+#include <QStringList>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <ostream>
+
+// Test failures show texts as texts.
+inline void PrintTo(const QString& text, std::ostream* out) {
+    *out << '"' << text.toStdString() << '"';
+}
+
+class FormFixture : public testing::Test {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    // Makes the window (its start-up runs now). Call after arranging the devices and settings.
+    TForm1& makeForm();
+    TForm1& form() { return *form_; }
+
+    // Writes a raw line "name=value" into the [Settings] section of the settings file, as a user
+    // or another program could have left it (so "@Variant(...)" makes a value that is not text).
+    void storeRaw(const QString& name, const QString& value);
+    QString storedRaw(const QString& name) const;
+    QString settingsPath() const;
+
+    // Presses a key on the window's focused control (or on the given widget).
+    void pressKey(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier,
+                  QWidget* target = nullptr);
+
+    std::shared_ptr<FakeDeviceFactory> devices = std::make_shared<FakeDeviceFactory>();
+    std::shared_ptr<FakeAuxAudio> aux = std::make_shared<FakeAuxAudio>();
+    std::shared_ptr<FakeDialogs> dialogs = std::make_shared<FakeDialogs>();
+    FakeDisc& disc() { return *devices->cd; }
+
+    // Error boxes raised so far: caption and text.
+    QStringList errorCaptions;
+    QStringList errors;
+
+private:
+    QTemporaryDir configDir_;
+    QByteArray savedConfigHome_;
+    std::unique_ptr<TForm1> form_;
+};

@@ -1,0 +1,127 @@
+// The media player component in front of a device: open checks, waits, errors and formats.
+#include "platform/media/media_player.h"
+#include "support/fake_devices.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class MediaPlayerTest : public testing::Test {
+protected:
+    std::shared_ptr<FakeDeviceFactory> devices = std::make_shared<FakeDeviceFactory>();
+    TMediaPlayer player{devices};
+    FakeDisc& disc() { return *devices->cd; }
+    void SetUp() override { disc().tracks = FakeDisc::audioDisc({60000, 30000, 90000}); }
+};
+
+TEST_F(MediaPlayerTest, OperationsThatCheckRaiseWithoutADevice) {
+    const std::vector<std::function<void()>> checking = {
+        [&] { player.length(); },  [&] { player.tracks(); }, [&] { player.trackLength(1); },
+        [&] { player.seekTo(0); }, [&] { player.play(); },   [&] { player.pauseToggle(); },
+        [&] { player.resume(); },  [&] { player.stop(); },   [&] { player.eject(); },
+    };
+    for (const auto& operation : checking) {
+        try {
+            operation();
+            ADD_FAILURE() << "no error";
+        } catch (const EMCIDeviceError& e) {
+            EXPECT_STREQ(e.what(), "No MCI device open");
+        }
+    }
+    // The others answer without a device.
+    EXPECT_NO_THROW(player.mode());
+    EXPECT_NO_THROW(player.position());
+    EXPECT_NO_THROW(player.trackPosition(1));
+    EXPECT_NO_THROW(player.setTimeFormat(0));
+}
+
+TEST_F(MediaPlayerTest, AFailedOpenLeavesNoDevice) {
+    player.open();
+    ASSERT_TRUE(player.isOpen());
+    devices->driveBusy = true;
+    EXPECT_THROW(player.open(), EMCIDeviceError);
+    EXPECT_FALSE(player.isOpen());
+    EXPECT_EQ(player.deviceId(), 0);
+}
+
+TEST_F(MediaPlayerTest, ACdOpensInTmsfAndReportsInIt) {
+    player.open();
+    EXPECT_EQ(player.timeFormat(), TimeFormat::Tmsf);
+    disc().positionMs = 92000 + 61040; // track 3, 1:01 and 3 frames
+    EXPECT_EQ(player.position(), 3 | 1 << 8 | 1 << 16 | 3 << 24);
+    EXPECT_EQ(player.trackPosition(3), 3);
+    EXPECT_EQ(player.length(), 3 | 2 << 8); // 182 s = 3:02
+    player.seekTo(3 | 0 << 8 | 10 << 16);
+    EXPECT_EQ(disc().positionMs, 92000 + 10000);
+    player.setTimeFormat(TimeFormat::Milliseconds);
+    EXPECT_EQ(player.position(), 102000);
+    EXPECT_EQ(player.length(), 182000);
+}
+
+TEST_F(MediaPlayerTest, TheWaitChoiceHoldsForOneCommand) {
+    player.open();
+    player.setTimeFormat(TimeFormat::Milliseconds);
+    player.setWait(false);
+    player.seekTo(2000);
+    player.seekTo(3000);
+    EXPECT_EQ(disc().calls, (std::vector<std::string>{"seek 2000 nowait", "seek 3000"}));
+}
+
+TEST_F(MediaPlayerTest, PauseToggleFollowsTheMode) {
+    player.open();
+    player.pauseToggle(); // stopped: nothing
+    EXPECT_TRUE(disc().calls.empty());
+    player.play();
+    player.pauseToggle();
+    EXPECT_EQ(disc().mode, 5);
+    player.pauseToggle();
+    EXPECT_EQ(disc().mode, 2);
+    EXPECT_EQ(disc().calls, (std::vector<std::string>{"play", "pause", "resume"}));
+}
+
+TEST_F(MediaPlayerTest, ResumeThatTheDeviceRefusesPlays) {
+    player.open();
+    player.resume(); // stopped: the device refuses, so the component plays
+    EXPECT_EQ(disc().mode, 2);
+    EXPECT_EQ(disc().calls.back(), "play");
+}
+
+TEST_F(MediaPlayerTest, AutoRewindRestartsAtTheEnd) {
+    player.open();
+    player.setTimeFormat(TimeFormat::Milliseconds);
+    disc().positionMs = disc().length();
+    player.AutoRewind = true;
+    player.play();
+    EXPECT_EQ(disc().calls, (std::vector<std::string>{"seek 0", "play"}));
+    disc().calls.clear();
+    disc().positionMs = 5000;
+    player.play();
+    EXPECT_EQ(disc().calls, (std::vector<std::string>{"play"}));
+}
+
+TEST_F(MediaPlayerTest, DeviceErrorsAreRecordedNotRaised) {
+    player.open();
+    player.setTimeFormat(TimeFormat::Milliseconds);
+    EXPECT_EQ(player.trackLength(9), 0);
+    EXPECT_FALSE(player.lastError().empty());
+    EXPECT_NO_THROW(player.seekTo(-5));
+    EXPECT_FALSE(player.lastError().empty());
+    EXPECT_EQ(player.trackLength(1), 60000);
+    EXPECT_TRUE(player.lastError().empty());
+}
+
+TEST_F(MediaPlayerTest, EjectOnlyWhenTheDeviceCanAndCloseDoorByIdentifier) {
+    disc().canEject = false;
+    player.open();
+    player.eject();
+    EXPECT_TRUE(disc().calls.empty());
+    disc().canEject = true;
+    player.open();
+    player.eject();
+    EXPECT_EQ(disc().mode, 6);
+    mciCloseDoor(player.deviceId());
+    EXPECT_EQ(disc().mode, 1);
+    mciCloseDoor(0xFFFF); // no such device: ignored
+}
+
+} // namespace

@@ -1,0 +1,78 @@
+// The arithmetic every display of the player relies on.
+#include "platform/media/media_player.h"
+#include "player/player_state.h"
+#include "support/fake_devices.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+struct SplitCase {
+    std::int32_t ms;
+    int minutes;
+    int seconds;
+};
+
+TEST(SplitMinSec, TruncatesAndKeepsLowEightBits) {
+    const SplitCase cases[] = {
+        {0, 0, 0},        {59999, 0, 59},      {60000, 1, 0},    {-500, 0, 0},    {-1500, 0, 255},
+        {-60000, 255, 0}, {256 * 60000, 0, 0}, {754000, 12, 34}, {-1000, 0, 255}, {-999, 0, 0},
+    };
+    for (const auto& c : cases) {
+        std::uint8_t m = 99;
+        std::uint8_t s = 99;
+        SplitMinSec(c.ms, m, s);
+        EXPECT_EQ(m, c.minutes) << c.ms;
+        EXPECT_EQ(s, c.seconds) << c.ms;
+    }
+}
+
+TEST(TimeText, PadsSecondsOnly) {
+    EXPECT_EQ(TimeText(4, 5), "4:05");
+    EXPECT_EQ(TimeText(10, 10), "10:10");
+    EXPECT_EQ(TimeText(0, 0), "0:00");
+    EXPECT_EQ(TimeText(3, 7), "3:07");
+    EXPECT_EQ(TimeText(12, 45), "12:45");
+    EXPECT_EQ(TimeText(255, 255), "255:255");
+}
+
+TEST(PercentOf, RoundsHalfToEvenAndSurvivesZero) {
+    EXPECT_EQ(PercentOf(125, 1000), 12); // 12.5
+    EXPECT_EQ(PercentOf(135, 1000), 14); // 13.5
+    EXPECT_EQ(PercentOf(0, 1000), 0);
+    EXPECT_EQ(PercentOf(1000, 1000), 100);
+    EXPECT_EQ(PercentOf(-500, 1000), -50);
+    EXPECT_EQ(PercentOf(5, 0), 0);
+    // The product wraps in 32 bits, as the bar's arithmetic always did.
+    EXPECT_EQ(PercentOf(30000000, 60000000), ScaledRound(30000000, 100, 60000000));
+    EXPECT_LT(PercentOf(30000000, 60000000), 0);
+}
+
+class FindCurrentTrackTest : public testing::Test {
+protected:
+    std::shared_ptr<FakeDeviceFactory> devices = std::make_shared<FakeDeviceFactory>();
+    TMediaPlayer player{devices};
+    void SetUp() override {
+        devices->cd->tracks = FakeDisc::audioDisc({60000, 30000, 90000});
+        player.open();
+        player.setTimeFormat(TimeFormat::Milliseconds);
+    }
+};
+
+TEST_F(FindCurrentTrackTest, FindsTheTrackHoldingThePosition) {
+    const std::pair<std::int32_t, int> cases[] = {
+        {0, 0}, {1999, 0}, {2000, 1}, {61999, 1}, {62000, 2}, {92000, 3}, {181999, 3}, {182000, 3},
+    };
+    for (const auto& [position, track] : cases) {
+        devices->cd->positionMs = position;
+        EXPECT_EQ(FindCurrentTrack(player), track) << position;
+    }
+}
+
+TEST_F(FindCurrentTrackTest, NoTracksGivesZeroWithoutAskingForStarts) {
+    devices->cd->tracks.clear();
+    devices->cd->failing.insert("trackPosition");
+    EXPECT_EQ(FindCurrentTrack(player), 0);
+}
+
+} // namespace
