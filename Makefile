@@ -41,7 +41,7 @@ fuzz: deps
 	cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTONALIA_FUZZ=ON \
 	    -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++
 	cmake --build build-fuzz -j $(JOBS) --target fuzz_targets
-	bench/../scripts/run-fuzz build-fuzz
+	scripts/run-fuzz build-fuzz
 
 format:
 	clang-format -i $$(git ls-files '*.cpp' '*.h')

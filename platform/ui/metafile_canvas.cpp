@@ -26,7 +26,9 @@ bool reasonable(const QRectF& r) {
            std::fabs(r.top()) < kFar && std::fabs(r.bottom()) < kFar;
 }
 
-bool reasonable(QPointF p) { return reasonable(QRectF(p, QSizeF(0, 0))); }
+bool reasonable(QPointF p) {
+    return reasonable(QRectF(p, QSizeF(0, 0)));
+}
 
 Qt::PenStyle penStyle(int style) {
     switch (style) {
@@ -61,7 +63,9 @@ Qt::BrushStyle hatchStyle(int hatch) {
 }
 
 // The scale of a transform along its y axis, and its mean linear scale.
-double yScale(const QTransform& t) { return std::hypot(t.m21(), t.m22()); }
+double yScale(const QTransform& t) {
+    return std::hypot(t.m21(), t.m22());
+}
 double meanScale(const QTransform& t) {
     return std::sqrt(std::fabs(t.m11() * t.m22() - t.m12() * t.m21()));
 }
@@ -91,8 +95,7 @@ MetaCanvas::~MetaCanvas() {
     }
 }
 
-void MetaCanvas::setDeviceToImage(const QTransform& transform, double pxPerMmX,
-                                  double pxPerMmY) {
+void MetaCanvas::setDeviceToImage(const QTransform& transform, double pxPerMmX, double pxPerMmY) {
     deviceToImage_ = transform;
     pxPerMmX_ = pxPerMmX;
     pxPerMmY_ = pxPerMmY;

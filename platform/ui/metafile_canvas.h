@@ -45,8 +45,8 @@ inline constexpr std::uint32_t kEtoClipped = 4;
 QColor colorRef(std::uint32_t bgr);
 
 struct GdiPen {
-    int style = 0;     // PS_ style (low 4 bits)
-    double width = 0;  // logical units; 0 is one pixel
+    int style = 0;    // PS_ style (low 4 bits)
+    double width = 0; // logical units; 0 is one pixel
     QColor color = Qt::black;
 };
 

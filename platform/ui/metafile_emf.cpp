@@ -8,6 +8,7 @@
 #include <uemf.h>
 #include <uemf_safe.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <unordered_map>
@@ -26,6 +27,15 @@ void needArray(Bytes rec, std::size_t offset, std::uint64_t count, std::size_t s
     if (offset > rec.size() || count > (rec.size() - offset) / size) {
         throw BadContent{};
     }
+}
+
+// A source rectangle of a bitmap record: its 32-bit values are cut to a range where QRect's
+// arithmetic (right = left + width - 1) cannot overflow; bitmaps are far smaller anyway.
+QRect sourceRect(std::int64_t x, std::int64_t y, std::int64_t w, std::int64_t h) {
+    const auto cut = [](std::int64_t v) {
+        return static_cast<int>(std::clamp<std::int64_t>(v, -(1 << 24), 1 << 24));
+    };
+    return QRect(cut(x), cut(y), cut(w), cut(h));
 }
 
 class EmfPlayer {
@@ -216,21 +226,19 @@ void EmfPlayer::bitmap(Bytes rec, std::uint32_t type) {
         rop = rec.u32(40);
         bmiAt = 84;
         usageAt = 80;
-        QSize size(rec.i32(32), rec.i32(36));
-        if (type == U_EMR_STRETCHBLT) {
-            size = QSize(rec.i32(100), rec.i32(104));
-        }
-        source = QRect(QPoint(rec.i32(44), rec.i32(48)), size);
+        const bool stretch = type == U_EMR_STRETCHBLT;
+        const QSize size(rec.i32(stretch ? 100 : 32), rec.i32(stretch ? 104 : 36));
+        source = sourceRect(rec.i32(44), rec.i32(48), size.width(), size.height());
         break;
     }
     case U_EMR_SETDIBITSTODEVICE: // dest x,y 24; src x,y,cx,cy 32; bitmap fields at 48
         dest = QRectF(rec.i32(24), rec.i32(28), rec.i32(40), rec.i32(44));
-        source = QRect(rec.i32(32), rec.i32(36), rec.i32(40), rec.i32(44));
+        source = sourceRect(rec.i32(32), rec.i32(36), rec.i32(40), rec.i32(44));
         bmiAt = 48;
         break;
     default: // STRETCHDIBITS: dest x,y 24; src x,y,cx,cy 32; bitmap 48; rop 68; dest cx,cy 72
         dest = QRectF(rec.i32(24), rec.i32(28), rec.i32(72), rec.i32(76));
-        source = QRect(rec.i32(32), rec.i32(36), rec.i32(40), rec.i32(44));
+        source = sourceRect(rec.i32(32), rec.i32(36), rec.i32(40), rec.i32(44));
         bmiAt = 48;
         rop = rec.u32(68);
         break;
@@ -434,10 +442,10 @@ void EmfPlayer::record(std::uint32_t type, Bytes rec) {
     }
     case U_EMR_CREATEBRUSHINDIRECT: {
         const std::uint32_t style = rec.u32(12);
-        store(rec, GdiBrush{style == gdi::kBsNull || style == gdi::kBsHatched
-                                ? static_cast<int>(style)
-                                : gdi::kBsSolid,
-                            static_cast<int>(rec.u32(20)), colorRef(rec.u32(16))});
+        store(rec,
+              GdiBrush{style == gdi::kBsNull || style == gdi::kBsHatched ? static_cast<int>(style)
+                                                                         : gdi::kBsSolid,
+                       static_cast<int>(rec.u32(20)), colorRef(rec.u32(16))});
         break;
     }
     case U_EMR_CREATEPALETTE:
@@ -527,8 +535,7 @@ void EmfPlayer::record(std::uint32_t type, Bytes rec) {
 } // namespace
 
 QImage playEnhancedMetafile(Bytes file) {
-    if (!file.has(0, kMinHeaderSize) || file.u32(0) != U_EMR_HEADER ||
-        file.u32(40) != kSignature) {
+    if (!file.has(0, kMinHeaderSize) || file.u32(0) != U_EMR_HEADER || file.u32(40) != kSignature) {
         throw BadContent{};
     }
     const std::uint32_t headerSize = file.u32(4);
@@ -549,14 +556,13 @@ QImage playEnhancedMetafile(Bytes file) {
 
     const std::int64_t frameLeft = data.i32(24);
     const std::int64_t frameTop = data.i32(28);
-    const std::int64_t frameWidth = data.i32(32) - frameLeft;   // 0.01 mm
+    const std::int64_t frameWidth = data.i32(32) - frameLeft; // 0.01 mm
     const std::int64_t frameHeight = data.i32(36) - frameTop;
     const std::int64_t deviceX = data.i32(72);
     const std::int64_t deviceY = data.i32(76);
     const std::int64_t mmX = data.i32(80);
     const std::int64_t mmY = data.i32(84);
-    if (frameWidth < 0 || frameHeight < 0 || deviceX <= 0 || deviceY <= 0 || mmX <= 0 ||
-        mmY <= 0) {
+    if (frameWidth < 0 || frameHeight < 0 || deviceX <= 0 || deviceY <= 0 || mmX <= 0 || mmY <= 0) {
         throw BadContent{};
     }
     // The picture's size at the screen's 96 pixels per inch, as the original measured it.

@@ -273,8 +273,8 @@ void WmfPlayer::record(std::uint16_t function, Bytes rec) {
     case kScaleWindowExt: {
         const double yDen = rec.i16(6), yNum = rec.i16(8), xDen = rec.i16(10), xNum = rec.i16(12);
         if (xDen != 0 && yDen != 0) {
-            dc.windowExt = QSizeF(dc.windowExt.width() * xNum / xDen,
-                                  dc.windowExt.height() * yNum / yDen);
+            dc.windowExt =
+                QSizeF(dc.windowExt.width() * xNum / xDen, dc.windowExt.height() * yNum / yDen);
         }
         break;
     }
@@ -387,8 +387,8 @@ void WmfPlayer::record(std::uint16_t function, Bytes rec) {
         }
         std::uint32_t color = 0;
         std::memcpy(&color, &pen.Color, sizeof color);
-        objects_.create(GdiPen{pen.Style & 0xF, static_cast<double>(static_cast<std::int16_t>(
-                                                    pen.Widthw[0])),
+        objects_.create(GdiPen{pen.Style & 0xF,
+                               static_cast<double>(static_cast<std::int16_t>(pen.Widthw[0])),
                                colorRef(color)});
         break;
     }
@@ -470,7 +470,8 @@ QImage playWindowsMetafile(Bytes file) {
     const Bytes header = file.sub(headerAt, kHeaderSize);
     const std::uint16_t type = header.u16(0);
     const std::uint16_t version = header.u16(4);
-    if ((type != 1 && type != 2) || header.u16(2) != 9 || (version != 0x0100 && version != 0x0300)) {
+    if ((type != 1 && type != 2) || header.u16(2) != 9 ||
+        (version != 0x0100 && version != 0x0300)) {
         throw BadContent{};
     }
     const std::uint64_t total = 2 * std::uint64_t{header.u32(6)};

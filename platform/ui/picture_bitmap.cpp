@@ -20,8 +20,8 @@ constexpr std::uint32_t kBiBitfields = 3;
 // Raised by the DIB check when the bytes end before the header says they do.
 struct DibLayout {
     std::int64_t width = 0;
-    std::int64_t height = 0; // rows, always above 0
-    std::size_t tableEnd = 0;  // bytes of info header, masks and colour table
+    std::int64_t height = 0;      // rows, always above 0
+    std::size_t tableEnd = 0;     // bytes of info header, masks and colour table
     std::int64_t pixelBytes = -1; // bytes of pixel data, or -1 when compressed (unknown)
 };
 
