@@ -173,6 +173,9 @@ private:
     void showNoPlayableDisc(const QString& why);
     void readTrackFigures();
     void updateTrackAndTime();
+    // The two directions of the mode switch.
+    void switchToFileMode();
+    void switchToCdMode();
     // Rewind or fast-forward by deltaMs from where the device stands.
     void stepBy(std::int32_t deltaMs);
     void applyStoredSettings();

@@ -17,6 +17,8 @@ void TForm1::bindHandlers() {
     Shape1->OnMouseDown = handler(this, &TForm1::Shape1MouseDown);
 
     connect(Timer1, &QTimer::timeout, this, handler(this, &TForm1::Timer1Timer));
+    ModeBtn->OnClick = handler(this, &TForm1::ModeBtnClick);
+    connect(Timer2, &QTimer::timeout, this, handler(this, &TForm1::Timer2Timer));
     connect(Timer3, &QTimer::timeout, this, handler(this, &TForm1::Timer3Timer));
 
     TrackBar1->OnChange = handler(this, &TForm1::TrackBar1Change);
