@@ -29,8 +29,14 @@ function(tonalia_add_test_suite name)
     add_executable(${name} ${sources})
     target_compile_options(${name} PRIVATE ${TONALIA_WARNINGS})
     target_link_libraries(${name} PRIVATE tonalia_test_support)
-    gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60
-                         PROPERTIES ENVIRONMENT "${TONALIA_TEST_ENV}" TIMEOUT 300)
+    gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60)
+    # gtest_discover_tests of CMake 3.25 keeps only the first entry of a list given as the
+    # ENVIRONMENT property, so the environment is set once the suite's tests are known.
+    set(env_file ${CMAKE_BINARY_DIR}/${name}_env.cmake)
+    file(WRITE ${env_file}
+         "set_tests_properties(\${${name}_TESTS} PROPERTIES TIMEOUT 300 "
+         "ENVIRONMENT [==[${TONALIA_TEST_ENV}]==])\n")
+    set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES ${env_file})
 endfunction()
 
 tonalia_add_test_suite(unit_tests unit)

@@ -41,10 +41,12 @@ void UpDown::setPosition(int position) {
 void UpDown::associate(QLineEdit* edit) {
     if (edit_) {
         edit_->removeEventFilter(this);
+        disconnect(edit_, &QObject::destroyed, this, nullptr);
     }
     edit_ = edit;
     if (edit_) {
         edit_->installEventFilter(this);
+        connect(edit_, &QObject::destroyed, this, [this] { edit_ = nullptr; });
     }
     showPosition();
 }

@@ -3,12 +3,12 @@
 // the edit or the pair has the focus) step a signed 16-bit position within its range, without
 // wrapping around, and each change writes the number into the edit.
 
-#include <QLineEdit>
-#include <QPointer>
 #include <QTimer>
 #include <QWidget>
 
 #include <cstdint>
+
+class QLineEdit;
 
 class UpDown : public QWidget {
     Q_OBJECT
@@ -41,7 +41,7 @@ private:
     std::int16_t min_ = 0;
     std::int16_t max_ = 100;
     std::int16_t position_ = 0;
-    QPointer<QLineEdit> edit_;
-    int pressed_ = 0; // +1 the upper arrow is held, -1 the lower one, 0 none
+    QLineEdit* edit_ = nullptr; // forgotten when the edit goes
+    int pressed_ = 0;           // +1 the upper arrow is held, -1 the lower one, 0 none
     QTimer repeat_;
 };

@@ -49,8 +49,8 @@ std::function<void()> handler(TForm1* form, void (TForm1::*method)()) {
     return [form, method] { guarded([&] { (form->*method)(); }); };
 }
 
-const std::vector<MenuItemSpec>& TForm1::menuSpec() {
-    static const std::vector<MenuItemSpec> items = {
+const std::vector<MenuItemDef>& TForm1::menuTable() {
+    static const std::vector<MenuItemDef> items = {
         {"Options", "&Options", Qt::Key_O, Qt::ControlModifier, true},
         {"Selectskin1", "Select Skin", Qt::Key_K, Qt::ControlModifier, true},
         {"SelectColor", "Select Color", Qt::Key_C, Qt::ControlModifier, true},
@@ -179,7 +179,7 @@ void TForm1::buildControls() {
 
 void TForm1::buildMenu() {
     PopupMenu1 = new QMenu(this);
-    for (const MenuItemSpec& item : menuSpec()) {
+    for (const MenuItemDef& item : menuTable()) {
         QString text = QString::fromUtf8(item.caption);
         if (item.shown) {
             // The shortcut is shown beside the caption; the window dispatches the keys itself.
@@ -203,9 +203,9 @@ void TForm1::buildMenu() {
 }
 
 void TForm1::bindMenuItem(const char* name, std::function<void()> handlerToRun) {
-    const auto& spec = menuSpec();
-    for (std::size_t i = 0; i < spec.size(); ++i) {
-        if (std::string_view(spec[i].name) == name) {
+    const auto& table = menuTable();
+    for (std::size_t i = 0; i < table.size(); ++i) {
+        if (std::string_view(table[i].name) == name) {
             menuHandlers_[i] = std::move(handlerToRun);
             return;
         }
@@ -216,9 +216,9 @@ bool TForm1::dispatchShortcut(int key, Qt::KeyboardModifiers modifiers) {
     const int plain = unshifted(key);
     const Qt::KeyboardModifiers wanted =
         modifiers & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
-    const auto& spec = menuSpec();
-    for (std::size_t i = 0; i < spec.size(); ++i) {
-        if (spec[i].key == plain && spec[i].modifiers == wanted) {
+    const auto& table = menuTable();
+    for (std::size_t i = 0; i < table.size(); ++i) {
+        if (table[i].key == plain && table[i].modifiers == wanted) {
             // The first item with this shortcut wins, bound or not.
             if (menuHandlers_[i]) {
                 menuHandlers_[i]();

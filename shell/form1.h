@@ -37,7 +37,7 @@ struct FormDeps {
 };
 
 // One popup-menu item: its caption, its shortcut and whether the menu shows it.
-struct MenuItemSpec {
+struct MenuItemDef {
     const char* name;
     const char* caption;
     int key;                         // Qt key code, compared without Shift
@@ -99,7 +99,7 @@ public:
     bool hasSettings() const { return settings_ != nullptr; }
 
     // The menu item table, in menu order.
-    static const std::vector<MenuItemSpec>& menuSpec();
+    static const std::vector<MenuItemDef>& menuTable();
     // Binds a menu item (by name) to its handler; unbound items do nothing.
     void bindMenuItem(const char* name, std::function<void()> handler);
     // Runs the handler of the first item whose shortcut is key with modifiers (Shift ignored).

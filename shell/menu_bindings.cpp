@@ -27,6 +27,7 @@ void TForm1::bindHandlers() {
     bindMenuItem("Selectskin1", handler(this, &TForm1::SelectSkinClick));
     bindMenuItem("SelectColor", handler(this, &TForm1::SelectColorClick));
     bindMenuItem("RemoveSkin", handler(this, &TForm1::RemoveSkinClick));
+    bindMenuItem("About", handler(this, &TForm1::AboutClick));
     bindMenuItem("Minimize", handler(this, &TForm1::MinimizeClick));
     bindMenuItem("Play", handler(this, &TForm1::PlayPauseButtonClick));
     bindMenuItem("Pause", handler(this, &TForm1::PlayPauseButtonClick));

@@ -1,14 +1,30 @@
 #include "shell/program_start.h"
 
+#include "platform/media/system_devices.h"
+#include "platform/sound/alsa_aux_audio.h"
 #include "platform/ui/app_title.h"
 #include "prefs/options_form.h"
+#include "shell/command_line.h"
 
 #include <QApplication>
+#include <QTimer>
 
-int runProgram(QApplication& application, FormDeps deps) {
+#include <iostream>
+
+int runTonalia(int argc, char** argv, const std::function<void(TForm1&)>& whenShown) {
+    const CommandLine commandLine = parseCommandLine(argc, argv, std::cout, std::cerr);
+    if (commandLine.exitStatus) {
+        return *commandLine.exitStatus;
+    }
+
+    QApplication application(argc, argv);
     app_title::set(QStringLiteral("Tonalia"));
-    TForm1 form(std::move(deps));
+    TForm1 form(
+        FormDeps{makeSystemDevices(commandLine.drive), makeSystemAuxAudio(), makeSystemDialogs()});
     createOptionsForm(form);
     form.show();
+    if (whenShown) {
+        QTimer::singleShot(0, &form, [&] { whenShown(form); });
+    }
     return application.exec();
 }

@@ -1,8 +1,11 @@
 #pragma once
-// The program's start after the command line: title, main window, options dialog, event loop.
+// The program's start: the command line, then the application, its title, the main window (which
+// opens the CD device while it is created), the hidden options dialog, and the event loop until
+// the main window closes.
 
 #include "shell/form1.h"
 
-class QApplication;
+#include <functional>
 
-int runProgram(QApplication& application, FormDeps deps);
+// Runs the program with argv; whenShown (if given) runs once the main window has been shown.
+int runTonalia(int argc, char** argv, const std::function<void(TForm1&)>& whenShown = {});

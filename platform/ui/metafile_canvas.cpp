@@ -19,6 +19,17 @@ constexpr double kFar = 1.0e6;
 constexpr std::size_t kMaxSavedStates = 1024;
 constexpr qsizetype kMaxTextLength = 8192;
 constexpr int kMaxPathElements = 1 << 20;
+constexpr qsizetype kMaxFaces = 64;
+// The work budget's prices, measured on this machine's kind (a budget of 2^29 is about a second
+// of drawing whatever the records are): a pixel filled costs 1, a drawing call 1024, an edge of
+// a filled shape 32, a pixel stroked 12, a text 32768, a font not used before 2^21 (so at most
+// 256 fonts: each new one builds a font engine and its glyph cache).
+constexpr std::int64_t kOpWork = 1024;
+constexpr std::int64_t kEdgeWork = 32;
+constexpr double kStrokeWeight = 12;
+constexpr std::int64_t kTextWork = 1 << 15;
+constexpr std::int64_t kNewFontWork = 1 << 21;
+constexpr std::int64_t kFaceLookupWork = 1 << 20;
 
 bool reasonable(const QRectF& r) {
     return std::isfinite(r.left()) && std::isfinite(r.top()) && std::isfinite(r.right()) &&
@@ -250,8 +261,8 @@ std::optional<QPainterPath> MetaCanvas::mapped(const QPainterPath& path) const {
 
 bool MetaCanvas::spendFill(const QRectF& bounds) {
     const QRectF visible = bounds.intersected(QRectF(image_.rect()));
-    work_ += 16 + static_cast<std::int64_t>(std::max(0.0, visible.width()) *
-                                            std::max(0.0, visible.height()));
+    work_ += kOpWork + static_cast<std::int64_t>(std::max(0.0, visible.width()) *
+                                                 std::max(0.0, visible.height()));
     return hasBudget();
 }
 
@@ -266,8 +277,8 @@ bool MetaCanvas::spendStroke(const QPainterPath& path, double width) {
             break;
         }
     }
-    cost *= std::max(1.0, width);
-    work_ += static_cast<std::int64_t>(std::min(cost, static_cast<double>(budget_))) + 16;
+    cost *= std::max(1.0, width) * kStrokeWeight;
+    work_ += static_cast<std::int64_t>(std::min(cost, static_cast<double>(budget_))) + kOpWork;
     return hasBudget();
 }
 
@@ -342,6 +353,8 @@ void MetaCanvas::strokeAndFill(const QPainterPath& logical, bool stroke, bool fi
     }
     path->setFillRule(dc_.fillRule);
     const QPen pen = qpen();
+    // Filling costs per edge too: a polygon of many points in a small place is not cheap.
+    work_ += doFill ? kEdgeWork * path->elementCount() : 0;
     if ((doFill && !spendFill(path->controlPointRect())) ||
         (doStroke && !spendStroke(*path, pen.widthF()))) {
         return;
@@ -560,10 +573,21 @@ void MetaCanvas::text(QPointF reference, const QString& text, std::uint32_t opti
         pixels = 12;
     }
     pixels = std::clamp(pixels, 1.0, limit);
+    // A new face name costs a look-up in the system's font configuration: only so many faces
+    // per picture, and each one counts as work; beyond them the default faces serve.
+    QString face = dc_.font.face;
+    if (!face.isEmpty() && !faces_.contains(face)) {
+        if (faces_.size() >= kMaxFaces) {
+            face.clear();
+        } else {
+            faces_.insert(face);
+            work_ += kFaceLookupWork;
+        }
+    }
     QFont font;
     QStringList families;
-    if (!dc_.font.face.isEmpty()) {
-        families << dc_.font.face;
+    if (!face.isEmpty()) {
+        families << face;
     }
     families << QStringLiteral("Liberation Sans") << QStringLiteral("DejaVu Sans");
     font.setFamilies(families);
@@ -574,6 +598,15 @@ void MetaCanvas::text(QPointF reference, const QString& text, std::uint32_t opti
     font.setUnderline(dc_.font.underline);
     font.setStrikeOut(dc_.font.strikeOut);
 
+    // A font not used before in this picture makes a new font engine: that costs.
+    const QString key = font.key();
+    if (!fonts_.contains(key)) {
+        fonts_.insert(key);
+        work_ += kNewFontWork;
+        if (!hasBudget()) {
+            return;
+        }
+    }
     const QFontMetricsF metrics(font);
     const double width = metrics.horizontalAdvance(shown);
     const double ascent = metrics.ascent();
@@ -593,7 +626,7 @@ void MetaCanvas::text(QPointF reference, const QString& text, std::uint32_t opti
     // Work: the text's box on the picture, and each glyph drawn once at its size.
     const QRectF cell(at.x() + dx, at.y() + dy - ascent, std::min(width, 2 * limit),
                       ascent + descent);
-    work_ += static_cast<std::int64_t>(pixels * pixels) + shown.size() * 16;
+    work_ += kTextWork + static_cast<std::int64_t>(pixels * pixels) + shown.size() * 16;
     if (!spendFill(cell)) {
         return;
     }

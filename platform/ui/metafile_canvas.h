@@ -13,6 +13,7 @@
 #include <QPainterPath>
 #include <QPointF>
 #include <QRectF>
+#include <QSet>
 #include <QString>
 #include <QTransform>
 
@@ -175,6 +176,8 @@ private:
     QTransform deviceToImage_;
     double pxPerMmX_ = 96 / 25.4;
     double pxPerMmY_ = 96 / 25.4;
+    QSet<QString> faces_; // the font faces asked for so far (each costs a font look-up)
+    QSet<QString> fonts_; // the fonts (face, size, style) used so far
     std::int64_t work_ = 0;
     std::int64_t budget_;
 };

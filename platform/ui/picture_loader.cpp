@@ -112,8 +112,17 @@ QImage loadPicture(const QString& path) {
     if (file.size() > picture_limits::kMaxFileBytes) {
         throw PictureError(badContentText(kind));
     }
-    // One byte more than the cap, in case the file grew since its size was asked.
-    const QByteArray data = file.read(picture_limits::kMaxFileBytes + 1);
+    // Read in pieces, so the memory taken follows the file's real length, and never more than
+    // one piece past the cap (the file may have grown since its size was asked).
+    QByteArray data;
+    data.reserve(static_cast<qsizetype>(file.size()));
+    while (data.size() <= picture_limits::kMaxFileBytes) {
+        const QByteArray piece = file.read(1 << 20);
+        if (piece.isEmpty()) {
+            break;
+        }
+        data.append(piece);
+    }
     if (file.error() != QFileDevice::NoError) {
         throw cannotOpen();
     }

@@ -1,0 +1,33 @@
+# The CD audio device's generated discs, tests and benchmarks.
+
+# The disc image generator runs at build time; it is built optimised and without sanitizers in
+# every configuration, since it only makes data.
+add_executable(cd_image_gen ${CMAKE_SOURCE_DIR}/resources/generators/cd_image_gen.cpp)
+set_target_properties(cd_image_gen PROPERTIES COMPILE_OPTIONS "-O2;-Wall;-Wextra;-Werror"
+                                              LINK_OPTIONS "")
+
+set(TONALIA_DEMO_DISC ${CMAKE_BINARY_DIR}/data/demo/demo.cue ${CMAKE_BINARY_DIR}/data/demo/demo.bin)
+add_custom_command(OUTPUT ${TONALIA_DEMO_DISC}
+                   COMMAND cd_image_gen demo ${CMAKE_BINARY_DIR}/data/demo
+                   DEPENDS cd_image_gen
+                   COMMENT "Making the demo disc")
+add_custom_target(cd_demo_disc ALL DEPENDS ${TONALIA_DEMO_DISC})
+add_dependencies(tonalia cd_demo_disc)
+
+set(TONALIA_CD_FIXTURES ${CMAKE_BINARY_DIR}/testdata/cd/audio.cue)
+add_custom_command(OUTPUT ${TONALIA_CD_FIXTURES}
+                   COMMAND cd_image_gen fixtures ${CMAKE_BINARY_DIR}/testdata/cd
+                   DEPENDS cd_image_gen
+                   COMMENT "Making the CD test images")
+add_custom_target(cd_test_images ALL DEPENDS ${TONALIA_CD_FIXTURES})
+
+tonalia_add_test_suite(cd_device_tests devices/cd)
+if(TARGET cd_device_tests)
+    add_dependencies(cd_device_tests cd_test_images cd_demo_disc)
+endif()
+
+# Benchmarks (make bench): the user-interface thread's queries, and playing the demo disc.
+add_executable(cd_bench ${CMAKE_SOURCE_DIR}/bench/cd_bench.cpp)
+target_compile_options(cd_bench PRIVATE ${TONALIA_WARNINGS})
+target_link_libraries(cd_bench PRIVATE tonalia_core)
+add_dependencies(cd_bench cd_demo_disc)

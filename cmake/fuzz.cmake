@@ -1,0 +1,25 @@
+# libFuzzer targets, built only with -DTONALIA_FUZZ=ON and clang (`make fuzz`). Each target
+# compiles the code it exercises itself, so only that code carries the fuzzer's instrumentation.
+if(NOT TONALIA_FUZZ)
+    return()
+endif()
+if(NOT CMAKE_CXX_COMPILER_ID MATCHES "Clang")
+    message(FATAL_ERROR "TONALIA_FUZZ needs clang: -DCMAKE_CXX_COMPILER=clang++")
+endif()
+
+set(TONALIA_FUZZ_FLAGS -fsanitize=fuzzer,address,undefined -fno-sanitize-recover=undefined
+    -fno-omit-frame-pointer)
+add_custom_target(fuzz_targets)
+
+# The skin picture loader: BMP, ICO, WMF and EMF from hostile bytes.
+file(GLOB TONALIA_METAFILE_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/platform/ui/metafile_*.cpp)
+add_executable(picture_fuzzer ${CMAKE_SOURCE_DIR}/fuzz/picture_fuzzer.cpp
+               ${CMAKE_SOURCE_DIR}/platform/ui/picture_loader.cpp
+               ${CMAKE_SOURCE_DIR}/platform/ui/picture_bitmap.cpp ${TONALIA_METAFILE_SOURCES})
+set_target_properties(picture_fuzzer PROPERTIES AUTOMOC OFF)
+target_include_directories(picture_fuzzer PRIVATE ${CMAKE_SOURCE_DIR})
+target_compile_definitions(picture_fuzzer PRIVATE QT_NO_KEYWORDS)
+target_compile_options(picture_fuzzer PRIVATE ${TONALIA_WARNINGS} ${TONALIA_FUZZ_FLAGS})
+target_link_options(picture_fuzzer PRIVATE ${TONALIA_FUZZ_FLAGS})
+target_link_libraries(picture_fuzzer PRIVATE Qt6::Gui ${UEMF_LIBRARY})
+add_dependencies(fuzz_targets picture_fuzzer)

@@ -1,0 +1,17 @@
+# Benchmarks of the program as a whole: start-up against a bare Qt window, and the monitor tick.
+add_executable(startup_probe ${CMAKE_SOURCE_DIR}/bench/startup_probe.cpp)
+target_compile_options(startup_probe PRIVATE ${TONALIA_WARNINGS})
+target_link_libraries(startup_probe PRIVATE tonalia_core)
+
+add_executable(startup_bench ${CMAKE_SOURCE_DIR}/bench/startup_bench.cpp)
+target_compile_options(startup_bench PRIVATE ${TONALIA_WARNINGS})
+
+add_executable(tick_bench ${CMAKE_SOURCE_DIR}/bench/tick_bench.cpp)
+target_compile_options(tick_bench PRIVATE ${TONALIA_WARNINGS})
+target_link_libraries(tick_bench PRIVATE tonalia_core)
+
+# The real program end to end under a virtual display.
+add_test(NAME e2e_play_demo_disc
+         COMMAND ${CMAKE_SOURCE_DIR}/tests/e2e/play_demo_disc.sh ${CMAKE_BINARY_DIR})
+set_tests_properties(e2e_play_demo_disc PROPERTIES TIMEOUT 180
+                     ENVIRONMENT "ASAN_OPTIONS=detect_leaks=0")

@@ -1,0 +1,354 @@
+#include "platform/media/cd/cd_device.h"
+
+#include "platform/media/cd/cd_pipeline.h"
+#include "platform/media/cd/cd_reader.h"
+#include "platform/media/cd/drive_source.h"
+#include "platform/media/cd/image_source.h"
+
+#include <algorithm>
+#include <cctype>
+#include <chrono>
+#include <optional>
+
+namespace cd {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+using namespace std::chrono_literals;
+
+// A disc that changes while the player never saw the tray open is reported as "open" for at
+// least this long, so a player polling once a second notices the change.
+constexpr auto kChangeShownFor = 1100ms;
+// How long opening waits for a drive to tell what disc it holds.
+constexpr int kFirstLookMs = 300;
+// How long an eject that waits waits at most: the reader finishes the read it is in first,
+// which on a scratched disc can take long; the tray then opens without the wait.
+constexpr int kTrayWaitMs = 3000;
+
+const char* const kNoDisc = "There is no disc in the drive";
+const char* const kNoTrack = "The specified track does not exist";
+const char* const kOutOfRange = "The specified parameter is out of range for the specified command";
+
+class CdDevice : public MediaDevice {
+public:
+    // UI thread.
+    explicit CdDevice(std::unique_ptr<DiscSource> source)
+        : pipeline_(std::make_shared<CdPipeline>()) {
+        std::optional<CdToc> disc;
+        if (source->isImage()) {
+            disc = source->readToc();
+        }
+        reader_ = std::make_unique<CdReader>(std::move(source), pipeline_, disc.has_value());
+        if (!disc) {
+            reader_->waitForNews(kFirstLookMs);
+            const std::lock_guard<std::mutex> lock(reader_->channel().lock);
+            seenNews_ = reader_->channel().newsSerial.load(); // changes under the lock only
+            disc = reader_->channel().disc;
+        }
+        if (disc) {
+            load(*disc);
+        }
+    }
+
+    // UI thread.
+    ~CdDevice() override {
+        pipeline_->shutDown();
+        reader_.reset();
+    }
+
+    // UI thread; answers from kept state.
+    std::uint8_t mode() override {
+        refresh();
+        if (mode_ == DeviceMode::Open) {
+            openSeen_ = true;
+        }
+        return mode_;
+    }
+
+    // UI thread; answers from kept state and the sink's clock.
+    std::int32_t position() override {
+        refresh();
+        return medium_ ? msOfSamples(heard()) : 0;
+    }
+
+    // UI thread.
+    std::int32_t length() override { return msOfLba(disc().leadoutLba); }
+
+    // UI thread.
+    std::int32_t trackCount() override { return disc().reportedTrackCount(); }
+
+    // UI thread.
+    std::int32_t trackPosition(std::int32_t n) override { return msOfLba(trackSpan(n).first); }
+
+    // UI thread.
+    std::int32_t trackLength(std::int32_t n) override {
+        const auto [first, end] = trackSpan(n);
+        return msOfLba(end - first);
+    }
+
+    // UI thread.
+    bool isAudioTrack(std::int32_t n) override {
+        refresh();
+        return medium_ && n >= 1 && n <= medium_->reportedTrackCount() &&
+               medium_->tracks[static_cast<std::size_t>(n - 1)].audio;
+    }
+
+    // UI thread. Instant: the next play starts reading there.
+    void seekTo(std::int32_t p, bool /*wait*/) override {
+        const CdToc& toc = disc();
+        if (p < 0 || p > msOfLba(toc.leadoutLba)) {
+            throw MediaDeviceFailure(kOutOfRange);
+        }
+        endFeed();
+        stoppedAt_ = samplesOfLba(std::min(lbaOfMs(p), toc.leadoutLba));
+        mode_ = DeviceMode::Stopped;
+    }
+
+    // UI thread. Starts the sound and hands the reading to the reader thread.
+    void play() override {
+        const CdToc& toc = disc();
+        if (mode_ == DeviceMode::Playing) {
+            return;
+        }
+        const std::optional<CdToc::Span> span = toc.audioSpanFrom(heard());
+        if (!span) {
+            throw MediaDeviceFailure("There is no audio track to play from here");
+        }
+        const std::uint64_t feed = pipeline_->halt();
+        feedStart_ = span->from;
+        feedEnd_ = span->to;
+        pipeline_->run();
+        reader_->post({ReaderJob::Kind::Feed, 0, feed, span->from, span->to});
+        mode_ = DeviceMode::Playing;
+    }
+
+    // UI thread.
+    void pause(bool /*wait*/) override {
+        refresh();
+        if (mode_ != DeviceMode::Playing) {
+            throw MediaDeviceFailure("The device is not playing");
+        }
+        pausedAt_ = heard();
+        pipeline_->hold();
+        mode_ = DeviceMode::Paused;
+    }
+
+    // UI thread.
+    void resume() override {
+        refresh();
+        if (mode_ != DeviceMode::Paused) {
+            throw MediaDeviceFailure("The device is not paused");
+        }
+        pipeline_->run();
+        mode_ = DeviceMode::Playing;
+    }
+
+    // UI thread.
+    void stop(bool /*wait*/) override {
+        refresh();
+        if (mode_ == DeviceMode::Playing || mode_ == DeviceMode::Paused) {
+            stoppedAt_ = heard();
+            endFeed();
+            mode_ = DeviceMode::Stopped;
+        }
+    }
+
+    bool canEject() override { return true; }
+
+    // UI thread. The sound stops first; the reader thread finishes its read, then opens the
+    // tray. With wait, returns when the tray is open (or after kTrayWaitMs).
+    void openDoor(bool wait) override {
+        refresh();
+        endFeed();
+        medium_.reset();
+        pending_.reset();
+        mode_ = DeviceMode::Open;
+        const std::uint64_t ticket = reader_->post({ReaderJob::Kind::Eject});
+        if (wait) {
+            const std::string error = reader_->waitFor(ticket, kTrayWaitMs);
+            if (!error.empty()) {
+                throw MediaDeviceFailure(error);
+            }
+        }
+    }
+
+    // UI thread. Returns at once; the disc shows up (mode leaving 6) once it is read.
+    void closeDoor() override {
+        refresh();
+        if (!medium_ && !pending_) {
+            reader_->post({ReaderJob::Kind::CloseTray});
+        }
+    }
+
+private:
+    // UI thread: takes in what happened since the last call: the end of the sound, a failed
+    // sink, a disc read or gone on the reader thread.
+    void refresh() {
+        if (mode_ == DeviceMode::Playing || mode_ == DeviceMode::Paused) {
+            std::int64_t end = 0;
+            if (pipeline_->ended(end)) {
+                stoppedAt_ = feedStart_ + end;
+                endFeed();
+                mode_ = DeviceMode::Stopped;
+            } else if (pipeline_->failed()) {
+                stoppedAt_ = heard();
+                endFeed();
+                mode_ = DeviceMode::Stopped;
+            }
+        }
+        if (reader_->channel().newsSerial.load() != seenNews_) {
+            std::optional<CdToc> disc;
+            {
+                const std::lock_guard<std::mutex> lock(reader_->channel().lock);
+                seenNews_ = reader_->channel().newsSerial.load();
+                disc = reader_->channel().disc;
+            }
+            takeDisc(std::move(disc));
+        }
+        if (pending_ && openSeen_ && Clock::now() - pendingSince_ >= kChangeShownFor) {
+            const CdToc toc = *pending_;
+            pending_.reset();
+            load(toc);
+        }
+    }
+
+    // UI thread: a disc read by the reader thread, or none.
+    void takeDisc(std::optional<CdToc> disc) {
+        if (!disc) {
+            if (medium_) {
+                endFeed();
+                medium_.reset();
+            }
+            pending_.reset();
+            mode_ = DeviceMode::Open;
+            return;
+        }
+        if (!medium_ && openSeen_) {
+            load(*disc); // the player saw the tray open; now it sees the disc
+            return;
+        }
+        // A change the player has not seen: show the tray open for a while first.
+        endFeed();
+        medium_.reset();
+        mode_ = DeviceMode::Open;
+        pending_ = std::move(disc);
+        pendingSince_ = Clock::now();
+    }
+
+    // UI thread: the disc is in; stopped at the start of track 1.
+    void load(const CdToc& toc) {
+        medium_ = toc;
+        stoppedAt_ = samplesOfLba(toc.trackLba(1));
+        mode_ = DeviceMode::Stopped;
+        openSeen_ = false;
+    }
+
+    // UI thread: the loaded disc, or MediaDeviceFailure.
+    const CdToc& disc() {
+        refresh();
+        if (!medium_) {
+            throw MediaDeviceFailure(kNoDisc);
+        }
+        return *medium_;
+    }
+
+    // UI thread: first sector and end of reported track n (a data disc reports one track
+    // spanning it all).
+    std::pair<std::int32_t, std::int32_t> trackSpan(std::int32_t n) {
+        const CdToc& toc = disc();
+        if (n < 1 || n > toc.reportedTrackCount()) {
+            throw MediaDeviceFailure(kNoTrack);
+        }
+        if (!toc.hasAudio()) {
+            return {toc.trackLba(1), toc.leadoutLba};
+        }
+        return {toc.trackLba(n), toc.trackLba(n) + toc.trackSectors(n)};
+    }
+
+    // UI thread: the position being heard, in samples from the start of the medium.
+    std::int64_t heard() const {
+        switch (mode_) {
+        case DeviceMode::Playing: {
+            std::int64_t samples = 0;
+            if (!pipeline_->heard(samples)) {
+                samples = 0; // not sounding yet
+            }
+            return std::min(feedStart_ + samples, feedEnd_);
+        }
+        case DeviceMode::Paused:
+            return pausedAt_;
+        default:
+            return stoppedAt_;
+        }
+    }
+
+    // UI thread: silences the current feed, if any.
+    void endFeed() {
+        if (mode_ == DeviceMode::Playing || mode_ == DeviceMode::Paused) {
+            pipeline_->halt();
+        }
+    }
+
+    std::shared_ptr<CdPipeline> pipeline_;
+    std::unique_ptr<CdReader> reader_;
+    std::uint64_t seenNews_ = 0;
+
+    // All below: UI thread only.
+    std::optional<CdToc> medium_;  // the disc in the drive, none when the tray is open
+    std::optional<CdToc> pending_; // a changed disc, shown once the player saw "open"
+    Clock::time_point pendingSince_;
+    bool openSeen_ = false; // the player was told "open" since the last disc
+    std::uint8_t mode_ = DeviceMode::Open;
+    std::int64_t stoppedAt_ = 0; // samples: the position while stopped
+    std::int64_t pausedAt_ = 0;  // samples: the position while paused
+    std::int64_t feedStart_ = 0; // samples: the span being played
+    std::int64_t feedEnd_ = 0;
+};
+
+// UI thread. With hold, opens the drive or image for use; without, only checks it.
+std::unique_ptr<DiscSource> openSource(const std::string& drive, bool hold) {
+    if (drive.empty()) {
+        throw SourceError("there is no CD drive");
+    }
+    if (isDeviceNode(drive)) {
+        if (!hold) {
+            if (const std::string problem = driveProblem(drive); !problem.empty()) {
+                throw SourceError(problem);
+            }
+            return nullptr; // a drive with no disc is still a drive
+        }
+        return openDrive(drive);
+    }
+    return openImage(drive, hold);
+}
+
+} // namespace
+
+std::unique_ptr<MediaDevice> openCdDeviceOn(std::unique_ptr<DiscSource> source) {
+    return std::make_unique<CdDevice>(std::move(source));
+}
+
+} // namespace cd
+
+std::unique_ptr<MediaDevice> openCdDevice(const std::string& drive) {
+    try {
+        return cd::openCdDeviceOn(cd::openSource(drive, true));
+    } catch (const cd::SourceBusy& busy) {
+        std::string text = busy.what();
+        text[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(text[0])));
+        throw EMCIDeviceError(text);
+    } catch (const cd::SourceError& error) {
+        throw EMCIDeviceError("Cannot open " + drive + ": " + error.what());
+    } catch (const std::runtime_error& error) {
+        throw EMCIDeviceError(error.what());
+    }
+}
+
+std::string checkCdDrive(const std::string& drive) {
+    try {
+        cd::openSource(drive, false);
+        return {};
+    } catch (const cd::SourceError& error) {
+        return error.what();
+    }
+}

@@ -1,0 +1,68 @@
+#pragma once
+// The sound path of the CD device: appsrc -> volume -> the system's audio sink (or the null sink
+// that keeps real time). The volume element follows the player's output volume.
+//
+// Each run of playing is a "feed" with a number of its own. The user-interface thread starts
+// and ends feeds; the reader thread pushes the sectors of the current feed. A push carrying an
+// old feed's number is dropped, so nothing read for an earlier run is ever heard.
+
+#include <gst/gst.h>
+
+#include <atomic>
+#include <cstdint>
+#include <memory>
+#include <mutex>
+
+namespace cd {
+
+class CdPipeline {
+public:
+    // Bytes of sound the pipeline queues ahead of what is heard (the read-ahead).
+    static constexpr std::uint32_t kReadAheadBytes = 4 * 44100 * 4;
+
+    // Builds the pipeline, stopped. Raises std::runtime_error when GStreamer lacks an element.
+    // UI thread.
+    CdPipeline();
+    ~CdPipeline();
+    CdPipeline(const CdPipeline&) = delete;
+    CdPipeline& operator=(const CdPipeline&) = delete;
+
+    // Ends the current feed: stops the sound at once and drops what was queued. Returns the
+    // number of the next feed. UI thread; waits only for a push in progress to be refused.
+    std::uint64_t halt();
+    // Lets the current feed sound (again) / holds it. UI thread; returns at once.
+    void run();
+    void hold();
+    // Shuts the pipeline down for good (the device is closing). UI thread.
+    void shutDown();
+
+    // Samples heard of the current feed; false when the sink cannot tell yet. UI thread.
+    bool heard(std::int64_t& samples) const;
+    // True when the current feed has been heard to its end; `end` is then the position (in the
+    // feed's samples) where its sound ended. UI thread.
+    bool ended(std::int64_t& end) const;
+    // True when the sink failed (the feed is then over). UI thread.
+    bool failed() const { return failed_.load(); }
+
+    // Pushes a buffer of feed number `feed`, taking it; false when the feed is over (the
+    // reader then stops). Blocks while the read-ahead is full. Reader thread.
+    bool push(std::uint64_t feed, GstBuffer* buffer);
+    // Marks the end of feed `feed` after `samples` samples. Reader thread.
+    void finish(std::uint64_t feed, std::int64_t samples);
+
+private:
+    static GstBusSyncReply onMessage(GstBus* bus, GstMessage* message, gpointer self);
+
+    GstElement* pipeline_ = nullptr;
+    GstElement* source_ = nullptr;
+    GstElement* volume_ = nullptr;
+    int volumeListener_ = 0;
+
+    std::mutex feedLock_; // held by the reader for one push; by halt() to wait it out
+    std::atomic<std::uint64_t> feed_{1};
+    std::atomic<bool> eos_{false};
+    std::atomic<bool> failed_{false};
+    std::atomic<std::int64_t> feedEnd_{0};
+};
+
+} // namespace cd

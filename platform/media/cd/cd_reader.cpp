@@ -1,0 +1,277 @@
+#include "platform/media/cd/cd_reader.h"
+
+#include <gst/gst.h>
+
+#include <algorithm>
+#include <chrono>
+
+namespace cd {
+namespace {
+
+using namespace std::chrono_literals;
+
+// Sectors per buffer: a fifth of a second, so the sound engine handles few, large buffers
+// while a volume change is still heard at once.
+constexpr std::int32_t kSectorsPerBuffer = 15;
+// How often an idle reader looks at a real drive for a changed disc.
+constexpr auto kDrivePollInterval = 1s;
+
+// The reader thread's own state; only that thread touches it.
+class ReaderLoop {
+public:
+    ReaderLoop(std::shared_ptr<ReaderChannel> channel, std::unique_ptr<DiscSource> source,
+               std::shared_ptr<CdPipeline> pipeline, bool loaded)
+        : channel_(std::move(channel)), source_(std::move(source)), pipeline_(std::move(pipeline)),
+          loaded_(loaded) {}
+
+    // Reader thread.
+    void run() {
+        if (!source_->isImage()) {
+            watchDrive();
+        }
+        for (;;) {
+            std::optional<ReaderJob> job = nextJob();
+            if (!job) {
+                watchDrive();
+                continue;
+            }
+            std::string error;
+            switch (job->kind) {
+            case ReaderJob::Kind::Feed:
+                feed(*job);
+                break;
+            case ReaderJob::Kind::Eject:
+                error = eject();
+                break;
+            case ReaderJob::Kind::CloseTray:
+                error = closeTray();
+                break;
+            case ReaderJob::Kind::Quit:
+                done(job->ticket, {});
+                return;
+            }
+            done(job->ticket, error);
+        }
+    }
+
+private:
+    // Reader thread: the next job, or none when it is time to look at the drive.
+    std::optional<ReaderJob> nextJob() {
+        std::unique_lock<std::mutex> lock(channel_->lock);
+        const auto ready = [this] { return !channel_->jobs.empty(); };
+        if (source_->isImage()) {
+            channel_->wake.wait(lock, ready);
+        } else if (!channel_->wake.wait_for(lock, kDrivePollInterval, ready)) {
+            return std::nullopt;
+        }
+        ReaderJob job = channel_->jobs.front();
+        channel_->jobs.pop_front();
+        return job;
+    }
+
+    // Reader thread.
+    void done(std::uint64_t ticket, const std::string& error) {
+        {
+            const std::lock_guard<std::mutex> lock(channel_->lock);
+            channel_->doneTicket = ticket;
+            channel_->jobError = error;
+        }
+        channel_->settled.notify_all();
+    }
+
+    // Reader thread: tells the UI thread what disc there is now.
+    void publish(std::optional<CdToc> disc) {
+        {
+            const std::lock_guard<std::mutex> lock(channel_->lock);
+            channel_->disc = std::move(disc);
+            channel_->newsSerial.fetch_add(1);
+        }
+        channel_->settled.notify_all();
+    }
+
+    // Reader thread: reads the table of contents of the disc in the drive.
+    void load() {
+        try {
+            CdToc toc = source_->readToc();
+            loaded_ = true;
+            unreadable_ = false;
+            publish(std::move(toc));
+        } catch (const SourceError&) {
+            loaded_ = false;
+            unreadable_ = true; // not again until the disc changes
+            publish(std::nullopt);
+        }
+    }
+
+    // Reader thread: notices a disc taken out, put in or changed in a real drive. True when the
+    // disc that was loaded is gone.
+    bool watchDrive() {
+        nextLook_ = std::chrono::steady_clock::now() + kDrivePollInterval;
+        const MediumStatus status = source_->status();
+        const bool changed = source_->mediumChanged();
+        bool gone = false;
+        if (status != MediumStatus::Present || changed) {
+            unreadable_ = false;
+            if (loaded_) {
+                loaded_ = false;
+                gone = true;
+                publish(std::nullopt);
+            }
+        }
+        if (status == MediumStatus::Present && !loaded_ && !unreadable_) {
+            load();
+        } else if (!firstNewsSent_ && !loaded_) {
+            publish(std::nullopt); // the UI thread waits for a first word at open
+        }
+        firstNewsSent_ = true;
+        return gone;
+    }
+
+    // Reader thread: the tray jobs.
+    std::string eject() {
+        try {
+            source_->eject();
+            loaded_ = false;
+            publish(std::nullopt);
+            return {};
+        } catch (const SourceError& e) {
+            if (loaded_) {
+                load(); // the disc stays: the UI thread gets it back
+            }
+            return e.what();
+        }
+    }
+
+    std::string closeTray() {
+        try {
+            source_->closeTray();
+        } catch (const SourceError& e) {
+            return e.what();
+        }
+        if (source_->isImage() || source_->status() == MediumStatus::Present) {
+            load();
+        }
+        return {};
+    }
+
+    // Reader thread: reads the span of a feed and pushes it, in order, until its end, until
+    // the pipeline refuses it (the UI thread ended the feed) or until the read-error policy
+    // gives up.
+    void feed(const ReaderJob& job) {
+        BlockReader reader(*source_);
+        std::int64_t at = job.from;
+        std::int64_t pushed = 0;
+        bool more = true;
+        while (more && at < job.to) {
+            if (!source_->isImage() && std::chrono::steady_clock::now() >= nextLook_ &&
+                watchDrive()) {
+                return; // the disc went while playing; the UI thread ends the feed
+            }
+            const auto lba = static_cast<std::int32_t>(at / kSamplesPerSector);
+            const std::int64_t skip = at - samplesOfLba(lba);
+            const auto sectors = static_cast<std::int32_t>(std::min<std::int64_t>(
+                kSectorsPerBuffer,
+                (job.to - samplesOfLba(lba) + kSamplesPerSector - 1) / kSamplesPerSector));
+            GstBuffer* buffer =
+                gst_buffer_new_allocate(nullptr, std::size_t(sectors) * kBytesPerSector, nullptr);
+            GstMapInfo map;
+            gst_buffer_map(buffer, &map, GST_MAP_WRITE);
+            std::int32_t delivered = 0;
+            more = reader.read(lba, sectors, map.data, delivered);
+            gst_buffer_unmap(buffer, &map);
+            const std::int64_t end =
+                std::min(job.to, samplesOfLba(lba + delivered)); // what is good to play
+            const std::int64_t samples = std::max<std::int64_t>(end - at, 0);
+            if (samples == 0) {
+                gst_buffer_unref(buffer);
+                break;
+            }
+            gst_buffer_resize(buffer, static_cast<gssize>(skip * 4),
+                              static_cast<gssize>(samples * 4));
+            GST_BUFFER_PTS(buffer) =
+                gst_util_uint64_scale(static_cast<guint64>(pushed), GST_SECOND, kSamplesPerSecond);
+            GST_BUFFER_DURATION(buffer) =
+                gst_util_uint64_scale(static_cast<guint64>(pushed + samples), GST_SECOND,
+                                      kSamplesPerSecond) -
+                GST_BUFFER_PTS(buffer);
+            if (!pipeline_->push(job.feed, buffer)) {
+                return; // the feed was ended
+            }
+            pushed += samples;
+            at += samples;
+        }
+        pipeline_->finish(job.feed, pushed);
+    }
+
+    std::shared_ptr<ReaderChannel> channel_;
+    std::unique_ptr<DiscSource> source_;
+    std::shared_ptr<CdPipeline> pipeline_;
+    bool loaded_;
+    bool unreadable_ = false;
+    std::chrono::steady_clock::time_point nextLook_;
+    bool firstNewsSent_ = false;
+};
+
+} // namespace
+
+// UI thread.
+CdReader::CdReader(std::unique_ptr<DiscSource> source, std::shared_ptr<CdPipeline> pipeline,
+                   bool loaded)
+    : channel_(std::make_shared<ReaderChannel>()) {
+    auto loop =
+        std::make_shared<ReaderLoop>(channel_, std::move(source), std::move(pipeline), loaded);
+    thread_ = std::thread([loop, channel = channel_] {
+        loop->run();
+        {
+            const std::lock_guard<std::mutex> lock(channel->lock);
+            channel->finished = true;
+        }
+        channel->settled.notify_all();
+    });
+}
+
+// UI thread.
+CdReader::~CdReader() {
+    post({ReaderJob::Kind::Quit});
+    std::unique_lock<std::mutex> lock(channel_->lock);
+    // A drive in the middle of a slow read may take a while; the thread owns its source and
+    // finishes on its own then, releasing the drive.
+    if (channel_->settled.wait_for(lock, 2s, [this] { return channel_->finished; })) {
+        lock.unlock();
+        thread_.join();
+    } else {
+        lock.unlock();
+        thread_.detach();
+    }
+}
+
+// Any thread, takes the lock.
+std::uint64_t CdReader::post(ReaderJob job) {
+    std::uint64_t ticket = 0;
+    {
+        const std::lock_guard<std::mutex> lock(channel_->lock);
+        ticket = ++channel_->lastTicket;
+        job.ticket = ticket;
+        channel_->jobs.push_back(job);
+    }
+    channel_->wake.notify_one();
+    return ticket;
+}
+
+// UI thread.
+std::string CdReader::waitFor(std::uint64_t ticket, int ms) {
+    std::unique_lock<std::mutex> lock(channel_->lock);
+    channel_->settled.wait_for(lock, std::chrono::milliseconds(ms), [&] {
+        return channel_->doneTicket >= ticket || channel_->finished;
+    });
+    return channel_->doneTicket == ticket ? channel_->jobError : std::string();
+}
+
+// UI thread.
+void CdReader::waitForNews(int ms) {
+    std::unique_lock<std::mutex> lock(channel_->lock);
+    channel_->settled.wait_for(lock, std::chrono::milliseconds(ms),
+                               [&] { return channel_->newsSerial.load() > 0; });
+}
+
+} // namespace cd

@@ -1,0 +1,46 @@
+#pragma once
+// Where the CD device's sectors come from: a real drive or a disc image. A source belongs to
+// the device's reader thread, which makes every call on it (opening happens before that thread
+// starts); nothing here is shared.
+
+#include "platform/media/cd/cd_toc.h"
+
+#include <cstdint>
+#include <stdexcept>
+#include <string>
+
+namespace cd {
+
+// A drive or image that cannot be used; the text says why, for the user.
+class SourceError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+// The drive or image is held by another player.
+class SourceBusy : public SourceError {
+public:
+    using SourceError::SourceError;
+};
+
+enum class MediumStatus { Absent, NotReady, Present };
+
+class DiscSource {
+public:
+    virtual ~DiscSource() = default;
+    // Whether this is a disc image (a virtual drive whose tray only loads and unloads).
+    virtual bool isImage() const = 0;
+    // The state of the drive, without reading the disc. An image is always Present.
+    virtual MediumStatus status() = 0;
+    // True once after the drive saw a disc change (a tray opened and closed by hand).
+    virtual bool mediumChanged() = 0;
+    // Reads the table of contents; raises SourceError.
+    virtual CdToc readToc() = 0;
+    // Reads count audio sectors from lba into out (count x 2352 bytes of 16-bit little-endian
+    // stereo samples). False when the read failed.
+    virtual bool readAudio(std::int32_t lba, std::int32_t count, std::uint8_t* out) = 0;
+    // The tray. Raise SourceError when the drive refuses.
+    virtual void eject() = 0;
+    virtual void closeTray() = 0;
+};
+
+} // namespace cd

@@ -1,0 +1,302 @@
+#include "platform/media/cd/image_source.h"
+
+#include "platform/media/cd/cdio_messages.h"
+
+#include <cdio/cdio.h>
+
+#include <algorithm>
+#include <cctype>
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+#include <fcntl.h>
+#include <filesystem>
+#include <fstream>
+#include <sys/file.h>
+#include <unistd.h>
+
+namespace cd {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr std::int32_t kIsoSector = 2048;
+constexpr std::int32_t kIsoDescriptorSector = 16;
+
+enum class Kind { Cue, Toc, Nrg, Iso };
+
+std::string lower(std::string s) {
+    std::transform(s.begin(), s.end(), s.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return s;
+}
+
+bool isIso(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    char magic[5] = {};
+    in.seekg(kIsoDescriptorSector * kIsoSector + 1);
+    in.read(magic, sizeof magic);
+    return in.gcount() == sizeof magic && std::memcmp(magic, "CD001", sizeof magic) == 0;
+}
+
+// The kind of image, by its extension, else by its content.
+Kind kindOf(const std::string& path) {
+    const std::string ext = lower(fs::path(path).extension().string());
+    if (ext == ".cue" || ext == ".bin") {
+        return Kind::Cue;
+    }
+    if (ext == ".toc") {
+        return Kind::Toc;
+    }
+    if (ext == ".nrg") {
+        return Kind::Nrg;
+    }
+    if (ext == ".iso") {
+        return Kind::Iso;
+    }
+    if (isIso(path)) {
+        return Kind::Iso;
+    }
+    if (cdio_is_nrg(path.c_str())) {
+        return Kind::Nrg;
+    }
+    if (cdio_is_tocfile(path.c_str())) {
+        return Kind::Toc;
+    }
+    if (char* bin = cdio_is_cuefile(path.c_str())) {
+        std::free(bin);
+        return Kind::Cue;
+    }
+    throw SourceError("not a CD drive or a disc image (.cue, .toc, .nrg, .iso)");
+}
+
+// A line of a cue sheet or cdrdao file naming a data file: the keyword's end and the name's
+// place in the line; npos when the line names none.
+struct NamedFile {
+    std::size_t nameStart = std::string::npos;
+    std::size_t nameLength = 0;
+};
+
+NamedFile namedFile(const std::string& line) {
+    const auto first = line.find_first_not_of(" \t");
+    if (first == std::string::npos) {
+        return {};
+    }
+    const auto keywordEnd = line.find_first_of(" \t", first);
+    if (keywordEnd == std::string::npos) {
+        return {};
+    }
+    const std::string keyword = lower(line.substr(first, keywordEnd - first));
+    if (keyword != "file" && keyword != "audiofile" && keyword != "datafile") {
+        return {};
+    }
+    const auto start = line.find_first_not_of(" \t", keywordEnd);
+    if (start == std::string::npos) {
+        return {};
+    }
+    if (line[start] == '"') {
+        const auto close = line.find('"', start + 1);
+        return close == std::string::npos ? NamedFile{} : NamedFile{start + 1, close - start - 1};
+    }
+    const auto end = line.find_first_of(" \t", start);
+    return {start, (end == std::string::npos ? line.size() : end) - start};
+}
+
+// The data files a cue sheet or cdrdao file names, relative to its folder.
+std::vector<fs::path> dataFiles(const std::string& imagePath) {
+    std::vector<fs::path> files;
+    std::ifstream in(imagePath);
+    std::string line;
+    while (std::getline(in, line)) {
+        const NamedFile named = namedFile(line);
+        if (named.nameStart != std::string::npos && named.nameLength > 0) {
+            files.push_back(fs::path(imagePath).parent_path() /
+                            line.substr(named.nameStart, named.nameLength));
+        }
+    }
+    return files;
+}
+
+void requireDataFiles(const std::string& imagePath, const char* what) {
+    for (const fs::path& file : dataFiles(imagePath)) {
+        if (!fs::exists(file)) {
+            throw SourceError("the data file '" + file.filename().string() + "' named by the " +
+                              what + " is missing");
+        }
+    }
+}
+
+// libcdio looks for the data files of a cdrdao file from the current folder; this opens a
+// copy of the file whose names are made absolute.
+CdIo_t* openCdrdao(const std::string& tocPath) {
+    std::ifstream in(tocPath);
+    std::string text, line;
+    while (std::getline(in, line)) {
+        const NamedFile named = namedFile(line);
+        if (named.nameStart != std::string::npos && named.nameLength > 0) {
+            const fs::path name = line.substr(named.nameStart, named.nameLength);
+            if (name.is_relative()) {
+                const std::string absolute = fs::absolute(fs::path(tocPath).parent_path() / name);
+                line = line.substr(0, named.nameStart) + absolute +
+                       line.substr(named.nameStart + named.nameLength);
+            }
+        }
+        text += line + "\n";
+    }
+    std::string copy = (fs::temp_directory_path() / "tonalia-XXXXXX.toc").string();
+    const int fd = ::mkstemps(copy.data(), 4);
+    if (fd < 0) {
+        return nullptr;
+    }
+    const bool written = ::write(fd, text.data(), text.size()) == static_cast<ssize_t>(text.size());
+    ::close(fd);
+    CdIo_t* cdio = written ? cdio_open_cdrdao(copy.c_str()) : nullptr;
+    ::unlink(copy.c_str()); // read whole at open
+    return cdio;
+}
+
+class ImageSource : public DiscSource {
+public:
+    ImageSource(std::string path, bool lock) : path_(std::move(path)) {
+        std::error_code error;
+        const auto status = fs::status(path_, error);
+        if (error || !fs::exists(status)) {
+            throw SourceError("no such file");
+        }
+        if (!fs::is_regular_file(status)) {
+            throw SourceError("not a CD drive or a disc image (.cue, .toc, .nrg, .iso)");
+        }
+        if (fs::file_size(path_, error) == 0) {
+            throw SourceError("the file is empty");
+        }
+        if (::access(path_.c_str(), R_OK) != 0) {
+            throw SourceError("cannot read the file: " + std::string(std::strerror(errno)));
+        }
+        if (lock) {
+            lockFd_ = ::open(path_.c_str(), O_RDONLY | O_CLOEXEC);
+            if (lockFd_ < 0) {
+                throw SourceError("cannot open the file: " + std::string(std::strerror(errno)));
+            }
+            if (::flock(lockFd_, LOCK_EX | LOCK_NB) != 0) {
+                ::close(lockFd_);
+                throw SourceBusy("the disc image is in use by another player");
+            }
+        }
+        try {
+            kind_ = kindOf(path_);
+            load();
+        } catch (...) {
+            release();
+            throw;
+        }
+    }
+
+    ~ImageSource() override { release(); }
+
+    bool isImage() const override { return true; }
+    MediumStatus status() override { return MediumStatus::Present; }
+    bool mediumChanged() override { return false; }
+    CdToc readToc() override { return toc_; }
+
+    // Reader thread.
+    bool readAudio(std::int32_t lba, std::int32_t count, std::uint8_t* out) override {
+        if (cdio_ == nullptr) {
+            return false;
+        }
+        return cdio_read_audio_sectors(cdio_, out, lba - kLeadInSectors,
+                                       static_cast<std::uint32_t>(count)) == DRIVER_OP_SUCCESS;
+    }
+
+    // Reader thread: the virtual tray opens without touching the image.
+    void eject() override {}
+    // Reader thread: closing the virtual tray loads the image again, as it is now on disk.
+    void closeTray() override {
+        closeImage();
+        load();
+    }
+
+private:
+    void load() {
+        takeLibcdioMessages();
+        clearLibcdioMessage();
+        if (kind_ == Kind::Iso) {
+            loadIso();
+            return;
+        }
+        if (kind_ == Kind::Cue) {
+            if (lower(fs::path(path_).extension().string()) == ".cue") {
+                char* bin = cdio_is_cuefile(path_.c_str());
+                if (bin == nullptr) {
+                    throw SourceError("not a valid cue sheet");
+                }
+                std::free(bin);
+                requireDataFiles(path_, "cue sheet");
+            }
+            cdio_ = cdio_open_bincue(path_.c_str());
+        } else if (kind_ == Kind::Toc) {
+            requireDataFiles(path_, "table of contents");
+            cdio_ = openCdrdao(path_);
+        } else {
+            cdio_ = cdio_open_nrg(path_.c_str());
+        }
+        if (cdio_ == nullptr) {
+            const std::string why = lastLibcdioMessage();
+            throw SourceError("cannot read the disc image" + (why.empty() ? "" : ": " + why));
+        }
+        const track_t first = cdio_get_first_track_num(cdio_);
+        const track_t count = cdio_get_num_tracks(cdio_);
+        CdToc toc;
+        if (first != CDIO_INVALID_TRACK && count != CDIO_INVALID_TRACK) {
+            for (track_t t = first; t < first + count; ++t) {
+                toc.tracks.push_back({static_cast<std::int32_t>(cdio_get_track_lba(cdio_, t)),
+                                      cdio_get_track_format(cdio_, t) == TRACK_FORMAT_AUDIO});
+            }
+            toc.leadoutLba = cdio_get_track_lba(cdio_, CDIO_CDROM_LEADOUT_TRACK);
+        }
+        const std::string problem = toc.problem();
+        if (!problem.empty()) {
+            closeImage();
+            throw SourceError("the disc image is damaged: " + problem);
+        }
+        toc_ = std::move(toc);
+    }
+
+    void loadIso() {
+        std::error_code error;
+        const auto size = fs::file_size(path_, error);
+        if (error || !isIso(path_) || size % kIsoSector != 0) {
+            throw SourceError("not a valid ISO 9660 image");
+        }
+        toc_ = CdToc{{{kLeadInSectors, false}},
+                     kLeadInSectors + static_cast<std::int32_t>(size / kIsoSector)};
+    }
+
+    void closeImage() {
+        if (cdio_ != nullptr) {
+            cdio_destroy(cdio_);
+            cdio_ = nullptr;
+        }
+    }
+
+    void release() {
+        closeImage();
+        if (lockFd_ >= 0) {
+            ::close(lockFd_); // releases the lock
+            lockFd_ = -1;
+        }
+    }
+
+    std::string path_;
+    Kind kind_ = Kind::Cue;
+    int lockFd_ = -1;
+    CdIo_t* cdio_ = nullptr;
+    CdToc toc_;
+};
+
+} // namespace
+
+std::unique_ptr<DiscSource> openImage(const std::string& path, bool lock) {
+    return std::make_unique<ImageSource>(path, lock);
+}
+
+} // namespace cd

@@ -1,0 +1,286 @@
+#include "platform/media/file/file_media_device.h"
+
+#include "platform/media/gst_support.h"
+
+#include <QFileInfo>
+
+#include <algorithm>
+#include <limits>
+
+namespace file_device {
+namespace {
+
+const char* const kNoSuchTrack =
+    "The specified parameter is out of range for the specified command";
+const char* const kNotPaused = "The device is not paused";
+const char* const kCannotStart = "The device could not start playing";
+const char* const kCannotSeek = "The file cannot be positioned";
+const char* const kNoDoor =
+    "The MCI device the system is using does not support the specified command";
+
+std::int32_t toInt32(std::int64_t ms) {
+    return static_cast<std::int32_t>(
+        std::clamp<std::int64_t>(ms, 0, std::numeric_limits<std::int32_t>::max()));
+}
+
+} // namespace
+
+FileDevice::FileDevice(const std::string& path, const Options& options) {
+    gst_support::ensureInitialised();
+    const VideoOutput video =
+        options.video.value_or(displayAvailable() ? VideoOutput::Frames : VideoOutput::Discard);
+    GstElement* videoSink = nullptr;
+    if (video == VideoOutput::Frames) {
+        frames_ = std::make_shared<VideoFrames>();
+        videoSink = makeFrameSink(frames_);
+    }
+    pipeline_ = std::make_unique<FilePipeline>(path, video, videoSink, options.openTimeoutMs);
+
+    originMs_ = std::max<std::int64_t>(pipeline_->positionMs().value_or(0), 0);
+    if (const std::optional<std::int64_t> duration = pipeline_->durationMs()) {
+        lengthMs_ = *duration;
+        lengthKnown_ = true;
+    }
+    if (frames_ && pipeline_->hasVideo()) {
+        window_ = std::make_unique<VideoWindow>(frames_,
+                                                QFileInfo(QString::fromStdString(path)).fileName(),
+                                                [this] { windowClosed(); });
+    }
+    FilePipeline::Events events;
+    events.endOfStream = [this] { onEndOfStream(); };
+    events.error = [this](const std::string& text) { onError(text); };
+    events.durationChanged = [this] { onDurationChanged(); };
+    pipeline_->startBusThread(std::move(events));
+}
+
+FileDevice::~FileDevice() {
+    // The pipeline stops first: after that no thread of GStreamer or of the bus touches this
+    // (the bus thread's handlers use pipeline_, so it is stopped before it is reset).
+    pipeline_->shutDown();
+    pipeline_.reset();
+    window_.reset();
+}
+
+// ---- Bus thread ----
+
+void FileDevice::onEndOfStream() {
+    const std::optional<std::int64_t> duration = pipeline_->durationMs();
+    const std::optional<std::int64_t> position = streamPosition();
+    std::lock_guard<std::mutex> hold(lock_);
+    // The length is where the stream ended, when that is beyond the length GStreamer gave (an
+    // estimate, for MPEG program streams).
+    lengthMs_ = std::max({duration.value_or(0), lengthKnown_ ? lengthMs_ : 0, lastPositionMs_,
+                          position.value_or(0)});
+    lengthKnown_ = true;
+    ended_ = true;
+    seekPending_ = false;
+    lastPositionMs_ = lengthMs_;
+    if (mode_ != DeviceMode::Open) {
+        // Also when a pause came just before the end: nothing is left to resume.
+        mode_ = DeviceMode::Stopped;
+    }
+}
+
+void FileDevice::onError(const std::string& text) {
+    std::lock_guard<std::mutex> hold(lock_);
+    if (error_.empty()) {
+        error_ = text;
+    }
+    mode_ = DeviceMode::Open;
+}
+
+void FileDevice::onDurationChanged() {
+    const std::optional<std::int64_t> duration = pipeline_->durationMs();
+    std::lock_guard<std::mutex> hold(lock_);
+    if (duration && !ended_) {
+        lengthMs_ = lengthKnown_ ? std::max(lengthMs_, *duration) : *duration;
+        lengthKnown_ = true;
+    }
+}
+
+std::optional<std::int64_t> FileDevice::streamPosition() const {
+    const std::optional<std::int64_t> position = pipeline_->positionMs();
+    if (!position) {
+        return std::nullopt;
+    }
+    return std::max<std::int64_t>(*position - originMs_, 0);
+}
+
+// ---- UI thread ----
+
+void FileDevice::throwIfFailed() const {
+    if (!error_.empty()) {
+        throw MediaDeviceFailure(error_);
+    }
+}
+
+std::int64_t FileDevice::clampPosition(std::int64_t ms) const {
+    if (!lengthKnown_) {
+        return std::max<std::int64_t>(ms, 0);
+    }
+    // Before the end of the stream has come the position stays short of the length, so that
+    // "position equals length" means the end was reached.
+    const std::int64_t last = ended_ ? lengthMs_ : std::max<std::int64_t>(lengthMs_ - 1, 0);
+    return std::clamp<std::int64_t>(ms, 0, last);
+}
+
+std::uint8_t FileDevice::mode() {
+    std::lock_guard<std::mutex> hold(lock_);
+    if (mode_ == DeviceMode::Seeking && !pipeline_->changing()) {
+        mode_ = DeviceMode::Stopped;
+    }
+    return mode_;
+}
+
+std::int32_t FileDevice::position() {
+    std::lock_guard<std::mutex> hold(lock_);
+    if (ended_) {
+        return toInt32(lengthMs_);
+    }
+    if (seekPending_) {
+        if (pipeline_->changing()) {
+            return toInt32(seekTarget_);
+        }
+        seekPending_ = false;
+    }
+    if (mode_ != DeviceMode::Open) {
+        if (const std::optional<std::int64_t> now = streamPosition()) {
+            if (lengthKnown_ && *now > lengthMs_) {
+                // Played beyond the length GStreamer estimated: the length grows with it.
+                lengthMs_ = *now + 1;
+            }
+            lastPositionMs_ = clampPosition(*now);
+        }
+    }
+    return toInt32(lastPositionMs_);
+}
+
+std::int32_t FileDevice::length() {
+    std::lock_guard<std::mutex> hold(lock_);
+    return toInt32(lengthMs_);
+}
+
+std::int32_t FileDevice::trackCount() {
+    return 1;
+}
+
+std::int32_t FileDevice::trackPosition(std::int32_t n) {
+    if (n != 1) {
+        throw MediaDeviceFailure(kNoSuchTrack);
+    }
+    return 0;
+}
+
+std::int32_t FileDevice::trackLength(std::int32_t n) {
+    if (n != 1) {
+        throw MediaDeviceFailure(kNoSuchTrack);
+    }
+    return length();
+}
+
+bool FileDevice::isAudioTrack(std::int32_t n) {
+    return n == 1 && pipeline_->hasAudio();
+}
+
+void FileDevice::seekTo(std::int32_t p, bool wait) {
+    std::lock_guard<std::mutex> hold(lock_);
+    throwIfFailed();
+    std::int64_t target = std::max<std::int32_t>(p, 0);
+    if (lengthKnown_) {
+        target = std::min(target, lengthMs_);
+    }
+    pipeline_->setPaused();
+    if (lengthKnown_ && target == lengthMs_) {
+        // At the very end: nothing is left to play, as after the end of the stream.
+        ended_ = true;
+        seekPending_ = false;
+        lastPositionMs_ = lengthMs_;
+        mode_ = DeviceMode::Stopped;
+        return;
+    }
+    if (!pipeline_->seekTo(target + originMs_)) {
+        throw MediaDeviceFailure(kCannotSeek);
+    }
+    ended_ = false;
+    seekPending_ = true;
+    seekTarget_ = target;
+    lastPositionMs_ = target;
+    mode_ = wait ? DeviceMode::Stopped : DeviceMode::Seeking;
+}
+
+void FileDevice::play() {
+    {
+        std::lock_guard<std::mutex> hold(lock_);
+        throwIfFailed();
+        if (mode_ == DeviceMode::Playing || ended_) {
+            // Playing from the end plays nothing; the device stays stopped there.
+            return;
+        }
+        if (!pipeline_->setPlaying()) {
+            throw MediaDeviceFailure(kCannotStart);
+        }
+        mode_ = DeviceMode::Playing;
+    }
+    showWindow();
+}
+
+void FileDevice::pause(bool) {
+    std::lock_guard<std::mutex> hold(lock_);
+    throwIfFailed();
+    if (mode_ == DeviceMode::Playing) {
+        pipeline_->setPaused();
+        mode_ = DeviceMode::Paused;
+    }
+}
+
+void FileDevice::resume() {
+    {
+        std::lock_guard<std::mutex> hold(lock_);
+        throwIfFailed();
+        if (mode_ == DeviceMode::Playing) {
+            return;
+        }
+        if (mode_ != DeviceMode::Paused) {
+            throw MediaDeviceFailure(kNotPaused);
+        }
+        if (!pipeline_->setPlaying()) {
+            throw MediaDeviceFailure(kCannotStart);
+        }
+        mode_ = DeviceMode::Playing;
+    }
+    showWindow();
+}
+
+void FileDevice::stop(bool) {
+    std::lock_guard<std::mutex> hold(lock_);
+    throwIfFailed();
+    if (mode_ != DeviceMode::Stopped) {
+        pipeline_->setPaused();
+        mode_ = DeviceMode::Stopped;
+    }
+}
+
+void FileDevice::openDoor(bool) {
+    throw MediaDeviceFailure(kNoDoor);
+}
+
+void FileDevice::closeDoor() {
+    throw MediaDeviceFailure(kNoDoor);
+}
+
+void FileDevice::showWindow() {
+    if (window_ && !window_->isVisible()) {
+        window_->show();
+    }
+}
+
+void FileDevice::windowClosed() {
+    // Closing the picture stops the file, as the original platform's video window did.
+    try {
+        stop(true);
+    } catch (const MediaDeviceFailure&) {
+        // A device that failed has stopped already.
+    }
+}
+
+} // namespace file_device

@@ -1,0 +1,89 @@
+#pragma once
+// The file device: one media file played by a FilePipeline, seen through the MediaDevice seam.
+//
+// The file is track 1 (start 0, length the duration). Modes: 1 stopped (after opening, stop,
+// seek, and at the end of the file), 2 playing, 4 seeking (a seek that was not waited for, until
+// it completes), 5 paused, 6 open (no medium: playing failed; commands then raise GStreamer's
+// error text). Once the end of the stream has come the position is the length exactly, so the
+// component's AutoRewind starts again from 0.
+
+#include "platform/media/file/file_pipeline.h"
+#include "platform/media/file/file_video_window.h"
+#include "platform/media/media_device.h"
+
+#include <cstdint>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <string>
+
+namespace file_device {
+
+struct Options {
+    // Where a video's picture goes; by default a window while a display exists, else nowhere.
+    std::optional<VideoOutput> video;
+    // How long opening may take before it fails.
+    int openTimeoutMs = 10000;
+};
+
+class FileDevice : public MediaDevice {
+public:
+    // Opens path; raises EMCIDeviceError as openFileDevice does. UI thread.
+    FileDevice(const std::string& path, const Options& options);
+    ~FileDevice() override;
+
+    std::uint8_t mode() override;
+    std::int32_t position() override;
+    std::int32_t length() override;
+    std::int32_t trackCount() override;
+    std::int32_t trackPosition(std::int32_t n) override;
+    std::int32_t trackLength(std::int32_t n) override;
+    bool isAudioTrack(std::int32_t n) override;
+    void seekTo(std::int32_t p, bool wait) override;
+    void play() override;
+    void pause(bool wait) override;
+    void resume() override;
+    void stop(bool wait) override;
+    bool canEject() override { return false; }
+    void openDoor(bool wait) override;
+    void closeDoor() override;
+
+    // The video's window, or nullptr (no picture, or no display). UI thread.
+    VideoWindow* videoWindow() const { return window_.get(); }
+    // The pipeline, for the tests. UI thread.
+    const FilePipeline& pipeline() const { return *pipeline_; }
+
+private:
+    // Bus thread.
+    void onEndOfStream();
+    void onError(const std::string& text);
+    void onDurationChanged();
+    // UI thread, with lock_ held.
+    void throwIfFailed() const;
+    std::int64_t clampPosition(std::int64_t ms) const;
+    // GStreamer's position, counted from the origin. Any thread; takes no lock.
+    std::optional<std::int64_t> streamPosition() const;
+    // UI thread, without the lock.
+    void showWindow();
+    void windowClosed();
+
+    std::unique_ptr<FilePipeline> pipeline_;
+    std::shared_ptr<VideoFrames> frames_;
+    std::unique_ptr<VideoWindow> window_;
+
+    // The state the queries answer from; the UI thread and the bus thread share it.
+    mutable std::mutex lock_;
+    std::uint8_t mode_ = DeviceMode::Stopped;
+    bool ended_ = false;       // the end of the stream came after the latest seek
+    bool seekPending_ = false; // a seek has not completed; the position is its target
+    std::int64_t seekTarget_ = 0;
+    std::int64_t lengthMs_ = 0;
+    bool lengthKnown_ = false;
+    std::int64_t lastPositionMs_ = 0;
+    // Where GStreamer's timeline of the file starts (an MPEG program stream's first picture may
+    // come after its clock's start); the device counts from there. Set at open.
+    std::int64_t originMs_ = 0;
+    std::string error_; // GStreamer's text once playing failed
+};
+
+} // namespace file_device

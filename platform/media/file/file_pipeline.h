@@ -1,0 +1,87 @@
+#pragma once
+// The GStreamer side of a file device: a playbin on the file with our sound and picture ends,
+// opened synchronously, and a thread of its own that reads the bus and reports the end of the
+// stream, errors and length changes.
+
+#include "platform/media/file/file_audio_output.h"
+
+#include <gst/gst.h>
+
+#include <atomic>
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+#include <thread>
+
+namespace file_device {
+
+// Where the picture of a video goes.
+enum class VideoOutput {
+    Discard, // a fake sink that keeps time (no display)
+    Frames,  // the given sink (the video window's)
+};
+
+class FilePipeline {
+public:
+    // What the bus thread reports. Each is called on the bus thread.
+    struct Events {
+        // The stream ended while playing, after the latest seek.
+        std::function<void()> endOfStream;
+        // Playing failed; GStreamer's own error text.
+        std::function<void(const std::string& text)> error;
+        // The length may have changed.
+        std::function<void()> durationChanged;
+    };
+
+    // Builds the pipeline on path and prerolls it (paused at the start), waiting at most
+    // timeoutMs. Raises EMCIDeviceError with GStreamer's own error text when nothing can play
+    // the file; then nothing is left running. videoSink (floating, may be null) is used for the
+    // picture with VideoOutput::Frames. UI thread.
+    FilePipeline(const std::string& path, VideoOutput video, GstElement* videoSink, int timeoutMs);
+    // Stops the pipeline and the bus thread. UI thread.
+    ~FilePipeline();
+    FilePipeline(const FilePipeline&) = delete;
+    FilePipeline& operator=(const FilePipeline&) = delete;
+
+    // Starts reading the bus; call once, after opening.
+    void startBusThread(Events events);
+    // Stops the bus thread and then the pipeline; no event is reported after this returns.
+    // The destructor does the same. UI thread.
+    void shutDown();
+
+    bool hasVideo() const { return videoStreams_ > 0; }
+    bool hasAudio() const { return audioStreams_ > 0; }
+    const AudioOutput& audio() const { return audio_; }
+
+    // Length and position in ms, when GStreamer knows them. Never wait. Any thread.
+    std::optional<std::int64_t> durationMs() const;
+    std::optional<std::int64_t> positionMs() const;
+    // True while a state change or a seek has not completed. Never waits. Any thread.
+    bool changing() const;
+
+    // State changes; they return at once and complete in GStreamer's threads. UI thread.
+    // False when GStreamer refused at once (its error then comes through Events::error).
+    bool setPlaying();
+    bool setPaused();
+    // Flushing, accurate seek to ms. An end of stream that was posted before this call is not
+    // reported any more. UI thread.
+    bool seekTo(std::int64_t ms);
+
+private:
+    static GstBusSyncReply stamp(GstBus* bus, GstMessage* message, gpointer self);
+    void readBus();
+    void destroy();
+
+    GstElement* playbin_ = nullptr;
+    GstBus* bus_ = nullptr;
+    AudioOutput audio_;
+    int videoStreams_ = 0;
+    int audioStreams_ = 0;
+    Events events_;
+    std::thread busThread_;
+    // Counts the seeks; each end-of-stream message is stamped with the count when posted.
+    std::atomic<unsigned> generation_{0};
+};
+
+} // namespace file_device

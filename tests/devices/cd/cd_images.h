@@ -1,0 +1,60 @@
+#pragma once
+// The generated test discs, each used from a copy of its own: the device locks the image it
+// plays, and tests run side by side.
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace cd_test {
+
+inline std::filesystem::path imagesDir() {
+    return std::filesystem::path(TONALIA_TEST_DATA_DIR) / "cd";
+}
+
+// A temporary folder holding copies of some of the generated images; removed at the end.
+class ImageCopies {
+public:
+    explicit ImageCopies(const std::vector<std::string>& files) {
+        std::string pattern =
+            (std::filesystem::temp_directory_path() / "tonalia-cd-XXXXXX").string();
+        dir_ = ::mkdtemp(pattern.data());
+        for (const std::string& file : files) {
+            std::filesystem::copy_file(imagesDir() / file, dir_ / file);
+        }
+    }
+    ~ImageCopies() {
+        std::error_code ignored;
+        std::filesystem::remove_all(dir_, ignored);
+    }
+    ImageCopies(const ImageCopies&) = delete;
+    ImageCopies& operator=(const ImageCopies&) = delete;
+
+    std::string path(const std::string& file) const { return (dir_ / file).string(); }
+    const std::filesystem::path& dir() const { return dir_; }
+
+private:
+    std::filesystem::path dir_;
+};
+
+// Waits up to `ms` for the condition; true when it held.
+inline bool waitUntil(const std::function<bool()>& condition, int ms) {
+    const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
+    while (!condition()) {
+        if (std::chrono::steady_clock::now() > end) {
+            return false;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    return true;
+}
+
+inline void sleepMs(int ms) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(ms));
+}
+
+} // namespace cd_test

@@ -1,0 +1,97 @@
+// The command line: help, version, --drive checked before any window, errors with status 2.
+#include "cd_images.h"
+
+#include "platform/media/cd/cd_device.h"
+#include "platform/media/cd/drive_choice.h"
+#include "shell/command_line.h"
+
+#include <cdio/cdio.h>
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+using namespace cd_test;
+
+namespace {
+
+struct Parsed {
+    CommandLine line;
+    std::string out;
+    std::string err;
+};
+
+Parsed run(std::vector<std::string> args) {
+    args.insert(args.begin(), "tonalia");
+    std::vector<char*> argv;
+    for (std::string& a : args) {
+        argv.push_back(a.data());
+    }
+    std::ostringstream out, err;
+    Parsed r{parseCommandLine(static_cast<int>(argv.size()), argv.data(), out, err), {}, {}};
+    r.out = out.str();
+    r.err = err.str();
+    return r;
+}
+
+} // namespace
+
+TEST(CommandLine, PrintsVersionAndHelp) {
+    const Parsed version = run({"--version"});
+    EXPECT_EQ(version.line.exitStatus, 0);
+    EXPECT_EQ(version.out, "Tonalia 3.0\n");
+    const Parsed help = run({"--help"});
+    EXPECT_EQ(help.line.exitStatus, 0);
+    EXPECT_NE(help.out.find("--drive PATH"), std::string::npos);
+    EXPECT_TRUE(help.err.empty());
+}
+
+TEST(CommandLine, TakesADriveWithoutHoldingIt) {
+    ImageCopies disc({"audio.cue", "audio.bin"});
+    for (const std::vector<std::string>& args :
+         {std::vector<std::string>{"--drive", disc.path("audio.cue")},
+          std::vector<std::string>{"--drive=" + disc.path("audio.cue")}}) {
+        const Parsed r = run(args);
+        EXPECT_FALSE(r.line.exitStatus.has_value()) << r.err;
+        EXPECT_EQ(r.line.drive, disc.path("audio.cue"));
+    }
+    EXPECT_NO_THROW(openCdDevice(disc.path("audio.cue"))); // not held by the check
+    EXPECT_EQ(run({}).line.drive, "");
+    EXPECT_FALSE(run({}).line.exitStatus.has_value());
+}
+
+TEST(CommandLine, RefusesBadArgumentsWithStatusTwo) {
+    ImageCopies disc({"truncated.cue", "truncated.bin"});
+    struct Case {
+        std::vector<std::string> args;
+        std::string says;
+    };
+    const std::vector<Case> cases{
+        {{"--colour"}, "unknown option '--colour'"},
+        {{"stray"}, "unexpected argument 'stray'"},
+        {{"--drive"}, "needs a path"},
+        {{"--drive", "/no/such/disc.cue"}, "/no/such/disc.cue: no such file"},
+        {{"--drive", disc.path("truncated.cue")}, "damaged"},
+        {{"--drive", "/dev/null"}, "not a CD drive"},
+    };
+    for (const Case& c : cases) {
+        const Parsed r = run(c.args);
+        EXPECT_EQ(r.line.exitStatus, 2) << c.args[0];
+        EXPECT_NE(r.err.find(c.says), std::string::npos) << r.err;
+        EXPECT_EQ(r.err.rfind("tonalia: ", 0), 0u) << r.err;
+        EXPECT_TRUE(r.out.empty());
+    }
+}
+
+TEST(DriveChoice, FallsBackToTheDemoDiscWithoutADrive) {
+    char** drives = cdio_get_devices(DRIVER_DEVICE);
+    const bool machineHasDrive = drives != nullptr && drives[0] != nullptr;
+    cdio_free_device_list(drives);
+    if (machineHasDrive) {
+        GTEST_SKIP() << "this machine has a CD drive";
+    }
+    const std::string demo = findDemoDisc();
+    ASSERT_FALSE(demo.empty());
+    EXPECT_TRUE(std::filesystem::exists(demo));
+    EXPECT_EQ(findDefaultDrive(), demo);
+    EXPECT_EQ(checkCdDrive(demo), "");
+}

@@ -1,0 +1,105 @@
+// Opening files through the component: the broken ones give GStreamer's own error text and leave
+// no device open; a good one is stopped at 0 as track 1 of its whole length.
+
+#include "devices/file/file_test_support.h"
+
+#include <gst/gst.h>
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace file_test;
+
+struct BrokenFile {
+    const char* name;
+    GQuark (*domain)();
+    gint code;
+};
+
+// The texts are GStreamer's own, as its error domains word them.
+const BrokenFile kBrokenFiles[] = {
+    {"missing.wav", gst_resource_error_quark, GST_RESOURCE_ERROR_NOT_FOUND},
+    {"text.wav", gst_stream_error_quark, GST_STREAM_ERROR_TYPE_NOT_FOUND},
+    {"truncated.wav", gst_stream_error_quark, GST_STREAM_ERROR_WRONG_TYPE},
+};
+
+class BrokenFileTest : public testing::TestWithParam<BrokenFile> {};
+
+TEST_P(BrokenFileTest, GivesGStreamersTextAndLeavesNoDeviceOpen) {
+    gst_init(nullptr, nullptr);
+    gchar* expected = gst_error_get_message(GetParam().domain(), GetParam().code);
+    const std::string text = expected;
+    g_free(expected);
+
+    auto player = filePlayer();
+    player->FileName = media("tone.wav");
+    player->open();
+    ASSERT_TRUE(player->isOpen());
+
+    player->FileName = media(GetParam().name);
+    try {
+        player->open();
+        FAIL() << "opened " << GetParam().name;
+    } catch (const EMCIDeviceError& error) {
+        EXPECT_EQ(error.what(), text);
+    }
+    EXPECT_FALSE(player->isOpen());
+    EXPECT_EQ(player->deviceId(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, BrokenFileTest, testing::ValuesIn(kBrokenFiles),
+                         [](const testing::TestParamInfo<BrokenFile>& param) {
+                             std::string name = param.param.name;
+                             return name.substr(0, name.find('.'));
+                         });
+
+TEST(FileOpen, OpensStoppedAtTheStartAsTrackOne) {
+    auto player = filePlayer();
+    player->FileName = media("tone.wav");
+    player->open();
+    EXPECT_EQ(player->mode(), DeviceMode::Stopped);
+    EXPECT_EQ(player->position(), 0);
+    EXPECT_EQ(player->length(), 4000);
+    EXPECT_EQ(player->tracks(), 1);
+    EXPECT_EQ(player->trackPosition(1), 0);
+    EXPECT_EQ(player->trackLength(1), 4000);
+    EXPECT_TRUE(player->trackIsAudio(1));
+    EXPECT_TRUE(player->lastError().empty());
+}
+
+TEST(FileOpen, OtherTracksGiveTheUndefinedAnswer) {
+    auto player = filePlayer();
+    player->FileName = media("tone.wav");
+    player->open();
+    for (std::int32_t n : {0, 2, 99, -1}) {
+        player->trackPosition(n);
+        EXPECT_FALSE(player->lastError().empty()) << n;
+        player->trackLength(n);
+        EXPECT_FALSE(player->lastError().empty()) << n;
+        EXPECT_FALSE(player->trackIsAudio(n)) << n;
+    }
+    EXPECT_EQ(player->trackLength(1), 4000);
+    EXPECT_EQ(player->mode(), DeviceMode::Stopped);
+}
+
+TEST(FileOpen, MidiFilesOpenWithTheirLength) {
+    for (const char* name : {"tune.mid", "tune.rmi"}) {
+        auto player = filePlayer();
+        player->FileName = media(name);
+        player->open();
+        EXPECT_NEAR(player->length(), 4000, 100) << name;
+        EXPECT_TRUE(player->trackIsAudio(1)) << name;
+    }
+}
+
+TEST(FileOpen, TheFileHasNoTray) {
+    auto player = filePlayer();
+    player->FileName = media("tone.wav");
+    player->open();
+    player->eject();
+    EXPECT_EQ(player->mode(), DeviceMode::Stopped);
+    mciCloseDoor(player->deviceId());
+    EXPECT_EQ(player->mode(), DeviceMode::Stopped);
+}
+
+} // namespace

@@ -1,0 +1,173 @@
+// Playing files in real time through the null sink (TONALIA_AUDIO_SINK=null): play, pause and
+// resume, seek, stop, the end of the file and AutoRewind, through the component.
+
+#include "devices/file/file_test_support.h"
+
+#include "platform/media/file/file_media_device.h"
+#include "platform/sound/output_volume.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace file_test;
+
+std::unique_ptr<TMediaPlayer> opened(const char* name) {
+    auto player = filePlayer();
+    player->FileName = media(name);
+    player->open();
+    return player;
+}
+
+// Plays from position 0 and checks that 1.5 s of the file take about 1.5 s of wall time.
+void expectRealTime(TMediaPlayer& player) {
+    const auto start = Clock::now();
+    player.play();
+    EXPECT_EQ(player.mode(), DeviceMode::Playing);
+    ASSERT_TRUE(waitUntil([&] { return player.position() >= 1500; }, milliseconds(6000)));
+    const double elapsed = secondsSince(start);
+    EXPECT_GT(elapsed, 1.4);
+    EXPECT_LT(elapsed, 2.5);
+    EXPECT_EQ(player.mode(), DeviceMode::Playing);
+}
+
+TEST(FilePlay, WavePlaysInRealTime) {
+    auto player = opened("tone.wav");
+    expectRealTime(*player);
+}
+
+TEST(FilePlay, MidiPlaysInRealTime) {
+    auto player = opened("tune.mid");
+    expectRealTime(*player);
+}
+
+TEST(FilePlay, PauseHoldsThePositionAndResumeGoesOn) {
+    auto player = opened("tone.wav");
+    player->play();
+    ASSERT_TRUE(waitUntil([&] { return player->position() >= 500; }, milliseconds(4000)));
+
+    player->pauseToggle();
+    EXPECT_EQ(player->mode(), DeviceMode::Paused);
+    const std::int32_t paused = player->position();
+    EXPECT_TRUE(holdsFor([&] { return player->position() == paused; }, milliseconds(400)));
+
+    player->pauseToggle();
+    EXPECT_EQ(player->mode(), DeviceMode::Playing);
+    ASSERT_TRUE(waitUntil([&] { return player->position() >= paused + 300; }, milliseconds(3000)));
+
+    // In file mode the Pause button resumes; resume of a paused device goes on from there.
+    player->pauseToggle();
+    const std::int32_t again = player->position();
+    player->resume();
+    EXPECT_EQ(player->mode(), DeviceMode::Playing);
+    EXPECT_GE(player->position(), again);
+    EXPECT_LT(player->position(), again + 300);
+}
+
+TEST(FilePlay, ResumeOfAStoppedFilePlaysIt) {
+    auto player = opened("tone.wav");
+    player->resume();
+    EXPECT_EQ(player->mode(), DeviceMode::Playing);
+    EXPECT_TRUE(waitUntil([&] { return player->position() >= 200; }, milliseconds(3000)));
+}
+
+TEST(FilePlay, SeekLeavesItStoppedThereAndPlayGoesOnFromThere) {
+    auto player = opened("tone.wav");
+    player->play();
+    ASSERT_TRUE(waitUntil([&] { return player->position() >= 200; }, milliseconds(3000)));
+
+    player->seekTo(2500);
+    EXPECT_EQ(player->mode(), DeviceMode::Stopped);
+    EXPECT_EQ(player->position(), 2500);
+    EXPECT_TRUE(holdsFor([&] { return player->position() == 2500; }, milliseconds(300)));
+
+    const auto start = Clock::now();
+    player->play();
+    ASSERT_TRUE(waitUntil([&] { return player->position() >= 3000; }, milliseconds(3000)));
+    EXPECT_GT(secondsSince(start), 0.4);
+    EXPECT_LT(player->position(), 3600);
+}
+
+TEST(FilePlay, SeekWithoutWaitingCompletesOnItsOwn) {
+    file_device::FileDevice device(media("tone.wav"), {});
+    device.seekTo(1234, false);
+    EXPECT_TRUE(device.mode() == DeviceMode::Seeking || device.mode() == DeviceMode::Stopped);
+    EXPECT_EQ(device.position(), 1234);
+    EXPECT_TRUE(
+        waitUntil([&] { return device.mode() == DeviceMode::Stopped; }, milliseconds(3000)));
+    EXPECT_EQ(device.position(), 1234);
+}
+
+TEST(FilePlay, StopKeepsThePosition) {
+    auto player = opened("tone.wav");
+    player->play();
+    ASSERT_TRUE(waitUntil([&] { return player->position() >= 400; }, milliseconds(3000)));
+    player->stop();
+    EXPECT_EQ(player->mode(), DeviceMode::Stopped);
+    const std::int32_t stopped = player->position();
+    EXPECT_GE(stopped, 400);
+    EXPECT_TRUE(holdsFor([&] { return player->position() == stopped; }, milliseconds(400)));
+
+    player->play();
+    EXPECT_TRUE(waitUntil([&] { return player->position() >= stopped + 200; }, milliseconds(3000)));
+}
+
+TEST(FilePlay, TheEndStopsAtTheLengthAndAutoRewindStartsAgain) {
+    auto player = opened("tone.wav");
+    const std::int32_t length = player->length();
+    player->seekTo(length - 400);
+    player->play();
+    ASSERT_TRUE(
+        waitUntil([&] { return player->mode() == DeviceMode::Stopped; }, milliseconds(4000)));
+    EXPECT_EQ(player->position(), length);
+    EXPECT_EQ(player->length(), 4000);
+    EXPECT_EQ(player->trackLength(1), length);
+
+    // Without AutoRewind playing at the end plays nothing.
+    player->play();
+    EXPECT_EQ(player->mode(), DeviceMode::Stopped);
+    EXPECT_EQ(player->position(), length);
+
+    player->AutoRewind = true;
+    const auto start = Clock::now();
+    player->play();
+    EXPECT_EQ(player->mode(), DeviceMode::Playing);
+    EXPECT_LT(player->position(), 300);
+    ASSERT_TRUE(waitUntil([&] { return player->position() >= 500; }, milliseconds(3000)));
+    EXPECT_GT(secondsSince(start), 0.4);
+}
+
+TEST(FilePlay, SeekToTheEndIsTheEnd) {
+    auto player = opened("tone.wav");
+    player->AutoRewind = true;
+    player->seekTo(player->length() + 1000);
+    EXPECT_EQ(player->position(), player->length());
+    player->play();
+    EXPECT_EQ(player->mode(), DeviceMode::Playing);
+    EXPECT_LT(player->position(), 300);
+}
+
+TEST(FilePlay, ReopeningReplacesThePlayingFile) {
+    auto player = opened("tone.wav");
+    player->play();
+    ASSERT_TRUE(waitUntil([&] { return player->position() >= 200; }, milliseconds(3000)));
+    player->FileName = media("tune.rmi");
+    player->open();
+    EXPECT_EQ(player->mode(), DeviceMode::Stopped);
+    EXPECT_EQ(player->position(), 0);
+    player->play();
+    EXPECT_TRUE(waitUntil([&] { return player->position() >= 300; }, milliseconds(3000)));
+}
+
+TEST(FilePlay, TheSoundFollowsTheOutputVolume) {
+    const std::uint32_t before = output_volume::get();
+    output_volume::set(0x40004000u);
+    file_device::FileDevice device(media("tone.wav"), {});
+    // The volume element keeps its gain in single precision.
+    EXPECT_NEAR(device.pipeline().audio().gain(), output_volume::gainOf(0x40004000u), 1e-6);
+    output_volume::set(0x0000FFFFu);
+    EXPECT_NEAR(device.pipeline().audio().gain(), output_volume::gainOf(0x0000FFFFu), 1e-6);
+    output_volume::set(before);
+}
+
+} // namespace

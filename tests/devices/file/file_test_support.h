@@ -1,0 +1,66 @@
+#pragma once
+// What the file device's tests share: the generated media, a factory that opens only files, and
+// waiting on a condition with a deadline while Qt's events are delivered.
+
+#include "platform/media/file/file_device.h"
+#include "platform/media/media_player.h"
+
+#include <QCoreApplication>
+
+#include <chrono>
+#include <memory>
+#include <string>
+#include <thread>
+
+namespace file_test {
+
+inline std::string media(const std::string& name) {
+    return std::string(TONALIA_TEST_DATA_DIR) + "/media/" + name;
+}
+
+// The component's factory for these tests: files through the real file device, no CD.
+class FileOnlyFactory : public MediaDeviceFactory {
+public:
+    std::unique_ptr<MediaDevice> openCdAudio() override {
+        throw EMCIDeviceError("No CD device in the file device tests");
+    }
+    std::unique_ptr<MediaDevice> openFile(const std::string& path) override {
+        return openFileDevice(path);
+    }
+};
+
+// A media player component on the file device, as file mode sets it up.
+inline std::unique_ptr<TMediaPlayer> filePlayer() {
+    auto player = std::make_unique<TMediaPlayer>(std::make_shared<FileOnlyFactory>());
+    player->DeviceType = dtAutoSelect;
+    return player;
+}
+
+using Clock = std::chrono::steady_clock;
+using std::chrono::milliseconds;
+
+// Waits until condition() holds or the deadline passes; returns whether it held.
+template <typename Condition> bool waitUntil(Condition condition, milliseconds deadline) {
+    const auto end = Clock::now() + deadline;
+    for (;;) {
+        QCoreApplication::processEvents();
+        if (condition()) {
+            return true;
+        }
+        if (Clock::now() >= end) {
+            return false;
+        }
+        std::this_thread::sleep_for(milliseconds(5)); // the polling interval
+    }
+}
+
+// Whether condition() holds all the time until the deadline passes.
+template <typename Condition> bool holdsFor(Condition condition, milliseconds span) {
+    return !waitUntil([&] { return !condition(); }, span);
+}
+
+inline double secondsSince(Clock::time_point start) {
+    return std::chrono::duration<double>(Clock::now() - start).count();
+}
+
+} // namespace file_test

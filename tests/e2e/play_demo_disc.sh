@@ -1,0 +1,81 @@
+#!/usr/bin/env bash
+# The real program on a disc image under a virtual X display, driven by real key presses and
+# read through its window title: start, play, next track, eject, close the tray, quit.
+# Usage: play_demo_disc.sh BUILD_DIR   (runs itself under xvfb-run when there is no display)
+set -euo pipefail
+build=$(realpath "$1")
+
+if [ -z "${DISPLAY:-}" ] || [ "${TONALIA_E2E_OWN_DISPLAY:-}" != 1 ]; then
+    export TONALIA_E2E_OWN_DISPLAY=1
+    exec xvfb-run -a -s "-screen 0 800x600x24" "$0" "$@"
+fi
+unset QT_QPA_PLATFORM
+
+work=$(mktemp -d)
+program=""
+cleanup() {
+    [ -n "$program" ] && kill "$program" 2>/dev/null || true
+    rm -rf "$work"
+}
+trap cleanup EXIT
+
+cp "$build/data/demo/demo.cue" "$build/data/demo/demo.bin" "$work/"
+mkdir -p "$work/config"
+printf '[Settings]\nShowInfo=1\nAutoPlay=0\n' > "$work/config/Quorvane.conf"
+
+XDG_CONFIG_HOME="$work/config" TONALIA_AUDIO_SINK=null "$build/tonalia" --drive "$work/demo.cue" \
+    > "$work/out.log" 2>&1 &
+program=$!
+
+window=""
+title() { xdotool getwindowname "$window" 2>/dev/null || true; }
+
+# Waits up to 20 s for the window title to match an extended regular expression.
+expect_title() {
+    local pattern=$1 deadline=$((SECONDS + 20))
+    while [ $SECONDS -lt $deadline ]; do
+        if [[ "$(title)" =~ $pattern ]]; then
+            echo "ok: title \"$(title)\""
+            return 0
+        fi
+        sleep 0.2
+    done
+    echo "FAIL: title \"$(title)\" never matched /$pattern/" >&2
+    cat "$work/out.log" >&2
+    exit 1
+}
+
+press() {
+    xdotool windowfocus --sync "$window" 2>/dev/null || true
+    xdotool key --clearmodifiers "$1"
+}
+
+deadline=$((SECONDS + 30))
+while [ -z "$window" ] && [ $SECONDS -lt $deadline ]; do
+    window=$(xdotool search --pid "$program" --onlyvisible 2>/dev/null | head -n 1 || true)
+    sleep 0.2
+done
+[ -n "$window" ] || { echo "FAIL: no window" >&2; cat "$work/out.log" >&2; exit 1; }
+
+expect_title '^Track \[1\] 0:00   0%$'
+press p
+expect_title '^Track \[1\] 0:0[2-9]   [0-9]+%$'
+press period
+expect_title '^Track \[2\] 0:0[1-9]   [0-9]+%$'
+press ctrl+s
+expect_title '^No Disk$'
+press ctrl+s
+expect_title '^Track \[1\] 0:00   [0-9]+%$'
+# The caption bar's close box ends the program.
+xdotool mousemove --window "$window" 223 7 click 1
+deadline=$((SECONDS + 20))
+while kill -0 "$program" 2>/dev/null && [ $SECONDS -lt $deadline ]; do
+    sleep 0.2
+done
+if kill -0 "$program" 2>/dev/null; then
+    echo "FAIL: the close box did not end the program" >&2
+    exit 1
+fi
+wait "$program" || { echo "FAIL: the program ended with an error" >&2; exit 1; }
+program=""
+echo "ok: closed"
