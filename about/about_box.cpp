@@ -111,7 +111,7 @@ TAboutBox::TAboutBox(QWidget* owner) : QWidget(owner, Qt::Tool) {
     font.setPixelSize(11);
     setFont(font);
 
-    // In the order of the specification's table: later controls are painted over earlier ones.
+    // Stacked in this order: later controls are painted over earlier ones.
     Panel1 = new BevelPanel(this);
     Panel1->setGeometry(8, 8, 345, 161);
     ProductName = label(Panel1, 8, 8, kAqua, QStringLiteral("Merindal"));

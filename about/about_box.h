@@ -1,5 +1,5 @@
 #pragma once
-// The about box (Part 5.1): product, version, the operating system and the physical memory.
+// The about box: product, version, the operating system and the physical memory.
 // A tool window owned by the main window; each About command makes another one.
 
 #include "platform/sysinfo/sysinfo.h"
@@ -46,7 +46,7 @@ public:
     void FormCreate();
     void ShowSystemInfo();
     void ShowOSVersion();
-    // Hides this box (a mend: the original hid the box made last, whichever OK was pressed).
+    // Hides this box (not the box made last).
     void OKButtonClick();
 
 protected:

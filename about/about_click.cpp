@@ -1,4 +1,4 @@
-// The About command of the main window (Part 5.1).
+// The About command of the main window.
 #include "about/about_box.h"
 #include "shell/form1.h"
 

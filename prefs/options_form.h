@@ -1,5 +1,5 @@
 #pragma once
-// The options dialog (Part 4.1): a tool window owned by the main window, without caption-bar
+// The options dialog: a tool window owned by the main window, without caption-bar
 // buttons, whose OK button applies the choices to the running player, stores them and hides it.
 // The main window reads two of its boxes directly: "Stop CD on exit" (FormClose) and "Show Tool
 // Tips" (Tips).

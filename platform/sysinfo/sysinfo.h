@@ -1,6 +1,6 @@
 #pragma once
 // The two facts about the machine that the about box shows: the operating system's version
-// record and the total physical memory (Part 5.1).
+// record and the total physical memory.
 
 #include <cstdint>
 #include <string>

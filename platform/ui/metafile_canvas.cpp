@@ -95,7 +95,7 @@ MetaCanvas::MetaCanvas(int width, int height)
         throw BadContent{};
     }
     // What a metafile does not paint stays transparent: the window colour shows through, as
-    // it did under the original's transparent metafile pictures.
+    // it does under transparent metafile pictures.
     image_.fill(Qt::transparent);
     painter_.begin(&image_);
 }

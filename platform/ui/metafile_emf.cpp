@@ -565,7 +565,7 @@ QImage playEnhancedMetafile(Bytes file) {
     if (frameWidth < 0 || frameHeight < 0 || deviceX <= 0 || deviceY <= 0 || mmX <= 0 || mmY <= 0) {
         throw BadContent{};
     }
-    // The picture's size at the screen's 96 pixels per inch, as the original measured it.
+    // The picture's size at the screen's 96 pixels per inch, as metafile pictures are measured.
     const std::int64_t width = (frameWidth * 96 + 1270) / 2540;
     const std::int64_t height = (frameHeight * 96 + 1270) / 2540;
     if (width > picture_limits::kMaxMetafileSide || height > picture_limits::kMaxMetafileSide) {

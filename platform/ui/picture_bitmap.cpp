@@ -214,7 +214,8 @@ QImage decodeIconFile(const QByteArray& data) {
     if (!file.has(0, directoryEnd)) {
         throw CutOff{};
     }
-    // The image the original would show: the one nearest to 32 x 32, the deepest of those.
+    // The image an icon file shows at window size: the one nearest to 32 x 32, the deepest of
+    // those.
     int best = -1;
     long bestScore = 0;
     for (int i = 0; i < count; ++i) {

@@ -17,7 +17,7 @@ float Bytes::f32(std::size_t offset) const {
 }
 
 QImage decodeMetafile(const QByteArray& data) {
-    // The content says which kind it is, whatever the extension, as it did in the original.
+    // The content says which kind it is, whatever the extension.
     const Bytes file(data);
     constexpr std::uint32_t kEmrHeader = 1;
     constexpr std::uint32_t kEmfSignature = 0x464D4520;
@@ -83,7 +83,7 @@ QImage decode(const QByteArray& data, Kind kind) {
     }
 }
 
-// The extension as the original took it: what follows the last dot of the file name.
+// The extension: what follows the last dot of the file name.
 QString extensionOf(const QString& path) {
     const QString name = QFileInfo(path).fileName();
     const qsizetype dot = name.lastIndexOf(QLatin1Char('.'));

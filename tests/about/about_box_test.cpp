@@ -1,4 +1,4 @@
-// The about box (Part 5.1): the operating-system text of each branch, the memory text, the
+// The about box: the operating-system text of each branch, the memory text, the
 // Linux version record, the box's layout and its buttons, and the About command.
 #include "about/about_box.h"
 #include "resources/about_art.h"
@@ -63,7 +63,7 @@ TEST(AboutOsVersion, LinuxRecordFromKernelReleaseAndOsRelease) {
 TEST(AboutMemory, KilobytesGroupedByTheUsersSeparator) {
     const QLocale c = QLocale::c();
     EXPECT_EQ(memoryText(66584576, c), QStringLiteral("65,024 KB"));
-    // Above 4 GiB: counted in 64 bits, where the original's 32-bit count wrapped.
+    // Above 4 GiB: counted in 64 bits, where a 32-bit count would wrap.
     EXPECT_EQ(memoryText(17179869184ULL, c), QStringLiteral("16,777,216 KB"));
     EXPECT_EQ(memoryText(17179869184ULL, QLocale(QLocale::German)),
               QStringLiteral("16.777.216 KB"));

@@ -1,4 +1,4 @@
-// The skin picture loader (Part 4.2): each kind good and broken, the error texts, the metafile
+// The skin picture loader: each kind good and broken, the error texts, the metafile
 // drawing, and the replay of the crafted and fuzzed files in fuzz/.
 #include "platform/ui/picture_loader.h"
 #include "ui/metafile_bytes.h"
@@ -156,7 +156,7 @@ TEST_F(PictureFiles, MissingFileAndDirectoryCannotBeOpened) {
     const QString folder = dir.filePath("folder.bmp");
     ASSERT_TRUE(QDir().mkpath(folder));
     EXPECT_EQ(outcome(folder), "Cannot open file " + folder.toStdString());
-    // The extension is judged first, as in the original.
+    // The extension is judged before the file is opened.
     EXPECT_EQ(outcome(dir.filePath("missing.gif")), "Unknown picture file extension (.gif)");
 }
 

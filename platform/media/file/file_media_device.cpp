@@ -275,7 +275,7 @@ void FileDevice::showWindow() {
 }
 
 void FileDevice::windowClosed() {
-    // Closing the picture stops the file, as the original platform's video window did.
+    // Closing the picture stops the file.
     try {
         stop(true);
     } catch (const MediaDeviceFailure&) {

@@ -1,6 +1,6 @@
 #pragma once
 // The picture of a video file: frames from the pipeline's video sink, shown in a window of the
-// file's own while a display exists, as the original platform's video devices did.
+// file's own while a display exists, as media players do.
 
 #include <QImage>
 #include <QWidget>
