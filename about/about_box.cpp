@@ -1,6 +1,7 @@
 #include "about/about_box.h"
 
 #include "platform/ui/error_box.h"
+#include "platform/ui/fonts.h"
 #include "resources/about_art.h"
 
 #include <QPainter>
@@ -105,11 +106,7 @@ TAboutBox::TAboutBox(QWidget* owner) : QWidget(owner, Qt::Tool) {
     palette.setColor(QPalette::Window, Qt::black);
     setPalette(palette);
     setAutoFillBackground(true);
-    QFont font;
-    font.setFamilies({QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"),
-                      QStringLiteral("DejaVu Sans")});
-    font.setPixelSize(11);
-    setFont(font);
+    setFont(windowFont(11));
 
     // Stacked in this order: later controls are painted over earlier ones.
     Panel1 = new BevelPanel(this);

@@ -4,19 +4,12 @@
 #include "platform/registry/settings_store.h"
 #include "platform/ui/app_title.h"
 #include "platform/ui/error_box.h"
+#include "platform/ui/fonts.h"
 #include "shell/form1.h"
 
 #include <QCloseEvent>
 
 namespace {
-
-QFont sansSerif(int pixelHeight) {
-    QFont font;
-    font.setFamilies({QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"),
-                      QStringLiteral("DejaVu Sans")});
-    font.setPixelSize(pixelHeight);
-    return font;
-}
 
 // The design position on the screen: the caption bar starts above the screen's top edge.
 constexpr int kDesignLeft = 186;
@@ -28,7 +21,7 @@ TOptionsForm::TOptionsForm(TForm1& owner)
     : QWidget(&owner, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint), owner_(owner) {
     setObjectName(QStringLiteral("OptionsForm"));
     setWindowTitle(QStringLiteral("Options"));
-    setFont(sansSerif(11));
+    setFont(windowFont(11));
     setFixedSize(kClientWidth, kClientHeight);
     move(kDesignLeft, kDesignTop);
 
@@ -38,7 +31,7 @@ TOptionsForm::TOptionsForm(TForm1& owner)
 
     auto makeCheckBox = [this](const QString& caption, const QRect& place) {
         auto* box = new QCheckBox(caption, this);
-        box->setFont(sansSerif(13));
+        box->setFont(windowFont(13));
         box->setGeometry(place);
         return box;
     };
@@ -64,7 +57,7 @@ TOptionsForm::TOptionsForm(TForm1& owner)
     makeNumber(128, 1, 5, 5, Edit2, UpDown2);
 
     Label1 = new QLabel(QStringLiteral("Seconds on rew/ffwd"), this);
-    Label1->setFont(sansSerif(12));
+    Label1->setFont(windowFont(12));
     Label1->move(64, 106);
     Label1->adjustSize();
 
@@ -78,7 +71,7 @@ TOptionsForm::TOptionsForm(TForm1& owner)
     Button1 = new QPushButton(QStringLiteral("Default Skin && Color"), this);
     Button1->setGeometry(16, 168, 105, 25);
     Label2 = new QLabel(QStringLiteral("(Requires restarting)"), this);
-    Label2->setFont(sansSerif(8));
+    Label2->setFont(windowFont(8));
     Label2->move(127, 174);
     Label2->adjustSize();
 

@@ -2,6 +2,7 @@
 
 #include "platform/ui/app_title.h"
 #include "platform/ui/error_box.h"
+#include "platform/ui/fonts.h"
 #include "platform/ui/hints.h"
 #include "resources/builtin_art.h"
 
@@ -10,22 +11,6 @@
 #include <QKeyEvent>
 
 namespace {
-
-QFont windowFont(int pixelHeight) {
-    QFont font;
-    font.setFamilies({QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"),
-                      QStringLiteral("DejaVu Sans")});
-    font.setPixelSize(pixelHeight);
-    return font;
-}
-
-QFont arialFont(int pixelHeight) {
-    QFont font;
-    font.setFamilies({QStringLiteral("Arial"), QStringLiteral("Liberation Sans"),
-                      QStringLiteral("DejaVu Sans")});
-    font.setPixelSize(pixelHeight);
-    return font;
-}
 
 // Keys that Shift turns into another key code on a US keyboard: a shortcut matches either.
 int unshifted(int key) {

@@ -1,6 +1,7 @@
 #include "platform/media/cd/drive_source.h"
 
 #include "platform/media/cd/cdio_messages.h"
+#include "platform/media/cd/cdio_toc.h"
 
 #include <cdio/cdio.h>
 #include <cdio/paranoia/cdda.h>
@@ -105,18 +106,11 @@ public:
         if (cdio_ == nullptr) {
             throw SourceError("cannot read the drive");
         }
-        const track_t first = cdio_get_first_track_num(cdio_);
-        const track_t count = cdio_get_num_tracks(cdio_);
-        if (first == CDIO_INVALID_TRACK || count == CDIO_INVALID_TRACK || count == 0) {
+        CdToc toc = readCdioToc(cdio_);
+        if (toc.tracks.empty()) {
             closeDisc();
             throw SourceError("no disc in the drive");
         }
-        CdToc toc;
-        for (track_t t = first; t < first + count; ++t) {
-            toc.tracks.push_back({static_cast<std::int32_t>(cdio_get_track_lba(cdio_, t)),
-                                  cdio_get_track_format(cdio_, t) == TRACK_FORMAT_AUDIO});
-        }
-        toc.leadoutLba = cdio_get_track_lba(cdio_, CDIO_CDROM_LEADOUT_TRACK);
         const std::string problem = toc.problem();
         if (!problem.empty()) {
             closeDisc();

@@ -1,6 +1,7 @@
 #include "platform/media/cd/image_source.h"
 
 #include "platform/media/cd/cdio_messages.h"
+#include "platform/media/cd/cdio_toc.h"
 
 #include <cdio/cdio.h>
 
@@ -243,16 +244,7 @@ private:
             const std::string why = lastLibcdioMessage();
             throw SourceError("cannot read the disc image" + (why.empty() ? "" : ": " + why));
         }
-        const track_t first = cdio_get_first_track_num(cdio_);
-        const track_t count = cdio_get_num_tracks(cdio_);
-        CdToc toc;
-        if (first != CDIO_INVALID_TRACK && count != CDIO_INVALID_TRACK) {
-            for (track_t t = first; t < first + count; ++t) {
-                toc.tracks.push_back({static_cast<std::int32_t>(cdio_get_track_lba(cdio_, t)),
-                                      cdio_get_track_format(cdio_, t) == TRACK_FORMAT_AUDIO});
-            }
-            toc.leadoutLba = cdio_get_track_lba(cdio_, CDIO_CDROM_LEADOUT_TRACK);
-        }
+        CdToc toc = readCdioToc(cdio_);
         const std::string problem = toc.problem();
         if (!problem.empty()) {
             closeImage();
