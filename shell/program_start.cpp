@@ -1,5 +1,6 @@
 #include "shell/program_start.h"
 
+#include "platform/media/media_warm_up.h"
 #include "platform/media/system_devices.h"
 #include "platform/sound/alsa_aux_audio.h"
 #include "platform/ui/app_title.h"
@@ -17,6 +18,7 @@ int runTonalia(int argc, char** argv, const std::function<void(TForm1&)>& whenSh
         return *commandLine.exitStatus;
     }
 
+    const MediaWarmUp warmUp;
     QApplication application(argc, argv);
     app_title::set(QStringLiteral("Tonalia"));
     TForm1 form(
