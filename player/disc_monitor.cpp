@@ -35,9 +35,9 @@ void TForm1::showNoPlayableDisc(const QString& why) {
 }
 
 void TForm1::readTrackFigures() {
-    SplitMinSec(MediaPlayer1.trackLength(ps.CurTrack), ps.TrackMin, ps.TrackSec);
-    TrackInfo->setText(QStringLiteral("Track: "));
     ps.TrackLenMs = MediaPlayer1.trackLength(ps.CurTrack);
+    SplitMinSec(ps.TrackLenMs, ps.TrackMin, ps.TrackSec);
+    TrackInfo->setText(QStringLiteral("Track: "));
     ps.DiscLenMs = MediaPlayer1.length();
     ps.TrackStartMs = MediaPlayer1.trackPosition(ps.CurTrack);
     ps.LastTrack = MediaPlayer1.tracks() == ps.CurTrack;

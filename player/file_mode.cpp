@@ -127,7 +127,7 @@ void TForm1::Timer2Timer() {
     if (ps.TimeView == 1) {
         SplitMinSec(ps.PosMs - ps.TrackStartMs, ps.DispMin, ps.DispSec);
     } else {
-        SplitMinSec(MediaPlayer1.trackLength(1) - ps.PosMs, ps.DispMin, ps.DispSec);
+        SplitMinSec(ps.TrackLenMs - ps.PosMs, ps.DispMin, ps.DispSec);
     }
 
     const std::int32_t played = ps.PosMs - ps.TrackStartMs;

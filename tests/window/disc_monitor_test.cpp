@@ -39,6 +39,17 @@ protected:
                 f.FfwdButton->isEnabled(),     f.PrTrackButton->isEnabled(),
                 f.NxtTrackButton->isEnabled(), f.EjectButton->isEnabled()};
     }
+    // The four-track disc counted, listed and shown at the start of track 1.
+    void expectTheDiscAtTrackOne() {
+        TForm1& f = form();
+        EXPECT_EQ(f.Label1->text(), "4 Tracks");
+        EXPECT_EQ(f.Label2->text(), "Total Play : 3:10");
+        EXPECT_EQ(comboItems(), (QStringList{"1", "2", "3", "4"}));
+        EXPECT_EQ(transportEnabled(), allOn);
+        EXPECT_EQ(f.TrackInfo->text(), "Track: ");
+        EXPECT_EQ(f.ComboBox1->currentIndex(), 0);
+        EXPECT_EQ(f.Time->text(), "0:00");
+    }
     const std::vector<bool> onlyEject = {false, false, false, false, false, false, false, true};
     const std::vector<bool> allOn = std::vector<bool>(8, true);
 };
@@ -75,14 +86,8 @@ TEST_F(DiscMonitorTest, FirstTickWithoutAPlayableDisc) {
 TEST_F(DiscMonitorTest, FirstTickOnAnAudioDisc) {
     TForm1& f = start();
     tick();
-    EXPECT_EQ(f.Label1->text(), "4 Tracks");
-    EXPECT_EQ(f.Label2->text(), "Total Play : 3:10");
-    EXPECT_EQ(comboItems(), (QStringList{"1", "2", "3", "4"}));
-    EXPECT_EQ(transportEnabled(), allOn);
     // The same tick finds the track: stopped, so the lamp stays navy.
-    EXPECT_EQ(f.TrackInfo->text(), "Track: ");
-    EXPECT_EQ(f.ComboBox1->currentIndex(), 0);
-    EXPECT_EQ(f.Time->text(), "0:00");
+    expectTheDiscAtTrackOne();
     EXPECT_EQ(f.Shape1->brushColor(), colorFromValue(clNavy));
     EXPECT_EQ(app_title::get(), "Tonalia 3.0");
 }
@@ -117,13 +122,7 @@ TEST_F(DiscMonitorTest, TheTrayClosingOnAnAudioDisc) {
             autoPlay ? std::vector<std::string>{"seek 2000 nowait", "play"}
                      : std::vector<std::string>{"seek 2000 nowait"};
         EXPECT_EQ(disc().calls, expected) << autoPlay;
-        EXPECT_EQ(f.Label1->text(), "4 Tracks");
-        EXPECT_EQ(f.Label2->text(), "Total Play : 3:10");
-        EXPECT_EQ(comboItems(), (QStringList{"1", "2", "3", "4"}));
-        EXPECT_EQ(transportEnabled(), allOn);
-        EXPECT_EQ(f.TrackInfo->text(), "Track: ");
-        EXPECT_EQ(f.ComboBox1->currentIndex(), 0);
-        EXPECT_EQ(f.Time->text(), "0:00");
+        expectTheDiscAtTrackOne();
     }
 }
 
