@@ -3,10 +3,6 @@
 #include "platform/ui/error_box.h"
 #include "shell/form1.h"
 
-namespace {
-const QString kSection = kSettingsSection;
-} // namespace
-
 void TForm1::FormCreate() {
     try {
         MediaPlayer1.DeviceType = dtCDAudio;
@@ -35,7 +31,7 @@ void TForm1::FormCreate() {
 void TForm1::applyStoredSettings() {
     SettingsStore& store = *settings_;
 
-    ps.SkinPath = store.readString(kSection, QStringLiteral("Skin"), QString());
+    ps.SkinPath = store.readString(kSettingsSection, QStringLiteral("Skin"), QString());
     if (ps.SkinPath == QLatin1String("nil")) {
         Image1->clearPicture();
     } else if (!ps.SkinPath.isEmpty()) {
@@ -48,24 +44,26 @@ void TForm1::applyStoredSettings() {
         }
     }
 
-    const std::int32_t color = store.readInteger(kSection, QStringLiteral("Color"), 10000536);
+    const std::int32_t color =
+        store.readInteger(kSettingsSection, QStringLiteral("Color"), 10000536);
     setWindowColor(static_cast<std::uint32_t>(color));
     if (color != 0) {
         ComboBox1->setBrushColor(colorFromValue(static_cast<std::uint32_t>(color)));
         TrackBar1->setBrushColor(colorFromValue(static_cast<std::uint32_t>(color)));
     }
 
-    if (!store.readBool(kSection, QStringLiteral("ToolTips"), true)) {
+    if (!store.readBool(kSettingsSection, QStringLiteral("ToolTips"), true)) {
         NoTips();
     }
 
-    ps.SeekSecs =
-        static_cast<std::uint8_t>(store.readInteger(kSection, QStringLiteral("Secunde"), 20));
-    ps.AuxDevice = store.readInteger(kSection, QStringLiteral("SoundSource"), kPlayerOutputDevice);
-    ps.AutoPlayOn = store.readBool(kSection, QStringLiteral("AutoPlay"), false);
-    ps.ShowInfoOn = store.readBool(kSection, QStringLiteral("ShowInfo"), false);
+    ps.SeekSecs = static_cast<std::uint8_t>(
+        store.readInteger(kSettingsSection, QStringLiteral("Secunde"), 20));
+    ps.AuxDevice =
+        store.readInteger(kSettingsSection, QStringLiteral("SoundSource"), kPlayerOutputDevice);
+    ps.AutoPlayOn = store.readBool(kSettingsSection, QStringLiteral("AutoPlay"), false);
+    ps.ShowInfoOn = store.readBool(kSettingsSection, QStringLiteral("ShowInfo"), false);
 
-    if (store.readBool(kSection, QStringLiteral("StayOnTop"), false)) {
+    if (store.readBool(kSettingsSection, QStringLiteral("StayOnTop"), false)) {
         setStayOnTop(true);
     }
 
