@@ -3,8 +3,10 @@ BUILD      ?= build
 ASAN_BUILD ?= build-asan
 JOBS       ?= $(shell nproc)
 CMAKE_ARGS ?= -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
+PREFIX     ?= /usr/local
 
-.PHONY: all deps build run test test-normal test-asan bench fuzz format clean
+.PHONY: all deps build run test test-normal test-asan bench fuzz format clean install uninstall \
+        package
 
 all: build
 
@@ -42,6 +44,20 @@ fuzz: deps
 	    -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++
 	cmake --build build-fuzz -j $(JOBS) --target fuzz_targets
 	scripts/run-fuzz build-fuzz
+
+# make install [PREFIX=/usr/local] [DESTDIR=...]; make uninstall removes what it installed.
+# The list is kept apart from CMake's own manifest, which every later install overwrites.
+install: build
+	DESTDIR="$(DESTDIR)" cmake --install $(BUILD) --prefix "$(PREFIX)"
+	cp $(BUILD)/install_manifest.txt $(BUILD)/installed-files.txt
+
+uninstall:
+	scripts/uninstall $(BUILD)/installed-files.txt
+
+# The Debian package, left here as tonalia_<version>_<arch>.deb for apt install ./tonalia_*.deb.
+package: build
+	cmake --build $(BUILD) --target package
+	cp $(BUILD)/tonalia_*.deb .
 
 format:
 	clang-format -i $$(git ls-files '*.cpp' '*.h')

@@ -70,25 +70,6 @@ void drawGlyph(QPainter& p, Glyph glyph, int w, const QColor& c) {
     }
 }
 
-QPixmap iconImage(int size) {
-    QImage image(size, size, QImage::Format_ARGB32);
-    image.fill(Qt::transparent);
-    QPainter p(&image);
-    p.setRenderHint(QPainter::Antialiasing);
-    const qreal s = size;
-    // A disc with a play mark.
-    p.setPen(QPen(QColor(0x40, 0x40, 0x40), s / 16));
-    p.setBrush(QColor(0xC0, 0xC0, 0xC0));
-    p.drawEllipse(QRectF(s * 0.05, s * 0.05, s * 0.9, s * 0.9));
-    p.setBrush(QColor(0x00, 0x80, 0x80));
-    p.drawEllipse(QRectF(s * 0.38, s * 0.38, s * 0.24, s * 0.24));
-    p.setPen(Qt::NoPen);
-    p.setBrush(QColor(0x00, 0xC0, 0x00));
-    p.drawPolygon(QPolygonF(
-        {QPointF(s * 0.62, s * 0.55), QPointF(s * 0.98, s * 0.77), QPointF(s * 0.62, s * 0.99)}));
-    return QPixmap::fromImage(image);
-}
-
 } // namespace
 
 QImage builtinSkin() {
@@ -124,7 +105,27 @@ QImage glyphStrip(Glyph glyph) {
 
 QIcon programIcon() {
     QIcon icon;
-    icon.addPixmap(iconImage(32));
-    icon.addPixmap(iconImage(16));
+    icon.addPixmap(QPixmap::fromImage(programIconImage(32)));
+    icon.addPixmap(QPixmap::fromImage(programIconImage(16)));
     return icon;
+}
+
+QImage programIconImage(int size) {
+    QImage image(size, size, QImage::Format_ARGB32);
+    image.fill(Qt::transparent);
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    const qreal s = size;
+    // A disc with a play mark.
+    p.setPen(QPen(QColor(0x40, 0x40, 0x40), s / 16));
+    p.setBrush(QColor(0xC0, 0xC0, 0xC0));
+    p.drawEllipse(QRectF(s * 0.05, s * 0.05, s * 0.9, s * 0.9));
+    p.setBrush(QColor(0x00, 0x80, 0x80));
+    p.drawEllipse(QRectF(s * 0.38, s * 0.38, s * 0.24, s * 0.24));
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(0x00, 0xC0, 0x00));
+    p.drawPolygon(QPolygonF(
+        {QPointF(s * 0.62, s * 0.55), QPointF(s * 0.98, s * 0.77), QPointF(s * 0.62, s * 0.99)}));
+    p.end();
+    return image;
 }

@@ -14,3 +14,7 @@ QImage builtinSkin();
 QImage glyphStrip(Glyph glyph);
 // The program's icon at 32 x 32 and 16 x 16.
 QIcon programIcon();
+// The program's icon, size x size with a transparent background: a grey disc with a teal hub and
+// a green play mark. The installed icons are drawn by this too (resources/desktop/tonalia.svg is
+// the same picture as a vector).
+QImage programIconImage(int size);

@@ -1,6 +1,7 @@
 #include "shell/command_line.h"
 
 #include "platform/media/cd/cd_device.h"
+#include "platform/paths/launch_argument.h"
 
 #include <string_view>
 
@@ -46,11 +47,17 @@ CommandLine parseCommandLine(int argc, char** argv, std::ostream& out, std::ostr
                 }
                 line.drive = argv[++i];
             } else {
+                if (arg.size() == 8) {
+                    // What the menu entry's --drive=%u leaves when a desktop starts it with no
+                    // file: the default drive, as with no option.
+                    continue;
+                }
                 line.drive = std::string(arg.substr(8));
             }
             if (line.drive.empty()) {
                 return fail(err, "option '--drive' needs a path");
             }
+            line.drive = driveFromLaunchArgument(line.drive);
             haveDrive = true;
             continue;
         }

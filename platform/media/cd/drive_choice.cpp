@@ -1,6 +1,7 @@
 #include "platform/media/cd/drive_choice.h"
 
 #include "platform/media/cd/cdio_messages.h"
+#include "platform/paths/data_dir.h"
 
 #include <cdio/cdio.h>
 
@@ -18,7 +19,7 @@ std::string findDemoDisc() {
             return beside.string();
         }
     }
-    const fs::path built = fs::path(TONALIA_DATA_DIR) / "demo" / "demo.cue";
+    const fs::path built = dataDir() / "demo" / "demo.cue";
     return fs::exists(built, error) ? built.string() : std::string();
 }
 

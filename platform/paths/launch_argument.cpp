@@ -1,0 +1,32 @@
+#include "platform/paths/launch_argument.h"
+
+#include <QUrl>
+
+std::string driveFromLaunchArgument(const std::string& argument) {
+    // Only URLs are parsed, so that a path with a '%' or '#' in it stays exactly as typed.
+    const bool fileUrl = argument.starts_with("file:");
+    const bool discUrl = argument.starts_with("cdda:");
+    if (!fileUrl && !discUrl) {
+        return argument;
+    }
+    // Tolerant: some desktops pass the URL with its blanks unescaped.
+    const QUrl url(QString::fromStdString(argument), QUrl::TolerantMode);
+    if (!url.isValid()) {
+        return argument;
+    }
+    if (fileUrl) {
+        // file://localhost/... is this machine too; any other host stays in the path and is
+        // then refused as a file that does not exist.
+        QUrl local = url;
+        if (local.host() == QLatin1String("localhost")) {
+            local.setHost(QString());
+        }
+        return local.toLocalFile().toStdString();
+    }
+    // The desktop names the drive by its device's name as the URL's host.
+    const QString device = url.host();
+    if (device.isEmpty() || device.contains('/')) {
+        return argument;
+    }
+    return "/dev/" + device.toStdString();
+}

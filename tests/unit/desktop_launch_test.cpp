@@ -1,0 +1,55 @@
+// What a desktop hands the program: the drive or file its menu entry passes to --drive, and the
+// data folder an installed copy finds beside its own bin folder.
+#include "platform/paths/data_dir.h"
+#include "platform/paths/launch_argument.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+
+namespace fs = std::filesystem;
+
+TEST(LaunchArgument, TurnsDesktopUrlsIntoDrivesAndPaths) {
+    struct Case {
+        const char* given;
+        const char* drive;
+    };
+    const Case cases[] = {
+        // What a desktop passes when an audio CD goes in, with and without the closing slash.
+        {"cdda://sr0/", "/dev/sr0"},
+        {"cdda://sr1", "/dev/sr1"},
+        // A cue sheet opened from a file manager, with its blanks and '#' escaped.
+        {"file:///home/ann/My%20Discs/live%20%231.cue", "/home/ann/My Discs/live #1.cue"},
+        {"file://localhost/tmp/album.cue", "/tmp/album.cue"},
+        // Plain paths stay exactly as typed, even where they look escaped.
+        {"/dev/sr0", "/dev/sr0"},
+        {"/tmp/100%20.cue", "/tmp/100%20.cue"},
+        {"file-list.cue", "file-list.cue"},
+        {"relative dir/disc.cue", "relative dir/disc.cue"},
+        // Nothing usable: left for the drive check to refuse with the path in its message.
+        {"cdda://", "cdda://"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(driveFromLaunchArgument(c.given), c.drive) << c.given;
+    }
+    // Another machine's file is not turned into a local path that might exist here.
+    EXPECT_NE(driveFromLaunchArgument("file://elsewhere/tmp/album.cue"), "/tmp/album.cue");
+}
+
+TEST(DataDir, PrefersTheInstalledLayoutBesideTheProgram) {
+    std::string pattern = (fs::temp_directory_path() / "tonalia-prefix-XXXXXX").string();
+    const fs::path prefix = ::mkdtemp(pattern.data());
+    const fs::path exe = prefix / "bin" / "tonalia";
+    const fs::path built = "/build/tree/data";
+    fs::create_directories(exe.parent_path());
+
+    // A bare prefix (or a program run from its build tree): the data it was built with.
+    EXPECT_EQ(dataDirFor(exe, built), built);
+    EXPECT_EQ(dataDirFor(fs::path(), built), built);
+
+    fs::create_directories(prefix / "share" / "tonalia" / "demo");
+    EXPECT_EQ(dataDirFor(exe, built), prefix / "share" / "tonalia");
+
+    fs::remove_all(prefix);
+}
