@@ -46,10 +46,12 @@ fuzz: deps
 	scripts/run-fuzz build-fuzz
 
 # make install [PREFIX=/usr/local] [DESTDIR=...]; make uninstall removes what it installed.
-# The list is kept apart from CMake's own manifest, which every later install overwrites.
+# The list (with DESTDIR, which CMake's manifest leaves out) is kept apart from that manifest,
+# which every later install, such as the tests', overwrites.
 install: build
 	DESTDIR="$(DESTDIR)" cmake --install $(BUILD) --prefix "$(PREFIX)"
-	cp $(BUILD)/install_manifest.txt $(BUILD)/installed-files.txt
+	awk -v stage="$(DESTDIR)" '{ print stage $$0 }' $(BUILD)/install_manifest.txt \
+	    > $(BUILD)/installed-files.txt
 
 uninstall:
 	scripts/uninstall $(BUILD)/installed-files.txt
