@@ -1,5 +1,6 @@
 #pragma once
 // A transparent label that sizes itself to its text, growing to the right from its left edge.
+// An empty one keeps the width of one blank, so that a click on its place still reaches it.
 
 #include <QLabel>
 
@@ -14,5 +15,9 @@ public:
     void setText(const QString& text);
 
 protected:
+    void changeEvent(QEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+
+private:
+    void fitToText();
 };

@@ -7,6 +7,7 @@
 #include <memory>
 #include <optional>
 
+class QFileDialog;
 class QWidget;
 
 struct OpenDialogOptions {
@@ -28,5 +29,12 @@ public:
 // The desktop's own dialogs.
 std::shared_ptr<Dialogs> makeSystemDialogs();
 
-// "A|*.x;*.y|B|*.z" in the form the desktop's dialogs take: "A (*.x *.y);;B (*.z)".
+// "A|*.x;*.y|B|*.z" in the form Qt's file dialog takes: "A (*.x *.y);;B (*.z)". A description
+// may carry its patterns already ("Wave Files (*.wav)"); the dialog is to show descriptions
+// only (see configureOpenDialog), so they are never read twice. "*.*" becomes "*", since it
+// means every file, also one without a dot in its name.
 QString toNameFilters(const QString& filter);
+
+// Sets up an open-file dialog as the program asks for it: title, filters shown by their
+// descriptions alone, and the folder or file it opens on.
+void configureOpenDialog(QFileDialog& dialog, const OpenDialogOptions& options);

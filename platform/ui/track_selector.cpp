@@ -1,8 +1,13 @@
 #include "platform/ui/track_selector.h"
 
 #include <QAbstractItemView>
+#include <QApplication>
+#include <QContextMenuEvent>
 #include <QPainter>
+#include <QPointer>
+#include <QProxyStyle>
 #include <QStyledItemDelegate>
+#include <QWheelEvent>
 
 namespace {
 
@@ -29,9 +34,36 @@ private:
     TrackSelector* owner_;
 };
 
+// The application's style, except that a combo box drops down a plain list below itself. Styles
+// that open the list as a menu over the control (Fusion among them) ignore the row limit and
+// show every item.
+class DropDownListStyle : public QProxyStyle {
+public:
+    using QProxyStyle::QProxyStyle;
+
+    int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                  QStyleHintReturn* returnData) const override {
+        if (hint == SH_ComboBox_Popup) {
+            return 0;
+        }
+        return QProxyStyle::styleHint(hint, option, widget, returnData);
+    }
+};
+
+// One such style serves every selector; the application owns it, so it outlives them all.
+QStyle* dropDownListStyle() {
+    static QPointer<QStyle> style;
+    if (!style) {
+        style = new DropDownListStyle(QApplication::style()->name());
+        style->setParent(qApp);
+    }
+    return style;
+}
+
 } // namespace
 
 TrackSelector::TrackSelector(QWidget* parent) : QComboBox(parent) {
+    setStyle(dropDownListStyle());
     setItemDelegate(new TrackItemDelegate(this));
     setMaxVisibleItems(4);
     setFocusPolicy(Qt::StrongFocus);
@@ -67,4 +99,19 @@ void TrackSelector::paintEvent(QPaintEvent*) {
     painter.setPen(palette().color(QPalette::Text));
     painter.drawText(QRect(2, 0, arrowLeft - 2, height()), Qt::AlignLeft | Qt::AlignVCenter,
                      currentText());
+}
+
+void TrackSelector::contextMenuEvent(QContextMenuEvent* event) {
+    // The list has no menu of its own: the request goes on to the window, whose menu every
+    // control shows.
+    event->ignore();
+}
+
+void TrackSelector::wheelEvent(QWheelEvent* event) {
+    // A wheel turned over the selector while another control has the focus is not a choice.
+    if (!hasFocus()) {
+        event->ignore();
+        return;
+    }
+    QComboBox::wheelEvent(event);
 }

@@ -1,7 +1,9 @@
 #pragma once
 // The track selector: a drop-down list whose items are drawn as plain text 2 pixels from the
-// left on the control's brush colour, 13 pixels high, four visible when dropped down.
-// OnChange runs for the user's choice only, never when code selects an item.
+// left on the control's brush colour, 13 pixels high. Dropped down, the list opens below the
+// control with four rows and a scroll bar beyond that. OnChange runs for the user's choice on
+// the focused control only, never when code selects an item nor for a wheel turned over it
+// unfocused. A right click goes on to the window's menu, as on the other controls.
 
 #include <QColor>
 #include <QComboBox>
@@ -18,6 +20,8 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
 
 private:
     QColor brush_;

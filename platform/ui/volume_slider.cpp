@@ -27,9 +27,11 @@ void VolumeSlider::setBrushColor(const QColor& color) {
 }
 
 void VolumeSlider::paintEvent(QPaintEvent* event) {
-    if (brush_.isValid()) {
+    {
+        // The style draws only the groove and the handle; the ground is ours to fill, or the
+        // skin under the slider would show through (with a black window colour above all).
         QPainter painter(this);
-        painter.fillRect(rect(), brush_);
+        painter.fillRect(rect(), brush_.isValid() ? brush_ : palette().color(QPalette::Window));
     }
     QSlider::paintEvent(event);
 }

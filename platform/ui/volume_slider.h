@@ -1,6 +1,8 @@
 #pragma once
 // The volume slider: 0 to 65535, arrow keys step 150, page keys 300, no tick marks. OnChange runs
-// for the user's movements only; setting the position from code is silent.
+// for the user's movements only; setting the position from code is silent. Its ground is its
+// brush colour once it has one, else the window colour it inherits; the skin never shows
+// through it.
 
 #include <QColor>
 #include <QSlider>
@@ -14,6 +16,7 @@ public:
     std::function<void()> OnChange;
     // Moves the slider without running OnChange.
     void setPositionSilently(int position);
+    // Gives the slider a ground of its own; until then it shows the window colour.
     void setBrushColor(const QColor& color);
     QColor brushColor() const { return brush_; }
 
