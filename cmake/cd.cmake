@@ -27,7 +27,6 @@ if(TARGET cd_device_tests)
 endif()
 
 # Benchmarks (make bench): the user-interface thread's queries, and playing the demo disc.
-add_executable(cd_bench ${CMAKE_SOURCE_DIR}/bench/cd_bench.cpp)
-target_compile_options(cd_bench PRIVATE ${TONALIA_WARNINGS})
+tonalia_add_bench(cd_bench ${CMAKE_SOURCE_DIR}/bench/cd_bench.cpp)
 target_link_libraries(cd_bench PRIVATE tonalia_core)
 add_dependencies(cd_bench cd_demo_disc)

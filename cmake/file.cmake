@@ -60,7 +60,6 @@ if(TARGET file_device_tests)
 endif()
 
 # make bench: CPU time of playing long.wav through the device beside gst-launch-1.0.
-add_executable(file_playback_bench ${CMAKE_SOURCE_DIR}/bench/file_playback.cpp)
-target_compile_options(file_playback_bench PRIVATE ${TONALIA_WARNINGS})
+tonalia_add_bench(file_playback_bench ${CMAKE_SOURCE_DIR}/bench/file_playback.cpp)
 target_link_libraries(file_playback_bench PRIVATE tonalia_core)
 add_dependencies(file_playback_bench file_test_media)

@@ -84,6 +84,10 @@ set(CPACK_STRIP_FILES ON)
 include(CPack)
 
 # Tests: the desktop's own validators, and the installed copy started from a scratch prefix.
+# They check files and the install, not code paths, so the sanitizer build does not repeat them.
+if(TONALIA_SANITIZE)
+    return()
+endif()
 find_program(DESKTOP_FILE_VALIDATE desktop-file-validate REQUIRED)
 find_program(APPSTREAMCLI appstreamcli REQUIRED)
 find_program(MAN_PROGRAM man REQUIRED)

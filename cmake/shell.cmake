@@ -1,13 +1,10 @@
 # Benchmarks of the program as a whole: start-up against a bare Qt window, and the monitor tick.
-add_executable(startup_probe ${CMAKE_SOURCE_DIR}/bench/startup_probe.cpp)
-target_compile_options(startup_probe PRIVATE ${TONALIA_WARNINGS})
+tonalia_add_bench(startup_probe ${CMAKE_SOURCE_DIR}/bench/startup_probe.cpp)
 target_link_libraries(startup_probe PRIVATE tonalia_core)
 
-add_executable(startup_bench ${CMAKE_SOURCE_DIR}/bench/startup_bench.cpp)
-target_compile_options(startup_bench PRIVATE ${TONALIA_WARNINGS})
+tonalia_add_bench(startup_bench ${CMAKE_SOURCE_DIR}/bench/startup_bench.cpp)
 
-add_executable(tick_bench ${CMAKE_SOURCE_DIR}/bench/tick_bench.cpp)
-target_compile_options(tick_bench PRIVATE ${TONALIA_WARNINGS})
+tonalia_add_bench(tick_bench ${CMAKE_SOURCE_DIR}/bench/tick_bench.cpp)
 target_link_libraries(tick_bench PRIVATE tonalia_core)
 
 # The real program end to end under a virtual display.

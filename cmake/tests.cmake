@@ -42,5 +42,8 @@ endfunction()
 tonalia_add_test_suite(unit_tests unit)
 tonalia_add_test_suite(window_tests window)
 
-# The code style is checked, not only advised.
-add_test(NAME clang_format COMMAND ${CMAKE_SOURCE_DIR}/scripts/check-format)
+# The code style is checked, not only advised; once, in the normal build (the sanitizer build
+# runs the same check on the same files).
+if(NOT TONALIA_SANITIZE)
+    add_test(NAME clang_format COMMAND ${CMAKE_SOURCE_DIR}/scripts/check-format)
+endif()
