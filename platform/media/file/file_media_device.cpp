@@ -47,7 +47,7 @@ FileDevice::FileDevice(const std::string& path, const Options& options) {
                                                 [this] { windowClosed(); });
     }
     FilePipeline::Events events;
-    events.endOfStream = [this] { onEndOfStream(); };
+    events.endOfStream = [this](unsigned stamp) { onEndOfStream(stamp); };
     events.error = [this](const std::string& text) { onError(text); };
     events.durationChanged = [this] { onDurationChanged(); };
     pipeline_->startBusThread(std::move(events));
@@ -63,10 +63,14 @@ FileDevice::~FileDevice() {
 
 // ---- Bus thread ----
 
-void FileDevice::onEndOfStream() {
+void FileDevice::onEndOfStream(unsigned stamp) {
     const std::optional<std::int64_t> duration = pipeline_->durationMs();
     const std::optional<std::int64_t> position = streamPosition();
     std::lock_guard<std::mutex> hold(lock_);
+    // Seeks count up under this lock, so an end posted before a seek is known as such here.
+    if (!pipeline_->isCurrent(stamp)) {
+        return;
+    }
     // The length is where the stream ended, when that is beyond the length GStreamer gave (an
     // estimate, for MPEG program streams).
     lengthMs_ = std::max({duration.value_or(0), lengthKnown_ ? lengthMs_ : 0, lastPositionMs_,
