@@ -253,16 +253,31 @@ QByteArray encodeValue(const QString& value) {
     return out;
 }
 
-std::optional<QByteArray> withValue(const QByteArray& text, const std::vector<Section>& sections,
-                                    const QByteArray& name, const QByteArray& key,
-                                    const std::optional<QString>& value) {
+std::optional<Edited> withValue(const QByteArray& text, const std::vector<Section>& sections,
+                                const QByteArray& name, const QByteArray& key,
+                                const std::optional<QString>& value) {
     const std::vector<Entry> entries = findEntries(text, sections, name, key);
     if (entries.empty() && !value) {
         return std::nullopt;
     }
     const QByteArray line = value ? key + '=' + encodeValue(*value) + '\n' : QByteArray();
-    QByteArray result;
+    Edited edited;
+    QByteArray& result = edited.text;
     result.reserve(text.size() + line.size() + name.size() + 4);
+    edited.sections = sections;
+    // Moves the sections behind the bytes that changed at `at` (and, with `home`, the end of
+    // the section that grew there).
+    const auto shift = [&](qsizetype at, qsizetype delta, const Section* home) {
+        for (std::size_t n = 0; n < sections.size(); ++n) {
+            Section& moved = edited.sections[n];
+            if (sections[n].bodyBegin > at) {
+                moved.bodyBegin += delta;
+            }
+            if (sections[n].end > at || &sections[n] == home) {
+                moved.end += delta;
+            }
+        }
+    };
     if (!entries.empty()) {
         // The first line that sets the key takes the new value; later ones go.
         qsizetype from = 0;
@@ -274,7 +289,15 @@ std::optional<QByteArray> withValue(const QByteArray& text, const std::vector<Se
             from = entries[n].lineEnd;
         }
         result.append(text.constData() + from, text.size() - from);
-        return result == text ? std::nullopt : std::optional<QByteArray>(result);
+        if (result == text) {
+            return std::nullopt;
+        }
+        if (entries.size() == 1) {
+            shift(entries[0].lineBegin, result.size() - text.size(), nullptr);
+        } else {
+            edited.sections = indexSections(result);
+        }
+        return edited;
     }
     // A new key goes after the last line that is not blank in the (last) section of that name.
     const Section* home = nullptr;
@@ -291,8 +314,11 @@ std::optional<QByteArray> withValue(const QByteArray& text, const std::vector<Se
         if (!result.isEmpty()) {
             result += '\n';
         }
-        result += '[' + name + "]\n" + line;
-        return result;
+        edited.sections.back().end = result.size();
+        result += '[' + name + "]\n";
+        edited.sections.push_back(Section{name, result.size(), result.size() + line.size()});
+        result += line;
+        return edited;
     }
     qsizetype at = home->end;
     while (at > home->bodyBegin &&
@@ -302,12 +328,19 @@ std::optional<QByteArray> withValue(const QByteArray& text, const std::vector<Se
     // Past the line end of the last line with text.
     at = at == home->bodyBegin ? at : lineEndFrom(text, at, home->end);
     result.append(text.constData(), at);
-    if (!result.isEmpty() && !result.endsWith('\n')) {
+    const bool lineEnded = result.isEmpty() || result.endsWith('\n');
+    if (!lineEnded) {
         result += '\n';
     }
     result += line;
     result.append(text.constData() + at, text.size() - at);
-    return result;
+    if (lineEnded) {
+        shift(at, result.size() - text.size(), home);
+    } else {
+        // A text ending without a line end (rare): its last line moved a byte.
+        edited.sections = indexSections(result);
+    }
+    return edited;
 }
 
 } // namespace ini_text

@@ -46,10 +46,16 @@ struct Value {
 Value decodeValue(QByteArrayView raw);
 QByteArray encodeValue(const QString& text);
 
-// The text with key set to value (nullopt: removed) in section name; nullopt when nothing
-// changes. Other lines are kept byte for byte.
-std::optional<QByteArray> withValue(const QByteArray& text, const std::vector<Section>& sections,
-                                    const QByteArray& name, const QByteArray& key,
-                                    const std::optional<QString>& value);
+// A changed text and its sections.
+struct Edited {
+    QByteArray text;
+    std::vector<Section> sections;
+};
+
+// The text with key set to value (nullopt: removed) in section name, and its sections (moved
+// along, not found again); nullopt when nothing changes. Other lines are kept byte for byte.
+std::optional<Edited> withValue(const QByteArray& text, const std::vector<Section>& sections,
+                                const QByteArray& name, const QByteArray& key,
+                                const std::optional<QString>& value);
 
 } // namespace ini_text

@@ -9,14 +9,17 @@
 #include <chrono>
 #include <climits>
 #include <cstdlib>
+#include <cstring>
 #include <map>
 #include <mutex>
 
 namespace settings_file {
 namespace {
 
-// Longer than the coarsest timestamp tick of the file systems a settings file lives on.
-constexpr std::int64_t kSettledForNs = 3'000'000'000;
+// Longer than the timestamp tick of a file system with times in whole seconds (or two).
+constexpr std::int64_t kCoarseSettleNs = 3'000'000'000;
+// Longer than the kernel's clock tick, which is the tick of file systems with finer times.
+constexpr std::int64_t kFineSettleNs = 100'000'000;
 
 std::int64_t nsOf(const timespec& t) {
     return static_cast<std::int64_t>(t.tv_sec) * 1'000'000'000 + t.tv_nsec;
@@ -82,6 +85,32 @@ std::shared_ptr<const Snapshot> parsed(QByteArray text) {
     return snapshot;
 }
 
+// Whether a stamp taken after `readAt` is sure to differ from this one if the file changes.
+bool settledBy(const struct stat& info, std::int64_t readAt) {
+    const bool wholeSeconds = info.st_mtim.tv_nsec == 0 && info.st_ctim.tv_nsec == 0;
+    const std::int64_t last = std::max(nsOf(info.st_mtim), nsOf(info.st_ctim));
+    return last + (wholeSeconds ? kCoarseSettleNs : kFineSettleNs) < readAt;
+}
+
+// Whether the file from its current offset holds exactly text, read in pieces.
+bool holdsExactly(int fd, const QByteArray& text) {
+    char buffer[1 << 16];
+    qsizetype at = 0;
+    for (;;) {
+        const ssize_t got = ::read(fd, buffer, sizeof buffer);
+        if (got < 0 && errno == EINTR) {
+            continue;
+        }
+        if (got <= 0) {
+            return got == 0 && at == text.size();
+        }
+        if (at + got > text.size() || std::memcmp(buffer, text.constData() + at, got) != 0) {
+            return false;
+        }
+        at += got;
+    }
+}
+
 bool readAll(int fd, QByteArray& text, off_t sizeHint) {
     text.clear();
     text.reserve(static_cast<qsizetype>(sizeHint) + 1);
@@ -142,17 +171,24 @@ std::shared_ptr<const Snapshot> readLocked(const std::string& path) {
     }
     const std::int64_t readAt = wallClockNs();
     const Fd fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
-    QByteArray text;
-    if (fd.get() < 0 || ::fstat(fd.get(), &info) != 0 || !readAll(fd.get(), text, info.st_size)) {
+    if (fd.get() < 0 || ::fstat(fd.get(), &info) != 0) {
         throw FileError("cannot read the settings file");
     }
     Cached entry;
     entry.stamp = stampOf(info);
-    entry.settled =
-        std::max(entry.stamp.modifiedNs, entry.stamp.changedNs) + kSettledForNs < readAt;
-    const bool same = found != cache().end() && found->second.snapshot->exists &&
-                      found->second.snapshot->text == text;
-    entry.snapshot = same ? found->second.snapshot : parsed(std::move(text));
+    entry.settled = settledBy(info, readAt);
+    // Most often the file is what was read (or written) last: compared without a copy.
+    if (found != cache().end() && found->second.snapshot->exists &&
+        found->second.snapshot->text.size() == info.st_size &&
+        holdsExactly(fd.get(), found->second.snapshot->text)) {
+        entry.snapshot = found->second.snapshot;
+    } else {
+        QByteArray text;
+        if (::lseek(fd.get(), 0, SEEK_SET) != 0 || !readAll(fd.get(), text, info.st_size)) {
+            throw FileError("cannot read the settings file");
+        }
+        entry.snapshot = parsed(std::move(text));
+    }
     cache()[path] = entry;
     return entry.snapshot;
 }
@@ -202,7 +238,7 @@ std::shared_ptr<const Snapshot> read(const std::string& path) {
 }
 
 void update(const std::string& path,
-            const std::function<std::optional<QByteArray>(const Snapshot&)>& change) {
+            const std::function<std::optional<ini_text::Edited>(const Snapshot&)>& change) {
     const std::string target = targetOf(path);
     const Fd folder(::open(folderOf(target).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     if (folder.get() < 0) {
@@ -220,14 +256,18 @@ void update(const std::string& path,
         }
         mode = info.st_mode & 07777;
     }
-    const std::optional<QByteArray> text = change(*now);
-    if (!text) {
+    std::optional<ini_text::Edited> edited = change(*now);
+    if (!edited) {
         return;
     }
-    replace(target, *text, mode, folder.get());
+    replace(target, edited->text, mode, folder.get());
     // The new contents are known; the stamp is not settled yet (it was made just now).
+    auto snapshot = std::make_shared<Snapshot>();
+    snapshot->exists = true;
+    snapshot->text = std::move(edited->text);
+    snapshot->sections = std::move(edited->sections);
     Cached entry;
-    entry.snapshot = parsed(*text);
+    entry.snapshot = std::move(snapshot);
     if (::stat(path.c_str(), &info) == 0) {
         entry.stamp = stampOf(info);
     }

@@ -6,9 +6,11 @@
 // size and the modification and change times with nanoseconds. Timestamps come from a coarse
 // clock (a few milliseconds on Linux, whole seconds on some file systems), so two rewrites
 // within one tick can leave the same stamp. The stamp is therefore trusted only for a file whose
-// last change is older than the snapshot by more than any such tick (kSettledFor): a rewrite
-// after the snapshot then cannot carry the old times. While the file is younger than that, every
-// read compares the contents with the snapshot, and parses only when they differ.
+// last change (its change time, which no program can set) is older than the snapshot by more
+// than such a tick: a change after the snapshot then cannot carry the old times. While the file
+// is younger than that, every read compares the contents with the snapshot, and parses only
+// when they differ. So a burst of writes costs one comparison each; reads of a file that has
+// settled cost a stat().
 
 #include "platform/settings/ini_text.h"
 
@@ -40,12 +42,12 @@ public:
 // exists but cannot be read.
 std::shared_ptr<const Snapshot> read(const std::string& path);
 
-// Replaces the file with change(current snapshot), when change gives a text: written to a new
-// file beside it, flushed to disk, renamed over it, and the folder flushed, so the file is
-// either the old or the new one, also after a crash. Writers of this process and of other
+// Replaces the file with change(current snapshot), when change gives a text (and its sections):
+// written to a new file beside it, flushed to disk, renamed over it, and the folder flushed, so the
+// file is either the old or the new one, also after a crash. Writers of this process and of other
 // instances take turns. Raises FileError when the file cannot be read or replaced; the file is
 // then unchanged.
 void update(const std::string& path,
-            const std::function<std::optional<QByteArray>(const Snapshot&)>& change);
+            const std::function<std::optional<ini_text::Edited>(const Snapshot&)>& change);
 
 } // namespace settings_file
