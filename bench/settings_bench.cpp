@@ -121,6 +121,6 @@ bool run(const char* label, int otherSections, bool compare, double okBudgetMs) 
 
 int main() {
     bool ok = run("normal", 0, true, 1000);
-    ok = run("large", 2000, true, 1000) && ok;
+    ok = run("large", 2160, true, 1000) && ok;
     return ok ? 0 : 1;
 }
