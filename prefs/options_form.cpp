@@ -1,7 +1,7 @@
 // The options dialog: its layout, OK and "Default Skin && Color".
 #include "prefs/options_form.h"
 
-#include "platform/registry/settings_store.h"
+#include "platform/settings/settings_store.h"
 #include "platform/ui/app_title.h"
 #include "platform/ui/error_box.h"
 #include "platform/ui/fonts.h"

@@ -4,7 +4,7 @@
 // prefs/, about/) and share one PlayerState and one media player component.
 
 #include "platform/media/media_player.h"
-#include "platform/registry/settings_store.h"
+#include "platform/settings/settings_store.h"
 #include "platform/sound/aux_audio.h"
 #include "platform/ui/auto_label.h"
 #include "platform/ui/bevel_line.h"

@@ -1,11 +1,17 @@
 // The settings store: how texts read as integers, and the file behind it.
-#include "platform/registry/registry_integer.h"
-#include "platform/registry/settings_store.h"
+#include "platform/settings/settings_integer.h"
+#include "platform/settings/settings_store.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileDevice>
+#include <QSettings>
 #include <QTemporaryDir>
+
+#include <fcntl.h>
+#include <functional>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <gtest/gtest.h>
 
@@ -92,10 +98,10 @@ TEST_F(SettingsStoreTest, ValuesThatAreNotTextRaise) {
     try {
         store.readBool(kSettingsSection, "AutoPlay", false);
         FAIL() << "no error";
-    } catch (const ERegistryException& e) {
+    } catch (const SettingsError& e) {
         EXPECT_STREQ(e.what(), "Invalid data type for 'AutoPlay'");
     }
-    EXPECT_THROW(store.readString(kSettingsSection, "Blob", ""), ERegistryException);
+    EXPECT_THROW(store.readString(kSettingsSection, "Blob", ""), SettingsError);
 }
 
 TEST_F(SettingsStoreTest, DeletingRemovesOnlyThatValue) {
@@ -121,11 +127,144 @@ TEST_F(SettingsStoreTest, AWriteThatCannotReachTheDiskRaisesAndKeepsTheFile) {
     try {
         store.writeInteger(kSettingsSection, "Secunde", 30);
         FAIL() << "no error";
-    } catch (const ERegistryException& e) {
+    } catch (const SettingsError& e) {
         EXPECT_STREQ(e.what(), "Failed to set data for 'Secunde'");
     }
     QFile::setPermissions(dir.path(),
                           QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+}
+
+TEST_F(SettingsStoreTest, OpeningTheStoreCreatesTheFile) {
+    ASSERT_FALSE(QFile::exists(path()));
+    SettingsStore store(kSettingsKey);
+    EXPECT_TRUE(QFile::exists(path()));
+    EXPECT_EQ(store.readInteger(kSettingsSection, "Secunde", 20), 20);
+}
+
+// Every kind of read of a file that exists but cannot be read fails alike.
+TEST_F(SettingsStoreTest, EveryReadOfAnUnreadableFileRaises) {
+    QDir(dir.path()).mkpath("Quorvane.conf"); // a folder in the file's place: never readable
+    SettingsStore store(kSettingsKey);
+    const std::function<void()> reads[] = {
+        [&] { store.readString(kSettingsSection, "Skin", ""); },
+        [&] { store.readInteger(kSettingsSection, "Skin", 0); },
+        [&] { store.readBool(kSettingsSection, "Skin", false); },
+    };
+    for (const auto& read : reads) {
+        try {
+            read();
+            ADD_FAILURE() << "no error";
+        } catch (const SettingsError& e) {
+            EXPECT_STREQ(e.what(), "Failed to get data for 'Skin'");
+        }
+    }
+}
+
+TEST_F(SettingsStoreTest, AWriteSucceedsOnAFileWithSyntaxErrors) {
+    const QByteArray broken = "[Settings\nno equals sign here\n=orphan\n\"[odd\n";
+    writeFile(broken);
+    SettingsStore store(kSettingsKey);
+    EXPECT_NO_THROW(store.writeInteger(kSettingsSection, "Secunde", 30));
+    EXPECT_EQ(store.readInteger(kSettingsSection, "Secunde", 0), 30);
+    EXPECT_TRUE(readFile().startsWith(broken)); // the lines it could not read are kept
+}
+
+TEST_F(SettingsStoreTest, ValuesReadBackExactlyAsStored) {
+    const struct {
+        const char* line;
+        const char* text;
+        std::int32_t integer;
+    } cases[] = {
+        {"V=20", "20", 20},
+        {"V=20 ", "20 ", 7}, // a trailing blank is part of the text
+        {"V= 20", " 20", 20},
+        {"V=a, b", "a, b", 7},
+        {"V=\"  quoted \"", "  quoted ", 7},
+        {"V=\\x41\\t\\\\", "A\t\\", 7},
+        {"V=@@at", "@at", 7},
+        {"V=", "", 7},
+    };
+    for (const auto& c : cases) {
+        writeFile(QByteArray("[Settings]\n") + c.line + "\n");
+        SettingsStore store(kSettingsKey);
+        EXPECT_EQ(store.readString(kSettingsSection, "V", "missing"), QString::fromUtf8(c.text))
+            << c.line;
+        EXPECT_EQ(store.readInteger(kSettingsSection, "V", 7), c.integer) << c.line;
+    }
+}
+
+// Texts that need quoting or escaping survive our write and QSettings' read, and the other way
+// round, so files of either stay readable by both.
+TEST_F(SettingsStoreTest, KeepsQSettingsFormat) {
+    const QString texts[] = {
+        "plain",
+        " lead",
+        "trail ",
+        "a;b",
+        "a,b",
+        "a=b",
+        "@at",
+        "quote\"s",
+        "back\\slash",
+        "tab\there",
+        QString(QChar(1)) + "1f",
+        QStringLiteral("ünïcøde"),
+        "/home/u/my skins/a, b.bmp",
+        "",
+    };
+    for (const QString& text : texts) {
+        QFile::remove(path());
+        {
+            SettingsStore store(kSettingsKey);
+            store.writeString(kSettingsSection, "Ours", text);
+        }
+        {
+            QSettings theirs(path(), QSettings::IniFormat);
+            EXPECT_EQ(theirs.value("Settings/Ours").toString(), text) << text.toStdString();
+            theirs.setValue("Settings/Theirs", text);
+        }
+        SettingsStore store(kSettingsKey);
+        EXPECT_EQ(store.readString(kSettingsSection, "Theirs", "missing"), text)
+            << text.toStdString();
+    }
+}
+
+TEST_F(SettingsStoreTest, AWriteLeavesEveryOtherLineAsItWas) {
+    writeFile("; a comment\n[Other]\nSecunde = 5\nList=\"a,b\"\n\n[Settings]\nSkin=nil\r\n"
+              "Secunde=20\n\n[Last]\nx=1");
+    SettingsStore store(kSettingsKey);
+    store.writeInteger(kSettingsSection, "Secunde", 30);
+    store.writeInteger(kSettingsSection, "Color", 255);
+    store.writeInteger("Fresh", "Key", 1);
+    EXPECT_EQ(readFile(),
+              "; a comment\n[Other]\nSecunde = 5\nList=\"a,b\"\n\n[Settings]\nSkin=nil\r\n"
+              "Secunde=30\nColor=255\n\n[Last]\nx=1\n\n[Fresh]\nKey=1\n");
+    store.deleteValue(kSettingsSection, "Skin");
+    EXPECT_EQ(readFile(), "; a comment\n[Other]\nSecunde = 5\nList=\"a,b\"\n\n[Settings]\n"
+                          "Secunde=30\nColor=255\n\n[Last]\nx=1\n\n[Fresh]\nKey=1\n");
+}
+
+// Another program rewrites the file in place, at the same size, and gives it back its old
+// modification time: the next read still sees the new value.
+TEST_F(SettingsStoreTest, SeesARewriteOfTheSameSizeAndTime) {
+    SettingsStore store(kSettingsKey);
+    store.writeInteger(kSettingsSection, "Secunde", 20);
+    ASSERT_EQ(store.readInteger(kSettingsSection, "Secunde", 0), 20);
+    struct stat before {};
+    ASSERT_EQ(::stat(QFile::encodeName(path()).constData(), &before), 0);
+
+    QByteArray text = readFile();
+    text.replace("Secunde=20", "Secunde=30");
+    const int fd = ::open(QFile::encodeName(path()).constData(), O_WRONLY);
+    ASSERT_GE(fd, 0);
+    ASSERT_EQ(::pwrite(fd, text.constData(), static_cast<std::size_t>(text.size()), 0),
+              text.size());
+    const timespec times[2] = {before.st_atim, before.st_mtim};
+    ASSERT_EQ(::futimens(fd, times), 0);
+    ::close(fd);
+
+    EXPECT_EQ(store.readInteger(kSettingsSection, "Secunde", 0), 30);
+    EXPECT_EQ(SettingsStore(kSettingsKey).readInteger(kSettingsSection, "Secunde", 0), 30);
 }
 
 } // namespace

@@ -82,6 +82,9 @@ GstBusSyncReply CdPipeline::onMessage(GstBus*, GstMessage* message, gpointer dat
     } else if (GST_MESSAGE_TYPE(message) == GST_MESSAGE_ERROR) {
         self->failed_.store(true);
     }
+    // A handler that drops a message owns it. Each message holds its source, so one left behind
+    // would keep the pipeline alive, and with it the bus and the bus's pair of sockets.
+    gst_message_unref(message);
     return GST_BUS_DROP;
 }
 

@@ -1,5 +1,7 @@
 #include "platform/media/file/file_media_device.h"
 
+#include "platform/media/file/bounded_call.h"
+#include "platform/media/file/file_kind_check.h"
 #include "platform/media/gst_support.h"
 
 #include <QFileInfo>
@@ -17,6 +19,9 @@ const char* const kCannotStart = "The device could not start playing";
 const char* const kCannotSeek = "The file cannot be positioned";
 const char* const kNoDoor =
     "The MCI device the system is using does not support the specified command";
+const char* const kOpenTimedOut = "The file did not open within the time allowed";
+// Beyond the time opening itself allows: a failed file's second look at it.
+constexpr int kOpenMarginMs = 3000;
 
 std::int32_t toInt32(std::int64_t ms) {
     return static_cast<std::int32_t>(
@@ -34,7 +39,19 @@ FileDevice::FileDevice(const std::string& path, const Options& options) {
         frames_ = std::make_shared<VideoFrames>();
         videoSink = makeFrameSink(frames_);
     }
-    pipeline_ = std::make_unique<FilePipeline>(path, video, videoSink, options.openTimeoutMs);
+    // Opening runs on a thread of its own, so that nothing it blocks on (a file system that does
+    // not answer, a file swapped for a named pipe after the check) can freeze the window.
+    const int timeoutMs = options.openTimeoutMs;
+    std::optional<std::unique_ptr<FilePipeline>> opened = callWithin<std::unique_ptr<FilePipeline>>(
+        [path, video, videoSink, timeoutMs] {
+            refuseWhatIsNotAFile(path);
+            return std::make_unique<FilePipeline>(path, video, videoSink, timeoutMs);
+        },
+        std::chrono::milliseconds(timeoutMs + kOpenMarginMs));
+    if (!opened) {
+        throw EMCIDeviceError(kOpenTimedOut);
+    }
+    pipeline_ = std::move(*opened);
 
     originMs_ = std::max<std::int64_t>(pipeline_->positionMs().value_or(0), 0);
     if (const std::optional<std::int64_t> duration = pipeline_->durationMs()) {
@@ -47,7 +64,7 @@ FileDevice::FileDevice(const std::string& path, const Options& options) {
                                                 [this] { windowClosed(); });
     }
     FilePipeline::Events events;
-    events.endOfStream = [this] { onEndOfStream(); };
+    events.endOfStream = [this](unsigned stamp) { onEndOfStream(stamp); };
     events.error = [this](const std::string& text) { onError(text); };
     events.durationChanged = [this] { onDurationChanged(); };
     pipeline_->startBusThread(std::move(events));
@@ -63,10 +80,14 @@ FileDevice::~FileDevice() {
 
 // ---- Bus thread ----
 
-void FileDevice::onEndOfStream() {
+void FileDevice::onEndOfStream(unsigned stamp) {
     const std::optional<std::int64_t> duration = pipeline_->durationMs();
     const std::optional<std::int64_t> position = streamPosition();
     std::lock_guard<std::mutex> hold(lock_);
+    // Seeks count up under this lock, so an end posted before a seek is known as such here.
+    if (!pipeline_->isCurrent(stamp)) {
+        return;
+    }
     // The length is where the stream ended, when that is beyond the length GStreamer gave (an
     // estimate, for MPEG program streams).
     lengthMs_ = std::max({duration.value_or(0), lengthKnown_ ? lengthMs_ : 0, lastPositionMs_,

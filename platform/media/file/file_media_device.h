@@ -50,12 +50,12 @@ public:
 
     // The video's window, or nullptr (no picture, or no display). UI thread.
     VideoWindow* videoWindow() const { return window_.get(); }
-    // The pipeline, for the tests. UI thread.
+    // The pipeline, for the tests (which feed it bus messages). UI thread.
     const FilePipeline& pipeline() const { return *pipeline_; }
 
 private:
     // Bus thread.
-    void onEndOfStream();
+    void onEndOfStream(unsigned stamp);
     void onError(const std::string& text);
     void onDurationChanged();
     // UI thread, with lock_ held.

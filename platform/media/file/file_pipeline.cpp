@@ -86,7 +86,7 @@ FilePipeline::FilePipeline(const std::string& path, VideoOutput video, GstElemen
         g_free(uri);
         g_signal_connect(playbin_, "element-setup", G_CALLBACK(setUpElement), nullptr);
         bus_ = gst_element_get_bus(playbin_);
-        gst_bus_set_sync_handler(bus_, &FilePipeline::stamp, this, nullptr);
+        gst_bus_set_sync_handler(bus_, &FilePipeline::onPosted, this, nullptr);
 
         // Preroll: paused on the first frame, the decoders chosen, the length known.
         const auto deadline =
@@ -158,14 +158,17 @@ void FilePipeline::destroy() {
     }
 }
 
-GstBusSyncReply FilePipeline::stamp(GstBus*, GstMessage* message, gpointer self) {
+GstBusSyncReply FilePipeline::onPosted(GstBus*, GstMessage* message, gpointer self) {
+    static_cast<FilePipeline*>(self)->stampMessage(message);
+    return GST_BUS_PASS;
+}
+
+void FilePipeline::stampMessage(GstMessage* message) const {
     // Posting thread: remember which seek an end of stream belongs to. Takes no lock.
     if (GST_MESSAGE_TYPE(message) == GST_MESSAGE_EOS) {
-        const unsigned generation = static_cast<FilePipeline*>(self)->generation_.load();
         gst_mini_object_set_qdata(GST_MINI_OBJECT(message), stampQuark(),
-                                  GUINT_TO_POINTER(generation), nullptr);
+                                  GUINT_TO_POINTER(generation_.load()), nullptr);
     }
-    return GST_BUS_PASS;
 }
 
 void FilePipeline::startBusThread(Events events) {
@@ -180,35 +183,38 @@ void FilePipeline::readBus() {
         if (message == nullptr) {
             continue;
         }
-        switch (GST_MESSAGE_TYPE(message)) {
-        case GST_MESSAGE_APPLICATION:
-            if (gst_message_has_name(message, kQuit)) {
-                gst_message_unref(message);
-                return;
-            }
-            break;
-        case GST_MESSAGE_EOS: {
-            const unsigned stamped =
-                GPOINTER_TO_UINT(gst_mini_object_get_qdata(GST_MINI_OBJECT(message), stampQuark()));
-            if (stamped == generation_.load() && events_.endOfStream) {
-                events_.endOfStream();
-            }
-            break;
-        }
-        case GST_MESSAGE_ERROR:
-            if (events_.error) {
-                events_.error(errorText(message));
-            }
-            break;
-        case GST_MESSAGE_DURATION_CHANGED:
-            if (events_.durationChanged) {
-                events_.durationChanged();
-            }
-            break;
-        default:
-            break;
+        const bool quit = GST_MESSAGE_TYPE(message) == GST_MESSAGE_APPLICATION &&
+                          gst_message_has_name(message, kQuit);
+        if (!quit) {
+            handleMessage(message);
         }
         gst_message_unref(message);
+        if (quit) {
+            return;
+        }
+    }
+}
+
+void FilePipeline::handleMessage(GstMessage* message) const {
+    switch (GST_MESSAGE_TYPE(message)) {
+    case GST_MESSAGE_EOS:
+        if (events_.endOfStream) {
+            events_.endOfStream(GPOINTER_TO_UINT(
+                gst_mini_object_get_qdata(GST_MINI_OBJECT(message), stampQuark())));
+        }
+        break;
+    case GST_MESSAGE_ERROR:
+        if (events_.error) {
+            events_.error(errorText(message));
+        }
+        break;
+    case GST_MESSAGE_DURATION_CHANGED:
+        if (events_.durationChanged) {
+            events_.durationChanged();
+        }
+        break;
+    default:
+        break;
     }
 }
 

@@ -26,8 +26,10 @@ class FilePipeline {
 public:
     // What the bus thread reports. Each is called on the bus thread.
     struct Events {
-        // The stream ended while playing, after the latest seek.
-        std::function<void()> endOfStream;
+        // The stream ended. stamp tells which seek it followed: the receiver checks it with
+        // isCurrent() under the lock that its seeks are made under, since a seek can come
+        // between the posting and the handling.
+        std::function<void(unsigned stamp)> endOfStream;
         // Playing failed; GStreamer's own error text.
         std::function<void(const std::string& text)> error;
         // The length may have changed.
@@ -65,11 +67,18 @@ public:
     bool setPlaying();
     bool setPaused();
     // Flushing, accurate seek to ms. An end of stream that was posted before this call is not
-    // reported any more. UI thread.
+    // current any more. UI thread.
     bool seekTo(std::int64_t ms);
+    // Whether an end of stream with this stamp came after the latest seek. Any thread.
+    bool isCurrent(unsigned stamp) const { return stamp == generation_.load(); }
+
+    // What the bus thread does with one message: stamp it as it is posted, then handle it. The
+    // tests feed messages through these to order them against the UI thread's calls.
+    void stampMessage(GstMessage* message) const;
+    void handleMessage(GstMessage* message) const;
 
 private:
-    static GstBusSyncReply stamp(GstBus* bus, GstMessage* message, gpointer self);
+    static GstBusSyncReply onPosted(GstBus* bus, GstMessage* message, gpointer self);
     void readBus();
     void destroy();
 

@@ -1,22 +1,27 @@
 #pragma once
 // The per-user settings store: text values in one section of the program's own settings file
-// ($XDG_CONFIG_HOME/<key>.conf, section [<section>]). Nothing is cached: every read sees the
-// file as it is now, and every write is on disk (atomically replaced) before the call returns.
+// ($XDG_CONFIG_HOME/<key>.conf, section [<section>]), an INI file in QSettings' conventions.
+// Every read sees the file as it is now (the parsed file is kept only while a cheap check shows
+// it unchanged, see settings_file.h); values read back exactly as written; every write is on
+// disk (atomically replaced) before the call returns and leaves other keys and sections as
+// they were.
 
 #include <QString>
 
 #include <cstdint>
+#include <optional>
 #include <stdexcept>
 
 // A failure of the store, with the text shown to the user.
-class ERegistryException : public std::runtime_error {
+class SettingsError : public std::runtime_error {
 public:
     using std::runtime_error::runtime_error;
 };
 
 class SettingsStore {
 public:
-    // Opens the store of keyName (creating its folder when needed; a failure is not reported).
+    // Opens the store of keyName, creating its folder and an empty file when there are none (a
+    // failure is not reported).
     explicit SettingsStore(const QString& keyName);
 
     // Missing values give the default. A value that is not text raises
@@ -36,7 +41,9 @@ public:
     QString filePath() const { return path_; }
 
 private:
-    void write(const QString& section, const QString& name, const QString* text);
+    // The value's text, or nothing when it is missing.
+    std::optional<QString> read(const QString& section, const QString& name);
+    void write(const QString& section, const QString& name, const std::optional<QString>& text);
     QString path_;
 };
 

@@ -1,4 +1,4 @@
-#include "platform/registry/registry_integer.h"
+#include "platform/settings/settings_integer.h"
 
 #include <optional>
 

@@ -1,0 +1,14 @@
+#pragma once
+// What the file mode agrees to open: a regular file (or a name that does not exist, for
+// GStreamer's own "not found" text). A named pipe, a socket, a device or a folder is refused
+// before anything opens it: opening a named pipe blocks until some other program writes to it.
+
+#include <string>
+
+namespace file_device {
+
+// Raises EMCIDeviceError naming what path is when the file mode cannot play it. May block on
+// a file system that does not answer; call it off the user-interface thread.
+void refuseWhatIsNotAFile(const std::string& path);
+
+} // namespace file_device

@@ -1,0 +1,134 @@
+// The file mode refuses what is not a file before anything opens it: opening a named pipe
+// blocks until another program writes to it, and the window must never wait for that. Opening
+// is also bounded in time, whatever it blocks on.
+#include "devices/file/file_test_support.h"
+#include "platform/media/file/bounded_call.h"
+
+#include <QTemporaryDir>
+
+#include <fcntl.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <cstring>
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace file_test;
+
+// Opens the write end of a named pipe after a while, so a reader blocked on it goes on.
+class PipeUnblocker {
+public:
+    explicit PipeUnblocker(std::string path) : path_(std::move(path)) {
+        thread_ = std::thread([this] {
+            const auto end = Clock::now() + milliseconds(20000);
+            while (!stop_ && Clock::now() < end) {
+                std::this_thread::sleep_for(milliseconds(20)); // the polling interval
+            }
+            const int fd = ::open(path_.c_str(), O_WRONLY | O_NONBLOCK);
+            if (fd >= 0) {
+                ::close(fd);
+            }
+        });
+    }
+    ~PipeUnblocker() {
+        stop_ = true;
+        thread_.join();
+    }
+    PipeUnblocker(const PipeUnblocker&) = delete;
+    PipeUnblocker& operator=(const PipeUnblocker&) = delete;
+
+private:
+    std::string path_;
+    std::atomic<bool> stop_{false};
+    std::thread thread_;
+};
+
+struct NotAFile {
+    const char* name;
+    const char* kind;
+};
+
+void PrintTo(const NotAFile& value, std::ostream* out) {
+    *out << value.name;
+}
+
+class NotAFileTest : public testing::TestWithParam<NotAFile> {};
+
+TEST_P(NotAFileTest, IsRefusedWithAMessageAndLeavesNoDeviceOpen) {
+    QTemporaryDir dir;
+    const std::string path = dir.path().toStdString() + "/" + GetParam().name;
+    const std::string kind = GetParam().kind;
+    if (kind == "a named pipe") {
+        ASSERT_EQ(::mkfifo(path.c_str(), 0600), 0);
+    } else if (kind == "a folder") {
+        ASSERT_EQ(::mkdir(path.c_str(), 0700), 0);
+    } else {
+        const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+        sockaddr_un address{};
+        address.sun_family = AF_UNIX;
+        std::strncpy(address.sun_path, path.c_str(), sizeof address.sun_path - 1);
+        ASSERT_EQ(::bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+        ::close(fd);
+    }
+    const PipeUnblocker unblock(path); // without the check, opening would wait for a writer
+
+    auto player = filePlayer();
+    player->FileName = path;
+    try {
+        player->open();
+        FAIL() << "opened " << kind;
+    } catch (const EMCIDeviceError& error) {
+        EXPECT_EQ(error.what(),
+                  "\"" + path + "\" is " + kind + ", not a media file that can be played");
+    }
+    EXPECT_FALSE(player->isOpen());
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, NotAFileTest,
+                         testing::Values(NotAFile{"pipe.wav", "a named pipe"},
+                                         NotAFile{"folder.wav", "a folder"},
+                                         NotAFile{"socket.wav", "a socket"}),
+                         [](const testing::TestParamInfo<NotAFile>& param) {
+                             std::string name = param.param.name;
+                             return name.substr(0, name.find('.'));
+                         });
+
+TEST(FileOpen, ADeviceNodeIsRefused) {
+    auto player = filePlayer();
+    player->FileName = "/dev/null";
+    EXPECT_THROW(player->open(), EMCIDeviceError);
+    EXPECT_FALSE(player->isOpen());
+}
+
+// Work that blocks in the kernel is given up after the bound; its result and errors are not
+// lost when it finishes in time.
+TEST(BoundedCall, GivesUpOnWorkThatBlocksAndPassesOnWhatFinishes) {
+    QTemporaryDir dir;
+    const std::string pipe = dir.path().toStdString() + "/pipe";
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+    auto finished = std::make_shared<std::atomic<bool>>(false);
+    const std::optional<int> blocked = file_device::callWithin<int>(
+        [pipe, finished] {
+            const int fd = ::open(pipe.c_str(), O_RDONLY); // waits for a writer
+            ::close(fd);
+            *finished = true;
+            return 1;
+        },
+        milliseconds(200));
+    EXPECT_FALSE(blocked.has_value());
+    EXPECT_FALSE(*finished);
+    { const PipeUnblocker unblock(pipe); }
+    EXPECT_TRUE(waitUntil([&] { return finished->load(); }, milliseconds(10000)));
+
+    EXPECT_EQ(file_device::callWithin<int>([] { return 7; }, milliseconds(10000)), 7);
+    EXPECT_THROW(file_device::callWithin<int>([]() -> int { throw EMCIDeviceError("no"); },
+                                              milliseconds(10000)),
+                 EMCIDeviceError);
+}
+
+} // namespace
