@@ -334,6 +334,41 @@ std::string readAll(const fs::path& file) {
     return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
 }
 
+// A Nero image (the 64-bit "NER5" kind) of audio tracks written track at once: the sectors,
+// then a footer of chunks that place each track ("ETNF"), name the sessions ("SINF") and end
+// ("END!"), then "NER5" and the footer's offset. All numbers are big-endian.
+void writeNrg(const fs::path& file, const std::string& pcm, const std::vector<int>& frames) {
+    std::string footer;
+    const auto be32 = [&footer](std::uint32_t v) {
+        for (int shift = 24; shift >= 0; shift -= 8) {
+            footer.push_back(static_cast<char>(v >> shift & 0xFF));
+        }
+    };
+    const auto chunk = [&](const char* id, std::uint32_t length) {
+        footer.append(id, 4);
+        be32(length);
+    };
+    chunk("ETNF", static_cast<std::uint32_t>(20 * frames.size()));
+    std::uint32_t at = 0;
+    for (int count : frames) {
+        be32(at * kRawSector);                                // where the track's sectors start
+        be32(static_cast<std::uint32_t>(count) * kRawSector); // how many bytes they take
+        be32(7);                                              // audio
+        be32(at);                                             // its first sector
+        be32(0);
+        at += static_cast<std::uint32_t>(count);
+    }
+    chunk("SINF", 4);
+    be32(1); // one session
+    chunk("END!", 0);
+    std::ofstream out(file, std::ios::binary);
+    out << pcm.substr(0, static_cast<std::size_t>(at) * kRawSector) << footer << "NER5";
+    const std::uint64_t offset = static_cast<std::uint64_t>(at) * kRawSector;
+    for (int shift = 56; shift >= 0; shift -= 8) {
+        out.put(static_cast<char>(offset >> shift & 0xFF));
+    }
+}
+
 // The audio disc (three tracks of 160, 113 and 90 frames in audio.bin) written again in each
 // layout cue sheets give it. Every layout but `pertrack` has audio.cue's table of contents
 // and the same sound; `pertrack` adds two seconds of PREGAP silence before track 3.
@@ -404,6 +439,8 @@ void layouts(const fs::path& dir) {
     // A data disc from a sheet: one cooked data track over an ISO image.
     writeText(dir / "datasheet.cue", "FILE \"data.iso\" BINARY\n  TRACK 01 MODE1/2048\n"
                                      "    INDEX 01 00:00:00\n");
+    // The same tracks as a Nero image.
+    writeNrg(dir / "audio.nrg", pcm, {160, 113, 90});
     // Broken sheets.
     writeText(dir / "missing-wave.cue",
               "FILE \"absent.flac\" WAVE\n  TRACK 01 AUDIO\n    INDEX 01 00:00:00\n");

@@ -18,6 +18,9 @@ std::mutex parserLock;
 
 // Longer than any real sheet (a 99-track sheet with CD-Text is a few kilobytes).
 constexpr std::size_t kMaxSheetBytes = 1 << 20;
+// libcue copies each word into a buffer of 1024 bytes, and an unquoted word as long as that
+// overruns it by one; no real line comes near this.
+constexpr std::size_t kMaxLineBytes = 1000;
 // Further than any disc reaches; keeps the sums of hostile numbers far from overflowing.
 constexpr long kMaxSectors = 1L << 40;
 
@@ -72,6 +75,9 @@ SheetScan scan(std::string_view sheet) {
         auto end = sheet.find('\n', start);
         if (end == std::string_view::npos) {
             end = sheet.size();
+        }
+        if (end - start > kMaxLineBytes) {
+            throw SourceError("not a valid cue sheet (a line is too long)");
         }
         std::string line(sheet.substr(start, end - start));
         const std::vector<std::string> w = words(line);

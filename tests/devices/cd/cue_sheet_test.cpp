@@ -124,6 +124,14 @@ TEST(CueSheets, GiveEveryLayoutTheDiscsTableOfContents) {
     }
 }
 
+TEST(CueSheets, PlayABinGivenAloneThroughTheSheetBesideIt) {
+    ImageCopies disc({"audio.cue", "audio.bin", "Album (Disc 1).bin"});
+    EXPECT_EQ(openCdDevice(disc.path("audio.bin"))->trackCount(), 3);
+    EXPECT_NE(checkCdDrive(disc.path("Album (Disc 1).bin")).find("'Album (Disc 1).cue' is missing"),
+              std::string::npos)
+        << checkCdDrive(disc.path("Album (Disc 1).bin"));
+}
+
 TEST(CueSheets, ReadTheSameSoundInEveryLayoutToTheByte) {
     const std::string bin = readAll(imagesDir() / "audio.bin");
     for (const Layout& layout : kSameDisc) {
@@ -291,4 +299,29 @@ TEST(CueSheets, PlayWhatAShortFileHoldsThenStopWithTheReadError) {
     EXPECT_NE(player.lastError().find("'truncated.bin' ends before"), std::string::npos)
         << player.lastError();
     EXPECT_EQ(player.position(), 4667); // the end of the file's 200 whole sectors
+}
+
+// A Nero image of the same three tracks, written track at once: libcdio places each track after
+// a two-second gap, and each track's sound is audio.bin's.
+TEST(NeroImages, ReadsAndPlaysANeroImage) {
+    const std::string bin = readAll(imagesDir() / "audio.bin");
+    ImageCopies disc({"audio.nrg"});
+    {
+        auto source = cd::openImage(disc.path("audio.nrg"), false);
+        const cd::CdToc toc = source->readToc();
+        ASSERT_EQ(toc.tracks.size(), 3u);
+        const std::int32_t fileSector[] = {0, 160, 273};
+        for (std::size_t i = 0; i < 3; ++i) {
+            SCOPED_TRACE(i);
+            EXPECT_TRUE(toc.tracks[i].audio);
+            const std::int32_t lba = toc.tracks[i].lba;
+            EXPECT_TRUE(read(*source, lba, 10) == original(bin, 150 + fileSector[i], 10));
+        }
+    }
+    auto device = openCdDevice(disc.path("audio.nrg"));
+    ASSERT_EQ(device->trackCount(), 3);
+    EXPECT_EQ(device->trackPosition(1), kStarts[0]);
+    device->play();
+    ASSERT_TRUE(waitUntil([&] { return device->position() > kStarts[0] + 300; }, 5000));
+    EXPECT_EQ(device->mode(), DeviceMode::Playing);
 }

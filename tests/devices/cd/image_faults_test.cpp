@@ -151,3 +151,23 @@ TEST(ImageFaults, ATableOfContentsOpensWithTheTemporaryFolderGone) {
     auto device = openCdDevice(disc.path("audio.toc"));
     EXPECT_EQ(device->trackCount(), 3);
 }
+
+TEST(ImageFaults, ImagesTooLongForTheDevicesPositionsAreRefusedAtOpen) {
+    // Sparse files as long as 400 GB: more than 596 hours of sectors, past what signed 32-bit
+    // milliseconds can count.
+    ImageCopies disc({"data.iso"});
+    std::filesystem::copy_file(disc.path("data.iso"), disc.path("huge.iso"));
+    std::ofstream(disc.path("huge.bin")) << "";
+    std::ofstream(disc.path("huge.cue"))
+        << "FILE \"huge.bin\" BINARY\n  TRACK 01 AUDIO\n    INDEX 01 00:00:00\n";
+    for (const char* file : {"huge.iso", "huge.bin"}) {
+        ASSERT_EQ(::truncate(disc.path(file).c_str(), 400LL * 1000 * 1000 * 1000), 0);
+    }
+    for (const char* image : {"huge.iso", "huge.cue"}) {
+        SCOPED_TRACE(image);
+        EXPECT_NE(checkCdDrive(disc.path(image)).find("longer than the player can count"),
+                  std::string::npos)
+            << checkCdDrive(disc.path(image));
+        EXPECT_THROW(openCdDevice(disc.path(image)), EMCIDeviceError);
+    }
+}
