@@ -2,6 +2,8 @@
 # make bench for the CD audio device; $1 is the build directory.
 #  - CPU per minute of playing the demo disc through the null sink, beside gst-launch-1.0
 #  - the user-interface thread's cost of one monitor tick's queries
+#  - CPU per minute of playing the same sound as a lossless rip (one FLAC and its cue sheet),
+#    beside gst-launch-1.0 decoding that FLAC; and seeks into the FLAC
 #  - peak memory of a process playing the demo disc, and of the whole program on it when its
 #    command line takes --drive (run under xvfb-run)
 set -euo pipefail
