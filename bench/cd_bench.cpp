@@ -172,7 +172,8 @@ int benchRip(const std::string& cue, const std::string& flac, const std::string&
     const double played = std::atof(seconds.c_str());
     const double oursPerMinute = ours.cpu * 60.0 / played;
     const double gstPerMinute = gst.cpu * 60.0 / played; // the FLAC is as long as the play
-    std::printf("cd: CPU per minute of playing the demo disc's start ripped to one FLAC (null sink)\n");
+    std::printf(
+        "cd: CPU per minute of playing the demo disc's start ripped to one FLAC (null sink)\n");
     std::printf("  CD device       %.3f s  (%.1f s played, %.1f s heard)\n", oursPerMinute, played,
                 heard / 1000.0);
     std::printf("  gst-launch-1.0  %.3f s  (the same FLAC decoded into a fake sink, %.1f s wall)\n",
