@@ -23,6 +23,9 @@ namespace {
 constexpr GstClockTime kPrerollTimeout = 10 * GST_SECOND;
 constexpr GstClockTime kPullTimeout = 5 * GST_SECOND;
 constexpr int kBytesPerSample = 4; // 16-bit stereo
+// How far short of its measured length a file's sound may end without that being a read
+// error: a decoder's length of a compressed file can be an estimate.
+constexpr std::int64_t kLengthSlack = 2 * kSamplesPerSecond;
 
 // filesrc ! decodebin ! audioconvert ! audioresample ! appsink, the sink taking only CD sound.
 class Decoder {
@@ -261,7 +264,15 @@ public:
         std::uint8_t* to = out;
         while (wanted > 0) {
             if (pendingAt_ >= pending_.size()) {
-                if (const Read result = refill(why); result != Read::Done) {
+                const Read result = refill(why);
+                if (result == Read::Ended && samples_ - next_ <= kLengthSlack) {
+                    // The length measured at open was an estimate (as for MP3): the few
+                    // samples it promised beyond the sound's end are silence.
+                    std::memset(to, 0, static_cast<std::size_t>(wanted * kBytesPerSample));
+                    next_ += wanted;
+                    return Read::Done;
+                }
+                if (result != Read::Done) {
                     decoder_.reset();
                     return result;
                 }
