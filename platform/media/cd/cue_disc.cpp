@@ -4,6 +4,7 @@
 #include "platform/media/cd/disc_source.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -26,6 +27,48 @@ std::string readSheet(const std::string& path) {
     return text;
 }
 
+std::string lower(std::string s) {
+    std::transform(s.begin(), s.end(), s.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return s;
+}
+
+// Where a name the sheet gives is on disk. Sheets made on Windows write backslashes and names
+// in any case: the name as written wins when such a file exists, else the name with forward
+// slashes, each part of it matched in its folder without regard to case. A name found nowhere
+// is kept as written, so the error names it as the sheet does.
+std::filesystem::path locate(const std::filesystem::path& folder, const std::string& name) {
+    namespace fs = std::filesystem;
+    std::error_code error;
+    const fs::path written = folder / name;
+    if (fs::exists(written, error) || (error && error != std::errc::no_such_file_or_directory)) {
+        return written;
+    }
+    std::string slashed = name;
+    std::replace(slashed.begin(), slashed.end(), '\\', '/');
+    fs::path found = fs::path(slashed).is_absolute() ? fs::path("/") : folder;
+    for (const fs::path& part : fs::path(slashed).relative_path()) {
+        if (part == "." || part == ".." || fs::exists(found / part, error)) {
+            found /= part;
+            continue;
+        }
+        const std::string wanted = lower(part.string());
+        bool matched = false;
+        for (fs::directory_iterator it(found, error); !error && it != fs::directory_iterator();
+             it.increment(error)) {
+            if (lower(it->path().filename().string()) == wanted) {
+                found = it->path();
+                matched = true;
+                break;
+            }
+        }
+        if (!matched) {
+            return written;
+        }
+    }
+    return found;
+}
+
 } // namespace
 
 CueDisc::CueDisc(const std::string& sheetPath) {
@@ -33,7 +76,7 @@ CueDisc::CueDisc(const std::string& sheetPath) {
     // The user chose the sheet, so its names may point anywhere, `..` included.
     const std::filesystem::path folder = std::filesystem::path(sheetPath).parent_path();
     for (const CueFile& file : sheet.files) {
-        files_.push_back(openTrackFile((folder / file.name).string(), file.name, file.kind));
+        files_.push_back(openTrackFile(locate(folder, file.name).string(), file.name, file.kind));
     }
     layout_ = layOutDisc(sheet, [this](std::size_t i) { return files_[i]->bytes(); });
 }

@@ -171,6 +171,12 @@ TEST(CueSheets, PlaceAPregapOfSilenceAndReadFilesFromAnotherFolder) {
     EXPECT_EQ(device->length(), 8840);
     device.reset();
 
+    // The same sheet as Windows rippers write it: backslashes, and names in another case.
+    std::ofstream(disc.path("sheets/windows.cue"))
+        << "FILE \"..\\BINS\\Track 01.BIN\" BINARY\n  TRACK 01 AUDIO\n    INDEX 01 00:00:00\n"
+           "FILE \"..\\bins\\TRACK 02.bin\" BINARY\n  TRACK 02 AUDIO\n    INDEX 01 00:00:00\n";
+    EXPECT_EQ(openCdDevice(disc.path("sheets/windows.cue"))->trackCount(), 2);
+
     auto source = cd::openImage(disc.path("sheets/pertrack.cue"), false);
     EXPECT_TRUE(read(*source, 300, 20) == original(bin, 300, 20)); // across two files
     EXPECT_TRUE(read(*source, 423, 150) == std::string(150 * kBytesPerSector, '\0'));
