@@ -2,6 +2,8 @@
 # make bench for the CD audio device; $1 is the build directory.
 #  - CPU per minute of playing the demo disc through the null sink, beside gst-launch-1.0
 #  - the user-interface thread's cost of one monitor tick's queries
+#  - CPU per minute of playing the same sound as a lossless rip (one FLAC and its cue sheet),
+#    beside gst-launch-1.0 decoding that FLAC; and seeks into the FLAC
 #  - peak memory of a process playing the demo disc, and of the whole program on it when its
 #    command line takes --drive (run under xvfb-run)
 set -euo pipefail
@@ -13,6 +15,18 @@ trap 'rm -rf "$tmp"' EXIT
 
 "$build/cd_image_gen" wav "$build/data/demo/demo.bin" "$tmp/demo.wav" "$seconds"
 "$build/cd_bench" "$demo" "$tmp/demo.wav" "$seconds"
+
+# The same sound as a lossless rip: one FLAC, a cue sheet naming it WAVE with a track every
+# ten seconds.
+gst-launch-1.0 -q filesrc location="$tmp/demo.wav" ! wavparse ! audioconvert ! flacenc ! \
+    filesink location="$tmp/rip.flac"
+{
+    echo 'FILE "rip.flac" WAVE'
+    for ((t = 0; t * 10 < seconds; t++)); do
+        printf '  TRACK %02d AUDIO\n    INDEX 01 %02d:%02d:00\n' $((t + 1)) $((t * 10 / 60)) $((t * 10 % 60))
+    done
+} >"$tmp/rip.cue"
+"$build/cd_bench" rip "$tmp/rip.cue" "$tmp/rip.flac" "$seconds"
 
 if [ "$(QT_QPA_PLATFORM=offscreen timeout 10 "$build/tonalia" --version 2>/dev/null)" = "Tonalia 3.0" ] &&
     command -v xvfb-run >/dev/null; then

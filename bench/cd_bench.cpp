@@ -9,6 +9,16 @@
 // 2. The user-interface thread's cost of one monitor tick's worth of queries, while playing,
 //    through the media player component. Goal: under 0.1 ms.
 // 3. Peak memory (VmHWM) of a process that opens the device and plays. Goal: under 40 MB.
+//
+//   cd_bench rip CUE FLAC SECONDS
+//
+// The start of the demo disc as a lossless rip (one FLAC of SECONDS, its cue sheet naming it
+// WAVE and splitting it into tracks):
+// 1. CPU time per minute of playing the rip, beside gst-launch-1.0 decoding the same FLAC into
+//    a fake sink in real time (filesrc ! decodebin ! audioconvert ! volume ! fakesink
+//    sync=true). Goal: ratio <= 1.1.
+// 2. Seeks into the compressed file: from a seek and play to the position moving on, over
+//    positions across the disc. Goal: under 100 ms each.
 
 #include "platform/media/cd/cd_device.h"
 #include "platform/media/media_player.h"
@@ -17,6 +27,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -126,11 +137,65 @@ std::int64_t tick(TMediaPlayer& player) {
     return sum;
 }
 
+// A seek and play on the rip, to the sound moving on: milliseconds, for each of `count`
+// positions spread over the disc.
+std::vector<double> seekTimes(const std::string& cue, int count) {
+    auto device = openCdDevice(cue);
+    const std::int32_t first = device->trackPosition(1);
+    const std::int32_t span = device->length() - first - 5000;
+    std::vector<double> times;
+    for (int i = 0; i < count; ++i) {
+        // A walk back and forth over the disc, never two seeks near each other.
+        const std::int32_t to =
+            first +
+            static_cast<std::int32_t>((static_cast<std::int64_t>(i) * 7919 % count) * span / count);
+        device->seekTo(to, true);
+        const auto start = Clock::now();
+        device->play();
+        while (device->position() <= to && Clock::now() - start < std::chrono::seconds(5)) {
+            std::this_thread::sleep_for(std::chrono::microseconds(500));
+        }
+        times.push_back(std::chrono::duration<double, std::milli>(Clock::now() - start).count());
+        device->stop(true);
+    }
+    return times;
+}
+
+int benchRip(const std::string& cue, const std::string& flac, const std::string& seconds) {
+    const Run ours = runChild({"/proc/self/exe", "child-play", cue, seconds});
+    const Run gst =
+        runChild({"gst-launch-1.0", "-q", "filesrc", "location=" + flac, "!", "decodebin", "!",
+                  "audioconvert", "!", "volume", "!", "fakesink", "sync=true"});
+    long peak = 0;
+    int heard = 0;
+    std::sscanf(ours.output.c_str(), "%ld %d", &peak, &heard);
+    const double played = std::atof(seconds.c_str());
+    const double oursPerMinute = ours.cpu * 60.0 / played;
+    const double gstPerMinute = gst.cpu * 60.0 / played; // the FLAC is as long as the play
+    std::printf(
+        "cd: CPU per minute of playing the demo disc's start ripped to one FLAC (null sink)\n");
+    std::printf("  CD device       %.3f s  (%.1f s played, %.1f s heard)\n", oursPerMinute, played,
+                heard / 1000.0);
+    std::printf("  gst-launch-1.0  %.3f s  (the same FLAC decoded into a fake sink, %.1f s wall)\n",
+                gstPerMinute, gst.wall);
+    std::printf("  ratio           %.2f   (goal <= 1.1)\n", oursPerMinute / gstPerMinute);
+    std::vector<double> times = seekTimes(cue, 20);
+    std::sort(times.begin(), times.end());
+    std::printf("cd: a seek into the FLAC rip, to the sound moving on (20 seeks)\n");
+    std::printf("  median %.1f ms, slowest %.1f ms   (goal < 100 ms)\n", times[times.size() / 2],
+                times.back());
+    return 0;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
     if (argc == 4 && std::string(argv[1]) == "child-play") {
         return playChild(argv[2], std::atof(argv[3]));
+    }
+    if (argc == 5 && std::string(argv[1]) == "rip") {
+        ::setenv("TONALIA_AUDIO_SINK", "null", 1);
+        return benchRip(argv[2], argv[3], argv[4]);
     }
     if (argc != 4) {
         std::fprintf(stderr, "usage: cd_bench CUE WAV SECONDS\n");

@@ -30,3 +30,7 @@ endif()
 tonalia_add_bench(cd_bench ${CMAKE_SOURCE_DIR}/bench/cd_bench.cpp)
 target_link_libraries(cd_bench PRIVATE tonalia_core)
 add_dependencies(cd_bench cd_demo_disc)
+if(TARGET cd_device_tests)
+    # The cue sheet reader replays the fuzzing seeds and the crafted hostile sheets.
+    target_compile_definitions(cd_device_tests PRIVATE TONALIA_FUZZ_DIR="${CMAKE_SOURCE_DIR}/fuzz")
+endif()

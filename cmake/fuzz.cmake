@@ -23,3 +23,15 @@ target_compile_options(picture_fuzzer PRIVATE ${TONALIA_WARNINGS} ${TONALIA_FUZZ
 target_link_options(picture_fuzzer PRIVATE ${TONALIA_FUZZ_FLAGS})
 target_link_libraries(picture_fuzzer PRIVATE Qt6::Gui ${UEMF_LIBRARY})
 add_dependencies(fuzz_targets picture_fuzzer)
+
+# Cue sheets to a disc layout: libcue's parser and our own layout from hostile text.
+add_executable(cue_fuzzer ${CMAKE_SOURCE_DIR}/fuzz/cue_fuzzer.cpp
+               ${CMAKE_SOURCE_DIR}/platform/media/cd/cue_sheet.cpp
+               ${CMAKE_SOURCE_DIR}/platform/media/cd/disc_layout.cpp
+               ${CMAKE_SOURCE_DIR}/platform/media/cd/cd_toc.cpp)
+set_target_properties(cue_fuzzer PROPERTIES AUTOMOC OFF)
+target_include_directories(cue_fuzzer PRIVATE ${CMAKE_SOURCE_DIR})
+target_compile_options(cue_fuzzer PRIVATE ${TONALIA_WARNINGS} ${TONALIA_FUZZ_FLAGS})
+target_link_options(cue_fuzzer PRIVATE ${TONALIA_FUZZ_FLAGS})
+target_link_libraries(cue_fuzzer PRIVATE PkgConfig::CUE ${CMAKE_DL_LIBS})
+add_dependencies(fuzz_targets cue_fuzzer)

@@ -75,6 +75,9 @@ public:
     virtual void openDoor(bool wait) = 0;
     // Closes the tray (or loads the disc image again). Raises MediaDeviceFailure.
     virtual void closeDoor() = 0;
+    // An error the device met on its own since it was last asked (a read error that stopped
+    // playing), once; empty when none. The component records it as its error.
+    virtual std::string takeFault() { return {}; }
 };
 
 // What the component opens: a CD audio device, or the device that fits a media file.

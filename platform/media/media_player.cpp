@@ -112,7 +112,11 @@ std::uint8_t TMediaPlayer::mode() {
     if (!device_) {
         return 0;
     }
-    return device_->mode();
+    const std::uint8_t mode = device_->mode();
+    if (std::string fault = device_->takeFault(); !fault.empty()) {
+        lastError_ = std::move(fault); // recorded, not raised: the program never sees a box
+    }
+    return mode;
 }
 
 std::int32_t TMediaPlayer::position() {

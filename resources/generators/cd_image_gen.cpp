@@ -2,7 +2,8 @@
 // sine bells, soft square leads and a plucked bass playing small melodies of our own):
 //
 //   cd_image_gen demo DIR        the demo disc: DIR/demo.cue and DIR/demo.bin
-//   cd_image_gen fixtures DIR    the test images (audio, single-track, data, mixed, broken)
+//   cd_image_gen fixtures DIR    the test images (audio, single-track, data, mixed, broken, and
+//                                the same audio in every layout a cue sheet can give it)
 //   cd_image_gen wav BIN OUT S   the first S seconds of a CD image's audio as a WAV file
 //
 // Output is deterministic: the same program writes the same bytes.
@@ -277,10 +278,13 @@ void writeToc(const fs::path& dir, const std::string& name, const std::string& b
               const std::vector<TrackSpec>& tracks) {
     std::ofstream toc(dir / (name + ".toc"));
     toc << "// Made by Tonalia's cd_image_gen\nCD_DA\n";
+    toc << "CD_TEXT {\n  LANGUAGE 0 {\n"
+           "    TITLE \"Test Audio\"\n    PERFORMER \"Tonalia\"\n  }\n}\n";
     int at = 0;
     for (const TrackSpec& t : tracks) {
-        toc << "\nTRACK AUDIO\nFILE \"" << binName << "\" " << (at == 0 ? "0" : msf(at)) << " "
-            << msf(t.frames) << "\n";
+        toc << "\nTRACK AUDIO\nCD_TEXT {\n  LANGUAGE 0 {\n    TITLE \"" << t.title
+            << "\"\n    PERFORMER \"Tonalia\"\n  }\n}\nFILE \"" << binName << "\" "
+            << (at == 0 ? "0" : msf(at)) << " " << msf(t.frames) << "\n";
         at += t.frames;
     }
 }
@@ -295,6 +299,158 @@ void writeDataImage(const fs::path& file, int sectors) {
 void writeText(const fs::path& file, const std::string& text) {
     std::ofstream out(file);
     out << text;
+}
+
+// A WAV file (44.1 kHz, 16-bit stereo) holding the given PCM bytes.
+void writeWav(const fs::path& file, const std::string& data) {
+    std::ofstream w(file, std::ios::binary);
+    const auto u32 = [&w](std::uint32_t v) {
+        for (int i = 0; i < 4; ++i) {
+            w.put(static_cast<char>(v >> (8 * i) & 0xFF));
+        }
+    };
+    const auto u16 = [&w](std::uint16_t v) {
+        w.put(static_cast<char>(v & 0xFF));
+        w.put(static_cast<char>(v >> 8));
+    };
+    const auto size = static_cast<std::uint32_t>(data.size());
+    w << "RIFF";
+    u32(36 + size);
+    w << "WAVEfmt ";
+    u32(16);
+    u16(1);
+    u16(2);
+    u32(kRate);
+    u32(kRate * 4);
+    u16(4);
+    u16(16);
+    w << "data";
+    u32(size);
+    w << data;
+}
+
+std::string readAll(const fs::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+}
+
+// A Nero image (the 64-bit "NER5" kind) of audio tracks written track at once: the sectors,
+// then a footer of chunks that place each track ("ETNF"), name the sessions ("SINF") and end
+// ("END!"), then "NER5" and the footer's offset. All numbers are big-endian.
+void writeNrg(const fs::path& file, const std::string& pcm, const std::vector<int>& frames) {
+    std::string footer;
+    const auto be32 = [&footer](std::uint32_t v) {
+        for (int shift = 24; shift >= 0; shift -= 8) {
+            footer.push_back(static_cast<char>(v >> shift & 0xFF));
+        }
+    };
+    const auto chunk = [&](const char* id, std::uint32_t length) {
+        footer.append(id, 4);
+        be32(length);
+    };
+    chunk("ETNF", static_cast<std::uint32_t>(20 * frames.size()));
+    std::uint32_t at = 0;
+    for (int count : frames) {
+        be32(at * kRawSector);                                // where the track's sectors start
+        be32(static_cast<std::uint32_t>(count) * kRawSector); // how many bytes they take
+        be32(7);                                              // audio
+        be32(at);                                             // its first sector
+        be32(0);
+        at += static_cast<std::uint32_t>(count);
+    }
+    chunk("SINF", 4);
+    be32(1); // one session
+    chunk("END!", 0);
+    std::ofstream out(file, std::ios::binary);
+    out << pcm.substr(0, static_cast<std::size_t>(at) * kRawSector) << footer << "NER5";
+    const std::uint64_t offset = static_cast<std::uint64_t>(at) * kRawSector;
+    for (int shift = 56; shift >= 0; shift -= 8) {
+        out.put(static_cast<char>(offset >> shift & 0xFF));
+    }
+}
+
+// The audio disc (three tracks of 160, 113 and 90 frames in audio.bin) written again in each
+// layout cue sheets give it. Every layout but `pertrack` has audio.cue's table of contents
+// and the same sound; `pertrack` adds two seconds of PREGAP silence before track 3.
+void layouts(const fs::path& dir) {
+    const std::string pcm = readAll(dir / "audio.bin");
+    const auto frames = [&pcm](int from, int to) {
+        return pcm.substr(static_cast<std::size_t>(from) * kRawSector,
+                          static_cast<std::size_t>(to - from) * kRawSector);
+    };
+    const std::string cdText = "PERFORMER \"The Test Band\"\nTITLE \"Layouts\"\n";
+    const auto trackText = [](int n) {
+        static const char* const titles[] = {"One", "Two", "Three"};
+        return std::string("    TITLE \"") + titles[n - 1] + "\"\n    PERFORMER \"Player " +
+               std::to_string(n) + "\"\n";
+    };
+    // One BINARY file whose name is not the sheet's, with an INDEX 00 gap before track 2 (its
+    // last 30 frames belong to track 1, as on a disc).
+    std::ofstream(dir / "Album (Disc 1).bin", std::ios::binary) << pcm;
+    writeText(dir / "album.cue",
+              cdText + "FILE \"Album (Disc 1).bin\" BINARY\n" + "  TRACK 01 AUDIO\n" +
+                  trackText(1) + "    INDEX 01 00:00:00\n  TRACK 02 AUDIO\n" + trackText(2) +
+                  "    INDEX 00 " + msf(130) + "\n    INDEX 01 " + msf(160) +
+                  "\n  TRACK 03 AUDIO\n" + trackText(3) + "    INDEX 01 " + msf(273) + "\n");
+    // Big-endian samples.
+    {
+        std::string swapped = pcm;
+        for (std::size_t i = 0; i + 1 < swapped.size(); i += 2) {
+            std::swap(swapped[i], swapped[i + 1]);
+        }
+        std::ofstream(dir / "motorola.raw", std::ios::binary) << swapped;
+        writeText(dir / "motorola.cue", "FILE motorola.raw MOTOROLA\n  TRACK 01 AUDIO\n"
+                                        "    INDEX 01 00:00:00\n  TRACK 02 AUDIO\n"
+                                        "    INDEX 01 " +
+                                            msf(160) + "\n  TRACK 03 AUDIO\n    INDEX 01 " +
+                                            msf(273) + "\n");
+    }
+    // One BINARY file per track, in a folder beside the sheet's, and a PREGAP before track 3.
+    fs::create_directories(dir / "bins");
+    std::ofstream(dir / "bins" / "track 01.bin", std::ios::binary) << frames(0, 160);
+    std::ofstream(dir / "bins" / "track 02.bin", std::ios::binary) << frames(160, 273);
+    std::ofstream(dir / "bins" / "track 03.bin", std::ios::binary) << frames(273, 363);
+    fs::create_directories(dir / "sheets");
+    writeText(dir / "sheets" / "pertrack.cue",
+              "FILE \"../bins/track 01.bin\" BINARY\n  TRACK 01 AUDIO\n    INDEX 01 00:00:00\n"
+              "FILE \"../bins/track 02.bin\" BINARY\n  TRACK 02 AUDIO\n    INDEX 01 00:00:00\n"
+              "FILE \"../bins/track 03.bin\" BINARY\n  TRACK 03 AUDIO\n    PREGAP 00:02:00\n"
+              "    INDEX 01 00:00:00\n");
+    // One WAV for the whole disc, as lossless rips come (a FLAC made from it is named the
+    // same way: FILE "wave.flac" WAVE).
+    writeWav(dir / "wave.wav", pcm);
+    const std::string wholeDisc = "  TRACK 01 AUDIO\n    INDEX 01 00:00:00\n  TRACK 02 AUDIO\n"
+                                  "    INDEX 00 " +
+                                  msf(150) + "\n    INDEX 01 " + msf(160) +
+                                  "\n  TRACK 03 AUDIO\n    INDEX 01 " + msf(273) + "\n";
+    writeText(dir / "wave.cue", "FILE \"wave.wav\" WAVE\n" + wholeDisc);
+    writeText(dir / "flac.cue", "FILE \"wave.flac\" WAVE\n" + wholeDisc);
+    // One WAV per track with each gap at the end of the file before ("gaps appended"): track 2's
+    // INDEX 00 lies in the first file, its INDEX 01 at the start of the second.
+    writeWav(dir / "gaps 01.wav", frames(0, 160));
+    writeWav(dir / "gaps 02.wav", frames(160, 273));
+    writeWav(dir / "gaps 03.wav", frames(273, 363));
+    writeText(dir / "gaps.cue", "FILE \"gaps 01.wav\" WAVE\n  TRACK 01 AUDIO\n"
+                                "    INDEX 01 00:00:00\n  TRACK 02 AUDIO\n    INDEX 00 " +
+                                    msf(140) +
+                                    "\nFILE \"gaps 02.wav\" WAVE\n    INDEX 01 00:00:00\n"
+                                    "FILE \"gaps 03.wav\" APE\n  TRACK 03 AUDIO\n"
+                                    "    INDEX 01 00:00:00\n");
+    // A data disc from a sheet: one cooked data track over an ISO image.
+    writeText(dir / "datasheet.cue", "FILE \"data.iso\" BINARY\n  TRACK 01 MODE1/2048\n"
+                                     "    INDEX 01 00:00:00\n");
+    // The same tracks as a Nero image.
+    writeNrg(dir / "audio.nrg", pcm, {160, 113, 90});
+    // Broken sheets.
+    writeText(dir / "missing-wave.cue",
+              "FILE \"absent.flac\" WAVE\n  TRACK 01 AUDIO\n    INDEX 01 00:00:00\n");
+    writeText(dir / "garbage.wav", "This is not a sound file, whatever its name says.\n");
+    writeText(dir / "garbage.cue",
+              "FILE \"garbage.wav\" WAVE\n  TRACK 01 AUDIO\n    INDEX 01 00:00:00\n");
+    writeText(dir / "backwards.cue", "FILE \"audio.bin\" BINARY\n  TRACK 01 AUDIO\n"
+                                     "    INDEX 01 00:00:00\n  TRACK 02 AUDIO\n"
+                                     "    INDEX 01 00:02:00\n  TRACK 03 AUDIO\n"
+                                     "    INDEX 01 00:01:00\n");
 }
 
 void demo(const fs::path& dir) {
@@ -355,6 +511,7 @@ void fixtures(const fs::path& dir) {
     writeText(dir / "malformed.cue",
               "FILE \"audio.bin\" BINARY\n  TRACK one AUDIO\n    INDEX 01 banana\n  TRACK\n");
     writeText(dir / "empty.cue", "");
+    layouts(dir);
 }
 
 int wav(const fs::path& binPath, const fs::path& out, double seconds) {
@@ -367,30 +524,7 @@ int wav(const fs::path& binPath, const fs::path& out, double seconds) {
     std::string data(bytes, '\0');
     in.read(data.data(), bytes);
     data.resize(static_cast<std::size_t>(in.gcount()));
-    const auto size = static_cast<std::uint32_t>(data.size());
-    std::ofstream w(out, std::ios::binary);
-    const auto u32 = [&w](std::uint32_t v) {
-        for (int i = 0; i < 4; ++i) {
-            w.put(static_cast<char>(v >> (8 * i) & 0xFF));
-        }
-    };
-    const auto u16 = [&w](std::uint16_t v) {
-        w.put(static_cast<char>(v & 0xFF));
-        w.put(static_cast<char>(v >> 8));
-    };
-    w << "RIFF";
-    u32(36 + size);
-    w << "WAVEfmt ";
-    u32(16);
-    u16(1);
-    u16(2);
-    u32(kRate);
-    u32(kRate * 4);
-    u16(4);
-    u16(16);
-    w << "data";
-    u32(size);
-    w << data;
+    writeWav(out, data);
     return 0;
 }
 

@@ -9,6 +9,7 @@
 #include <cctype>
 #include <chrono>
 #include <optional>
+#include <utility>
 
 namespace cd {
 namespace {
@@ -29,7 +30,7 @@ const char* const kNoDisc = "There is no disc in the drive";
 const char* const kNoTrack = "The specified track does not exist";
 const char* const kOutOfRange = "The specified parameter is out of range for the specified command";
 
-class CdDevice : public MediaDevice {
+class CdDevice : public CdAudioDevice {
 public:
     // UI thread.
     explicit CdDevice(std::unique_ptr<DiscSource> source)
@@ -115,6 +116,7 @@ public:
             throw MediaDeviceFailure("There is no audio track to play from here");
         }
         const std::uint64_t feed = pipeline_->halt();
+        currentFeed_ = feed;
         feedStart_ = span->from;
         feedEnd_ = span->to;
         pipeline_->run();
@@ -155,6 +157,18 @@ public:
 
     bool canEject() override { return true; }
 
+    // UI thread.
+    std::string takeFault() override {
+        refresh();
+        return std::exchange(fault_, std::string());
+    }
+
+    // UI thread.
+    CdText discText() override {
+        refresh();
+        return medium_ ? medium_->text : CdText{};
+    }
+
     // UI thread. The sound stops first; the reader thread finishes its read, then opens the
     // tray. With wait, returns when the tray is open (or after kTrayWaitMs).
     void openDoor(bool wait) override {
@@ -190,6 +204,7 @@ private:
                 stoppedAt_ = feedStart_ + end;
                 endFeed();
                 mode_ = DeviceMode::Stopped;
+                takeReadError();
             } else if (pipeline_->failed()) {
                 stoppedAt_ = heard();
                 endFeed();
@@ -209,6 +224,15 @@ private:
             const CdToc toc = *pending_;
             pending_.reset();
             load(toc);
+        }
+    }
+
+    // UI thread: why the feed that just ended stopped short, if it did.
+    void takeReadError() {
+        const std::lock_guard<std::mutex> lock(reader_->channel().lock);
+        if (reader_->channel().failedFeed == currentFeed_ && currentFeed_ != 0) {
+            fault_ = reader_->channel().readError;
+            reader_->channel().failedFeed = 0;
         }
     }
 
@@ -303,6 +327,8 @@ private:
     std::int64_t pausedAt_ = 0;  // samples: the position while paused
     std::int64_t feedStart_ = 0; // samples: the span being played
     std::int64_t feedEnd_ = 0;
+    std::uint64_t currentFeed_ = 0; // the pipeline's number of the feed last started
+    std::string fault_;             // a read error not yet reported
 };
 
 // UI thread. With hold, opens the drive or image for use; without, only checks it.
@@ -324,13 +350,13 @@ std::unique_ptr<DiscSource> openSource(const std::string& drive, bool hold) {
 
 } // namespace
 
-std::unique_ptr<MediaDevice> openCdDeviceOn(std::unique_ptr<DiscSource> source) {
+std::unique_ptr<CdAudioDevice> openCdDeviceOn(std::unique_ptr<DiscSource> source) {
     return std::make_unique<CdDevice>(std::move(source));
 }
 
 } // namespace cd
 
-std::unique_ptr<MediaDevice> openCdDevice(const std::string& drive) {
+std::unique_ptr<CdAudioDevice> openCdDevice(const std::string& drive) {
     try {
         return cd::openCdDeviceOn(cd::openSource(drive, true));
     } catch (const cd::SourceBusy& busy) {
@@ -339,8 +365,8 @@ std::unique_ptr<MediaDevice> openCdDevice(const std::string& drive) {
         throw EMCIDeviceError(text);
     } catch (const cd::SourceError& error) {
         throw EMCIDeviceError("Cannot open " + drive + ": " + error.what());
-    } catch (const std::runtime_error& error) {
-        throw EMCIDeviceError(error.what());
+    } catch (const std::exception& error) {
+        throw EMCIDeviceError("Cannot open " + drive + ": " + error.what());
     }
 }
 
@@ -348,7 +374,8 @@ std::string checkCdDrive(const std::string& drive) {
     try {
         cd::openSource(drive, false);
         return {};
-    } catch (const cd::SourceError& error) {
+    } catch (const std::exception& error) {
+        // A SourceError, or any other failure of the system under the image's files.
         return error.what();
     }
 }

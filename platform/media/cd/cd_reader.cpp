@@ -36,19 +36,27 @@ public:
                 continue;
             }
             std::string error;
-            switch (job->kind) {
-            case ReaderJob::Kind::Feed:
-                feed(*job);
-                break;
-            case ReaderJob::Kind::Eject:
-                error = eject();
-                break;
-            case ReaderJob::Kind::CloseTray:
-                error = closeTray();
-                break;
-            case ReaderJob::Kind::Quit:
-                done(job->ticket, {});
-                return;
+            // Nothing a job raises may end the thread (and with it the program): it becomes the
+            // job's error, which the device reports.
+            try {
+                switch (job->kind) {
+                case ReaderJob::Kind::Feed:
+                    feed(*job);
+                    break;
+                case ReaderJob::Kind::Eject:
+                    error = eject();
+                    break;
+                case ReaderJob::Kind::CloseTray:
+                    error = closeTray();
+                    break;
+                case ReaderJob::Kind::Quit:
+                    done(job->ticket, {});
+                    return;
+                }
+            } catch (const std::exception& e) {
+                error = e.what();
+            } catch (...) {
+                error = "the device failed";
             }
             done(job->ticket, error);
         }
@@ -96,7 +104,8 @@ private:
             loaded_ = true;
             unreadable_ = false;
             publish(std::move(toc));
-        } catch (const SourceError&) {
+        } catch (const std::exception&) {
+            // SourceError, and anything else the disc or the files under an image raise.
             loaded_ = false;
             unreadable_ = true; // not again until the disc changes
             publish(std::nullopt);
@@ -134,7 +143,7 @@ private:
             loaded_ = false;
             publish(std::nullopt);
             return {};
-        } catch (const SourceError& e) {
+        } catch (const std::exception& e) {
             if (loaded_) {
                 load(); // the disc stays: the UI thread gets it back
             }
@@ -145,7 +154,10 @@ private:
     std::string closeTray() {
         try {
             source_->closeTray();
-        } catch (const SourceError& e) {
+        } catch (const std::exception& e) {
+            if (source_->isImage()) {
+                publish(std::nullopt); // the image is unreadable now: no disc
+            }
             return e.what();
         }
         if (source_->isImage() || source_->status() == MediumStatus::Present) {
@@ -154,18 +166,37 @@ private:
         return {};
     }
 
-    // Reader thread: reads the span of a feed and pushes it, in order, until its end, until
-    // the pipeline refuses it (the UI thread ended the feed) or until the read-error policy
-    // gives up.
+    // Reader thread: plays a feed; when the read-error policy gave up (or reading raised), the
+    // feed ends where the good sound ends and the device learns why.
     void feed(const ReaderJob& job) {
+        std::int64_t pushed = 0;
+        std::string error;
+        try {
+            if (!feedSpan(job, pushed, error)) {
+                return; // the feed was ended, or the disc went
+            }
+        } catch (const std::exception& e) {
+            error = e.what();
+        }
+        if (!error.empty()) {
+            const std::lock_guard<std::mutex> lock(channel_->lock);
+            channel_->failedFeed = job.feed;
+            channel_->readError = error;
+        }
+        pipeline_->finish(job.feed, pushed);
+    }
+
+    // Reader thread: reads the span of a feed and pushes it, in order, until its end, until
+    // the pipeline refuses it (the UI thread ended the feed: false) or until the read-error
+    // policy gives up (`error` says why).
+    bool feedSpan(const ReaderJob& job, std::int64_t& pushed, std::string& error) {
         BlockReader reader(*source_);
         std::int64_t at = job.from;
-        std::int64_t pushed = 0;
         bool more = true;
         while (more && at < job.to) {
             if (!source_->isImage() && std::chrono::steady_clock::now() >= nextLook_ &&
                 watchDrive()) {
-                return; // the disc went while playing; the UI thread ends the feed
+                return false; // the disc went while playing; the UI thread ends the feed
             }
             const auto lba = static_cast<std::int32_t>(at / kSamplesPerSector);
             const std::int64_t skip = at - samplesOfLba(lba);
@@ -179,6 +210,12 @@ private:
             std::int32_t delivered = 0;
             more = reader.read(lba, sectors, map.data, delivered);
             gst_buffer_unmap(buffer, &map);
+            if (!more) {
+                error = source_->readError();
+                if (error.empty()) {
+                    error = "cannot read the disc";
+                }
+            }
             const std::int64_t end =
                 std::min(job.to, samplesOfLba(lba + delivered)); // what is good to play
             const std::int64_t samples = std::max<std::int64_t>(end - at, 0);
@@ -195,12 +232,12 @@ private:
                                       kSamplesPerSecond) -
                 GST_BUFFER_PTS(buffer);
             if (!pipeline_->push(job.feed, buffer)) {
-                return; // the feed was ended
+                return false; // the feed was ended
             }
             pushed += samples;
             at += samples;
         }
-        pipeline_->finish(job.feed, pushed);
+        return true;
     }
 
     std::shared_ptr<ReaderChannel> channel_;
@@ -221,7 +258,12 @@ CdReader::CdReader(std::unique_ptr<DiscSource> source, std::shared_ptr<CdPipelin
     auto loop =
         std::make_shared<ReaderLoop>(channel_, std::move(source), std::move(pipeline), loaded);
     thread_ = std::thread([loop, channel = channel_] {
-        loop->run();
+        try {
+            loop->run();
+        } catch (...) {
+            // The loop reports its jobs' errors itself; this only keeps the thread's end from
+            // ending the program. The device then sees the reader as finished.
+        }
         {
             const std::lock_guard<std::mutex> lock(channel->lock);
             channel->finished = true;

@@ -41,6 +41,8 @@ struct ReaderChannel {
     std::atomic<std::uint64_t> newsSerial{0}; // counts every change of `disc`
     std::uint64_t doneTicket = 0;             // the last job finished
     std::string jobError;                     // why the last tray job failed, empty if it did not
+    std::uint64_t failedFeed = 0;             // the feed that ended on a read error, if any
+    std::string readError;                    // and why
     bool finished = false;                    // the reader has ended
 };
 

@@ -75,6 +75,9 @@ std::string CdToc::problem() const {
     if (tracks.size() > 99) {
         return "it holds more than 99 tracks";
     }
+    if (leadoutLba < 0 || leadoutLba > kMaxDiscSectors) {
+        return "it is longer than the player can count (about 596 hours)";
+    }
     for (std::size_t i = 0; i < tracks.size(); ++i) {
         const std::int32_t end = i + 1 < tracks.size() ? tracks[i + 1].lba : leadoutLba;
         if (tracks[i].lba < 0 || end <= tracks[i].lba) {

@@ -16,15 +16,33 @@ inline constexpr std::int64_t kSamplesPerSecond = 44100;
 inline constexpr std::int64_t kSamplesPerSector = kSamplesPerSecond / kSectorsPerSecond;
 inline constexpr std::int32_t kBytesPerSector = 2352; // 588 stereo 16-bit samples
 inline constexpr std::int32_t kLeadInSectors = 150;
+// The last sector whose position in milliseconds still fits the device's signed 32-bit
+// positions (a little over 596 hours).
+inline constexpr std::int64_t kMaxDiscSectors = std::int64_t{0x7FFFFFFF} * kSectorsPerSecond / 1000;
 
 struct CdTrack {
     std::int32_t lba; // first sector
     bool audio;
 };
 
+// The titles and performers a disc carries as CD-Text (or its cue sheet names); empty texts
+// where it names none.
+struct CdTextEntry {
+    std::string title;
+    std::string performer;
+    bool operator==(const CdTextEntry&) const = default;
+};
+
+struct CdText {
+    CdTextEntry disc;
+    std::vector<CdTextEntry> tracks; // track 1 first; as many as the disc has tracks, or none
+    bool operator==(const CdText&) const = default;
+};
+
 struct CdToc {
     std::vector<CdTrack> tracks; // track 1 first
     std::int32_t leadoutLba = 0; // the sector after the last track
+    CdText text;                 // kept with the table so later features can show titles
 
     bool operator==(const CdToc&) const = default;
 
@@ -47,7 +65,8 @@ struct CdToc {
     };
     std::optional<Span> audioSpanFrom(std::int64_t from) const;
 
-    // Empty when the table is usable; otherwise what is wrong with it, for the user.
+    // Empty when the table is usable; otherwise what is wrong with it, for the user. A disc
+    // longer than the device's millisecond positions can count is not usable.
     std::string problem() const;
 };
 

@@ -1,6 +1,31 @@
 #include "platform/media/cd/cdio_toc.h"
 
+#include <cdio/cdtext.h>
+
 namespace cd {
+namespace {
+
+std::string field(const cdtext_t* text, cdtext_field_t which, track_t track) {
+    const char* value = cdtext_get_const(text, which, track);
+    return value != nullptr ? std::string(value) : std::string();
+}
+
+// The disc's CD-Text in its first language, if it has any.
+CdText readCdText(CdIo_t* cdio, track_t first, track_t count) {
+    CdText result;
+    const cdtext_t* text = cdio_get_cdtext(cdio);
+    if (text == nullptr) {
+        return result;
+    }
+    result.disc = {field(text, CDTEXT_FIELD_TITLE, 0), field(text, CDTEXT_FIELD_PERFORMER, 0)};
+    for (track_t t = first; t < first + count; ++t) {
+        result.tracks.push_back(
+            {field(text, CDTEXT_FIELD_TITLE, t), field(text, CDTEXT_FIELD_PERFORMER, t)});
+    }
+    return result;
+}
+
+} // namespace
 
 CdToc readCdioToc(CdIo_t* cdio) {
     CdToc toc;
@@ -14,6 +39,7 @@ CdToc readCdioToc(CdIo_t* cdio) {
                               cdio_get_track_format(cdio, t) == TRACK_FORMAT_AUDIO});
     }
     toc.leadoutLba = cdio_get_track_lba(cdio, CDIO_CDROM_LEADOUT_TRACK);
+    toc.text = readCdText(cdio, first, count);
     return toc;
 }
 

@@ -29,7 +29,8 @@ public:
     virtual ~DiscSource() = default;
     // Whether this is a disc image (a virtual drive whose tray only loads and unloads).
     virtual bool isImage() const = 0;
-    // The state of the drive, without reading the disc. An image is always Present.
+    // The state of the drive, without reading the disc. An image is Present, except just after
+    // a read found that its data ends before the sector read.
     virtual MediumStatus status() = 0;
     // True once after the drive saw a disc change (a tray opened and closed by hand).
     virtual bool mediumChanged() = 0;
@@ -38,6 +39,8 @@ public:
     // Reads count audio sectors from lba into out (count x 2352 bytes of 16-bit little-endian
     // stereo samples). False when the read failed.
     virtual bool readAudio(std::int32_t lba, std::int32_t count, std::uint8_t* out) = 0;
+    // Why the last read failed, for the user; empty when it did not.
+    virtual std::string readError() const { return {}; }
     // The tray. Raise SourceError when the drive refuses.
     virtual void eject() = 0;
     virtual void closeTray() = 0;

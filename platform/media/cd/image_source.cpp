@@ -2,6 +2,7 @@
 
 #include "platform/media/cd/cdio_messages.h"
 #include "platform/media/cd/cdio_toc.h"
+#include "platform/media/cd/cue_disc.h"
 
 #include <cdio/cdio.h>
 
@@ -120,7 +121,13 @@ std::vector<fs::path> dataFiles(const std::string& imagePath) {
 
 void requireDataFiles(const std::string& imagePath, const char* what) {
     for (const fs::path& file : dataFiles(imagePath)) {
-        if (!fs::exists(file)) {
+        std::error_code error;
+        const bool exists = fs::exists(file, error);
+        if (error) {
+            throw SourceError("cannot reach the data file '" + file.filename().string() +
+                              "' named by the " + what + ": " + error.message());
+        }
+        if (!exists) {
             throw SourceError("the data file '" + file.filename().string() + "' named by the " +
                               what + " is missing");
         }
@@ -136,18 +143,25 @@ CdIo_t* openCdrdao(const std::string& tocPath) {
         const NamedFile named = namedFile(line);
         if (named.nameStart != std::string::npos && named.nameLength > 0) {
             const fs::path name = line.substr(named.nameStart, named.nameLength);
-            if (name.is_relative()) {
-                const std::string absolute = fs::absolute(fs::path(tocPath).parent_path() / name);
-                line = line.substr(0, named.nameStart) + absolute +
+            std::error_code error;
+            const fs::path absolute = fs::absolute(fs::path(tocPath).parent_path() / name, error);
+            if (name.is_relative() && !error) {
+                line = line.substr(0, named.nameStart) + absolute.string() +
                        line.substr(named.nameStart + named.nameLength);
             }
         }
         text += line + "\n";
     }
-    std::string copy = (fs::temp_directory_path() / "tonalia-XXXXXX.toc").string();
+    std::error_code error;
+    fs::path folder = fs::temp_directory_path(error);
+    if (error || !fs::is_directory(folder, error)) {
+        folder = "/tmp"; // TMPDIR names no folder
+    }
+    std::string copy = (folder / "tonalia-XXXXXX.toc").string();
     const int fd = ::mkstemps(copy.data(), 4);
     if (fd < 0) {
-        return nullptr;
+        throw SourceError("cannot make a temporary copy of the table of contents: " +
+                          std::string(std::strerror(errno)));
     }
     const bool written = ::write(fd, text.data(), text.size()) == static_cast<ssize_t>(text.size());
     ::close(fd);
@@ -167,7 +181,7 @@ public:
         if (!fs::is_regular_file(status)) {
             throw SourceError("not a CD drive or a disc image (.cue, .toc, .nrg, .iso)");
         }
-        if (fs::file_size(path_, error) == 0) {
+        if (fs::file_size(path_, error) == 0 && !error) {
             throw SourceError("the file is empty");
         }
         if (::access(path_.c_str(), R_OK) != 0) {
@@ -195,18 +209,37 @@ public:
     ~ImageSource() override { release(); }
 
     bool isImage() const override { return true; }
-    MediumStatus status() override { return MediumStatus::Present; }
+    // An image is always there, except that a read past the end of a file that shrank finds
+    // nothing more to read: then the read-error policy gives up at once.
+    MediumStatus status() override {
+        return ended_ ? MediumStatus::NotReady : MediumStatus::Present;
+    }
     bool mediumChanged() override { return false; }
     CdToc readToc() override { return toc_; }
 
     // Reader thread.
     bool readAudio(std::int32_t lba, std::int32_t count, std::uint8_t* out) override {
+        ended_ = false;
+        if (cue_) {
+            const bool ok = cue_->read(lba, count, out);
+            // Only a single sector that is not there ends it, so that the sectors before it in
+            // a block are still read one by one.
+            ended_ = !ok && count == 1 && cue_->endReached();
+            readError_ = ok ? std::string() : cue_->readError();
+            return ok;
+        }
         if (cdio_ == nullptr) {
+            readError_ = "the disc image is not loaded";
             return false;
         }
-        return cdio_read_audio_sectors(cdio_, out, lba - kLeadInSectors,
-                                       static_cast<std::uint32_t>(count)) == DRIVER_OP_SUCCESS;
+        const bool ok =
+            cdio_read_audio_sectors(cdio_, out, lba - kLeadInSectors,
+                                    static_cast<std::uint32_t>(count)) == DRIVER_OP_SUCCESS;
+        readError_ = ok ? std::string() : "cannot read the disc image";
+        return ok;
     }
+
+    std::string readError() const override { return readError_; }
 
     // Reader thread: the virtual tray opens without touching the image.
     void eject() override {}
@@ -225,16 +258,10 @@ private:
             return;
         }
         if (kind_ == Kind::Cue) {
-            if (lower(fs::path(path_).extension().string()) == ".cue") {
-                char* bin = cdio_is_cuefile(path_.c_str());
-                if (bin == nullptr) {
-                    throw SourceError("not a valid cue sheet");
-                }
-                std::free(bin);
-                requireDataFiles(path_, "cue sheet");
-            }
-            cdio_ = cdio_open_bincue(path_.c_str());
-        } else if (kind_ == Kind::Toc) {
+            loadCue();
+            return;
+        }
+        if (kind_ == Kind::Toc) {
             requireDataFiles(path_, "table of contents");
             cdio_ = openCdrdao(path_);
         } else {
@@ -253,17 +280,42 @@ private:
         toc_ = std::move(toc);
     }
 
+    // A cue sheet, read with libcue; a .bin given alone is played through its sheet.
+    void loadCue() {
+        std::string sheet = path_;
+        if (lower(fs::path(path_).extension().string()) == ".bin") {
+            sheet = fs::path(path_).replace_extension(".cue").string();
+            std::error_code error;
+            if (!fs::is_regular_file(sheet, error)) {
+                throw SourceError("a .bin image is played through its cue sheet, and '" +
+                                  fs::path(sheet).filename().string() + "' is missing");
+            }
+        }
+        auto disc = std::make_unique<CueDisc>(sheet);
+        const std::string problem = disc->toc().problem();
+        if (!problem.empty()) {
+            throw SourceError("the disc image is damaged: " + problem);
+        }
+        toc_ = disc->toc();
+        cue_ = std::move(disc);
+    }
+
     void loadIso() {
         std::error_code error;
         const auto size = fs::file_size(path_, error);
         if (error || !isIso(path_) || size % kIsoSector != 0) {
             throw SourceError("not a valid ISO 9660 image");
         }
+        if (size / kIsoSector > static_cast<std::uintmax_t>(kMaxDiscSectors - kLeadInSectors)) {
+            throw SourceError("the disc is longer than the player can count (about 596 hours)");
+        }
         toc_ = CdToc{{{kLeadInSectors, false}},
-                     kLeadInSectors + static_cast<std::int32_t>(size / kIsoSector)};
+                     kLeadInSectors + static_cast<std::int32_t>(size / kIsoSector),
+                     {}};
     }
 
     void closeImage() {
+        cue_.reset();
         if (cdio_ != nullptr) {
             cdio_destroy(cdio_);
             cdio_ = nullptr;
@@ -282,7 +334,10 @@ private:
     Kind kind_ = Kind::Cue;
     int lockFd_ = -1;
     CdIo_t* cdio_ = nullptr;
+    std::unique_ptr<CueDisc> cue_;
     CdToc toc_;
+    bool ended_ = false;
+    std::string readError_;
 };
 
 } // namespace

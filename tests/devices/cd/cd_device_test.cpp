@@ -235,15 +235,15 @@ TEST(CdDevice, ReportsADiscOfOneAudioTrack) {
 }
 
 TEST(CdDevice, RefusesBrokenImagesWithAClearMessage) {
-    ImageCopies disc({"missing-bin.cue", "truncated.cue", "truncated.bin", "malformed.cue",
-                      "empty.cue", "audio.bin"});
+    ImageCopies disc(
+        {"missing-bin.cue", "backwards.cue", "malformed.cue", "empty.cue", "audio.bin"});
     struct Case {
         std::string path;
         std::string says;
     };
     const std::vector<Case> cases{
         {disc.path("missing-bin.cue"), "'absent.bin' named by the cue sheet is missing"},
-        {disc.path("truncated.cue"), "damaged"},
+        {disc.path("backwards.cue"), "damaged"},
         {disc.path("malformed.cue"), "not a valid cue sheet"},
         {disc.path("empty.cue"), "the file is empty"},
         {disc.path("nothing-here.cue"), "no such file"},

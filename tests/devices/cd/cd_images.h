@@ -24,6 +24,7 @@ public:
             (std::filesystem::temp_directory_path() / "tonalia-cd-XXXXXX").string();
         dir_ = ::mkdtemp(pattern.data());
         for (const std::string& file : files) {
+            std::filesystem::create_directories((dir_ / file).parent_path());
             std::filesystem::copy_file(imagesDir() / file, dir_ / file);
         }
     }

@@ -17,14 +17,14 @@ TEST(CdToc, MillisecondsRoundTripThroughSectors) {
 }
 
 TEST(CdToc, CountsADiscWithoutAudioAsOneTrack) {
-    const CdToc data{{{150, false}, {1000, false}}, 2000};
+    const CdToc data{{{150, false}, {1000, false}}, 2000, {}};
     EXPECT_EQ(data.reportedTrackCount(), 1);
-    const CdToc mixed{{{150, true}, {1000, true}, {2000, false}}, 3000};
+    const CdToc mixed{{{150, true}, {1000, true}, {2000, false}}, 3000, {}};
     EXPECT_EQ(mixed.reportedTrackCount(), 3);
 }
 
 TEST(CdToc, PlayingCoversTheRunOfAudioTracksFromThePosition) {
-    const CdToc mixed{{{150, true}, {1000, true}, {2000, false}}, 3000};
+    const CdToc mixed{{{150, true}, {1000, true}, {2000, false}}, 3000, {}};
     struct Case {
         std::int64_t from;
         std::optional<std::pair<std::int64_t, std::int64_t>> span;
@@ -45,13 +45,13 @@ TEST(CdToc, PlayingCoversTheRunOfAudioTracksFromThePosition) {
         }
     }
     // Data first (a mixed-mode disc): playing from the data track starts at the audio.
-    const CdToc mixedMode{{{150, false}, {1000, true}}, 3000};
+    const CdToc mixedMode{{{150, false}, {1000, true}}, 3000, {}};
     EXPECT_EQ(mixedMode.audioSpanFrom(samplesOfLba(200))->from, samplesOfLba(1000));
 }
 
 TEST(CdToc, FindsWhatIsWrongWithABrokenTable) {
-    EXPECT_EQ(CdToc({{{150, true}, {300, true}}, 400}).problem(), "");
-    EXPECT_NE(CdToc({{}, 400}).problem(), "");
-    EXPECT_NE(CdToc({{{150, true}, {300, true}}, 250}).problem(), ""); // cut short
-    EXPECT_NE(CdToc({{{150, true}, {150, true}}, 400}).problem(), "");
+    EXPECT_EQ(CdToc({{{150, true}, {300, true}}, 400, {}}).problem(), "");
+    EXPECT_NE(CdToc({{}, 400, {}}).problem(), "");
+    EXPECT_NE(CdToc({{{150, true}, {300, true}}, 250, {}}).problem(), ""); // cut short
+    EXPECT_NE(CdToc({{{150, true}, {150, true}}, 400, {}}).problem(), "");
 }

@@ -60,7 +60,7 @@ TEST(CommandLine, TakesADriveWithoutHoldingIt) {
 }
 
 TEST(CommandLine, RefusesBadArgumentsWithStatusTwo) {
-    ImageCopies disc({"truncated.cue", "truncated.bin"});
+    ImageCopies disc({"backwards.cue", "audio.bin"});
     struct Case {
         std::vector<std::string> args;
         std::string says;
@@ -70,7 +70,7 @@ TEST(CommandLine, RefusesBadArgumentsWithStatusTwo) {
         {{"stray"}, "unexpected argument 'stray'"},
         {{"--drive"}, "needs a path"},
         {{"--drive", "/no/such/disc.cue"}, "/no/such/disc.cue: no such file"},
-        {{"--drive", disc.path("truncated.cue")}, "damaged"},
+        {{"--drive", disc.path("backwards.cue")}, "damaged"},
         {{"--drive", "/dev/null"}, "not a CD drive"},
     };
     for (const Case& c : cases) {

@@ -1,0 +1,85 @@
+#include "platform/media/cd/raw_track_file.h"
+
+#include "platform/media/cd/disc_source.h"
+
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#include <utility>
+
+namespace cd {
+namespace {
+
+class RawTrackFile : public TrackFile {
+public:
+    RawTrackFile(const std::string& path, std::string shownName, bool bigEndian)
+        : shownName_(std::move(shownName)), bigEndian_(bigEndian) {
+        fd_ = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+        if (fd_ < 0) {
+            const int error = errno;
+            if (error == ENOENT) {
+                throw SourceError("the data file '" + shownName_ +
+                                  "' named by the cue sheet is missing");
+            }
+            throw SourceError("cannot read the data file '" + shownName_ +
+                              "' named by the cue sheet: " + std::strerror(error));
+        }
+        struct stat st {};
+        if (::fstat(fd_, &st) != 0 || !S_ISREG(st.st_mode)) {
+            ::close(fd_);
+            throw SourceError("the data file '" + shownName_ +
+                              "' named by the cue sheet is not a file");
+        }
+        bytes_ = st.st_size;
+    }
+    ~RawTrackFile() override { ::close(fd_); }
+    RawTrackFile(const RawTrackFile&) = delete;
+    RawTrackFile& operator=(const RawTrackFile&) = delete;
+
+    std::int64_t bytes() const override { return bytes_; }
+
+    // Reader thread.
+    Read read(std::int64_t offset, std::int64_t count, std::uint8_t* out,
+              std::string& why) override {
+        std::int64_t done = 0;
+        while (done < count) {
+            const ssize_t n = ::pread(fd_, out + done, static_cast<std::size_t>(count - done),
+                                      static_cast<off_t>(offset + done));
+            if (n < 0 && errno == EINTR) {
+                continue;
+            }
+            if (n < 0) {
+                why = "cannot read the data file '" + shownName_ + "': " + std::strerror(errno);
+                return Read::Failed;
+            }
+            if (n == 0) {
+                why = "the data file '" + shownName_ + "' ends before the sectors played";
+                return Read::Ended;
+            }
+            done += n;
+        }
+        if (bigEndian_) {
+            for (std::int64_t i = 0; i + 1 < count; i += 2) {
+                std::swap(out[i], out[i + 1]);
+            }
+        }
+        return Read::Done;
+    }
+
+private:
+    std::string shownName_;
+    bool bigEndian_;
+    int fd_ = -1;
+    std::int64_t bytes_ = 0;
+};
+
+} // namespace
+
+std::unique_ptr<TrackFile> openRawTrackFile(const std::string& path, const std::string& shownName,
+                                            bool bigEndian) {
+    return std::make_unique<RawTrackFile>(path, shownName, bigEndian);
+}
+
+} // namespace cd

@@ -1,0 +1,12 @@
+#pragma once
+// Raw CD sectors in a file (BINARY, or MOTOROLA with each sample's bytes swapped).
+
+#include "platform/media/cd/track_file.h"
+
+namespace cd {
+
+// Raises SourceError naming the file when it cannot be opened. Any thread.
+std::unique_ptr<TrackFile> openRawTrackFile(const std::string& path, const std::string& shownName,
+                                            bool bigEndian);
+
+} // namespace cd

@@ -1,0 +1,333 @@
+// Disc images from cue sheets in every layout rippers write: one BINARY file of any name, one
+// file per track in another folder, MOTOROLA samples, one WAV or FLAC for the whole disc, one
+// file per track with the gaps at the end of the file before, and a data track. All hold the
+// same sound as audio.bin, so every read is checked against it to the byte.
+#include "cd_images.h"
+
+#include "platform/media/cd/cd_device.h"
+#include "platform/media/cd/image_source.h"
+#include "platform/media/media_player.h"
+
+#include <gst/gst.h>
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <unistd.h>
+
+using namespace cd_test;
+
+namespace {
+
+// Track starts and lengths of audio.cue (ms): 160, 113 and 90 frames from sector 150.
+constexpr std::int32_t kStarts[] = {2000, 4134, 5640};
+constexpr std::int32_t kLengths[] = {2134, 1507, 1200};
+constexpr std::int32_t kDiscLength = 6840;
+constexpr std::int32_t kBytesPerSector = 2352;
+
+struct Layout {
+    std::string sheet;
+    std::vector<std::string> files;
+};
+
+// The layouts with audio.cue's table of contents and sound.
+const std::vector<Layout> kSameDisc{
+    {"album.cue", {"album.cue", "Album (Disc 1).bin"}},
+    {"motorola.cue", {"motorola.cue", "motorola.raw"}},
+    {"wave.cue", {"wave.cue", "wave.wav"}},
+    {"flac.cue", {"flac.cue", "wave.wav"}},
+    {"gaps.cue", {"gaps.cue", "gaps 01.wav", "gaps 02.wav", "gaps 03.wav"}},
+};
+
+std::string readAll(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+}
+
+// Encodes a WAV file as FLAC, the way a lossless rip is made.
+void encodeFlac(const std::string& wav, const std::string& flac) {
+    gst_init(nullptr, nullptr);
+    GError* error = nullptr;
+    GstElement* pipeline = gst_parse_launch(
+        ("filesrc location=\"" + wav +
+         "\" ! wavparse ! audioconvert ! flacenc ! filesink location=\"" + flac + "\"")
+            .c_str(),
+        &error);
+    ASSERT_NE(pipeline, nullptr) << (error != nullptr ? error->message : "");
+    gst_element_set_state(pipeline, GST_STATE_PLAYING);
+    GstBus* bus = gst_element_get_bus(pipeline);
+    GstMessage* done = gst_bus_timed_pop_filtered(
+        bus, 30 * GST_SECOND, static_cast<GstMessageType>(GST_MESSAGE_EOS | GST_MESSAGE_ERROR));
+    ASSERT_NE(done, nullptr);
+    EXPECT_EQ(GST_MESSAGE_TYPE(done), GST_MESSAGE_EOS);
+    gst_message_unref(done);
+    gst_object_unref(bus);
+    gst_element_set_state(pipeline, GST_STATE_NULL);
+    gst_object_unref(pipeline);
+}
+
+// Copies of a layout's files, with the FLAC made when the layout needs it.
+std::unique_ptr<ImageCopies> copiesOf(const Layout& layout) {
+    auto copies = std::make_unique<ImageCopies>(layout.files);
+    if (layout.sheet == "flac.cue") {
+        encodeFlac(copies->path("wave.wav"), copies->path("wave.flac"));
+        std::filesystem::remove(copies->path("wave.wav")); // the FLAC alone is played
+    }
+    return copies;
+}
+
+// The sound of sectors [lba, lba + count) as audio.bin holds it.
+std::string original(const std::string& bin, std::int32_t lba, std::int32_t count) {
+    return bin.substr(static_cast<std::size_t>(lba - 150) * kBytesPerSector,
+                      static_cast<std::size_t>(count) * kBytesPerSector);
+}
+
+std::string read(cd::DiscSource& source, std::int32_t lba, std::int32_t count) {
+    std::string out(static_cast<std::size_t>(count) * kBytesPerSector, '\x55');
+    EXPECT_TRUE(source.readAudio(lba, count, reinterpret_cast<std::uint8_t*>(out.data())))
+        << "sectors " << lba << " + " << count << ": " << source.readError();
+    return out;
+}
+
+class SingleDrive : public MediaDeviceFactory {
+public:
+    explicit SingleDrive(std::string drive) : drive_(std::move(drive)) {}
+    std::unique_ptr<MediaDevice> openCdAudio() override { return openCdDevice(drive_); }
+    std::unique_ptr<MediaDevice> openFile(const std::string&) override { return nullptr; }
+
+private:
+    std::string drive_;
+};
+
+std::string errorOpening(const std::string& path) {
+    try {
+        openCdDevice(path);
+    } catch (const EMCIDeviceError& e) {
+        return e.what();
+    }
+    return "(opened)";
+}
+
+} // namespace
+
+TEST(CueSheets, GiveEveryLayoutTheDiscsTableOfContents) {
+    for (const Layout& layout : kSameDisc) {
+        SCOPED_TRACE(layout.sheet);
+        const auto disc = copiesOf(layout);
+        auto device = openCdDevice(disc->path(layout.sheet));
+        ASSERT_EQ(device->trackCount(), 3);
+        for (int n = 1; n <= 3; ++n) {
+            EXPECT_EQ(device->trackPosition(n), kStarts[n - 1]) << n;
+            EXPECT_EQ(device->trackLength(n), kLengths[n - 1]) << n;
+            EXPECT_TRUE(device->isAudioTrack(n));
+        }
+        EXPECT_EQ(device->length(), kDiscLength);
+    }
+}
+
+TEST(CueSheets, PlayABinGivenAloneThroughTheSheetBesideIt) {
+    ImageCopies disc({"audio.cue", "audio.bin", "Album (Disc 1).bin"});
+    EXPECT_EQ(openCdDevice(disc.path("audio.bin"))->trackCount(), 3);
+    EXPECT_NE(checkCdDrive(disc.path("Album (Disc 1).bin")).find("'Album (Disc 1).cue' is missing"),
+              std::string::npos)
+        << checkCdDrive(disc.path("Album (Disc 1).bin"));
+}
+
+TEST(CueSheets, ReadTheSameSoundInEveryLayoutToTheByte) {
+    const std::string bin = readAll(imagesDir() / "audio.bin");
+    for (const Layout& layout : kSameDisc) {
+        SCOPED_TRACE(layout.sheet);
+        const auto disc = copiesOf(layout);
+        auto source = cd::openImage(disc->path(layout.sheet), false);
+        // Track starts, the ends of files and tracks, blocks across them, the last sector; out
+        // of order, so a decoded file seeks back and forth.
+        const std::vector<std::pair<std::int32_t, std::int32_t>> reads{
+            {150, 15}, {310, 15}, {423, 15}, {300, 15}, {295, 30}, {415, 15},
+            {512, 1},  {200, 7},  {150, 1},  {498, 15}, {305, 10}, {151, 300}};
+        for (const auto& [lba, count] : reads) {
+            const std::string got = read(*source, lba, count);
+            const std::string want = original(bin, lba, count);
+            std::size_t at = 0;
+            while (at < got.size() && got[at] == want[at]) {
+                ++at;
+            }
+            EXPECT_EQ(at, got.size()) << "sectors " << lba << " + " << count << ": differs from "
+                                      << "sample " << at / 4;
+        }
+        std::string out(kBytesPerSector, '\0');
+        EXPECT_FALSE(source->readAudio(513, 1, reinterpret_cast<std::uint8_t*>(out.data())));
+    }
+}
+
+TEST(CueSheets, PlaceAPregapOfSilenceAndReadFilesFromAnotherFolder) {
+    const std::string bin = readAll(imagesDir() / "audio.bin");
+    ImageCopies disc(
+        {"sheets/pertrack.cue", "bins/track 01.bin", "bins/track 02.bin", "bins/track 03.bin"});
+    auto device = openCdDevice(disc.path("sheets/pertrack.cue"));
+    ASSERT_EQ(device->trackCount(), 3);
+    EXPECT_EQ(device->trackPosition(2), kStarts[1]);
+    EXPECT_EQ(device->trackLength(2), 3507); // 113 frames and the 150 of track 3's pregap
+    EXPECT_EQ(device->trackPosition(3), 7640);
+    EXPECT_EQ(device->trackLength(3), kLengths[2]);
+    EXPECT_EQ(device->length(), 8840);
+    device.reset();
+
+    // The same sheet as Windows rippers write it: backslashes, and names in another case.
+    std::ofstream(disc.path("sheets/windows.cue"))
+        << "FILE \"..\\BINS\\Track 01.BIN\" BINARY\n  TRACK 01 AUDIO\n    INDEX 01 00:00:00\n"
+           "FILE \"..\\bins\\TRACK 02.bin\" BINARY\n  TRACK 02 AUDIO\n    INDEX 01 00:00:00\n";
+    EXPECT_EQ(openCdDevice(disc.path("sheets/windows.cue"))->trackCount(), 2);
+
+    auto source = cd::openImage(disc.path("sheets/pertrack.cue"), false);
+    EXPECT_TRUE(read(*source, 300, 20) == original(bin, 300, 20)); // across two files
+    EXPECT_TRUE(read(*source, 423, 150) == std::string(150 * kBytesPerSector, '\0'));
+    EXPECT_TRUE(read(*source, 570, 10) ==
+                std::string(3 * kBytesPerSector, '\0') + original(bin, 423, 7));
+}
+
+TEST(CueSheets, PlayOnAcrossFilesWithoutAGap) {
+    const Layout& gaps = kSameDisc.back();
+    const auto disc = copiesOf(gaps);
+    auto device = openCdDevice(disc->path(gaps.sheet));
+    device->seekTo(kStarts[1] - 300, true);
+    device->play();
+    const std::int32_t start = device->position();
+    ASSERT_TRUE(waitUntil([&] { return device->position() != start; }, 5000));
+    const auto t0 = std::chrono::steady_clock::now();
+    const std::int32_t p0 = device->position();
+    sleepMs(800);
+    const auto elapsed =
+        std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - t0)
+            .count();
+    EXPECT_NEAR(device->position() - p0, elapsed, 100);
+    EXPECT_GT(device->position(), kStarts[1]);
+    EXPECT_EQ(device->mode(), DeviceMode::Playing);
+}
+
+TEST(CueSheets, KeepTheDiscsTextWithItsTable) {
+    ImageCopies disc({"album.cue", "Album (Disc 1).bin", "audio.toc", "audio.bin"});
+    struct Case {
+        std::string image;
+        cd::CdText text;
+    };
+    const std::vector<Case> cases{
+        {"album.cue",
+         {{"Layouts", "The Test Band"},
+          {{"One", "Player 1"}, {"Two", "Player 2"}, {"Three", "Player 3"}}}},
+        {"audio.toc",
+         {{"Test Audio", "Tonalia"},
+          {{"One", "Tonalia"}, {"Two", "Tonalia"}, {"Three", "Tonalia"}}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.image);
+        auto device = openCdDevice(disc.path(c.image));
+        EXPECT_EQ(device->discText(), c.text);
+        device->openDoor(true);
+        EXPECT_EQ(device->discText(), cd::CdText{}); // no disc, no text
+    }
+}
+
+TEST(CueSheets, TakeASheetWithoutAudioAsADataDisc) {
+    ImageCopies disc({"datasheet.cue", "data.iso"});
+    auto device = openCdDevice(disc.path("datasheet.cue"));
+    EXPECT_EQ(device->trackCount(), 1);
+    EXPECT_FALSE(device->isAudioTrack(1));
+    EXPECT_EQ(device->length(), 2534); // 190 sectors
+    EXPECT_THROW(device->play(), MediaDeviceFailure);
+}
+
+TEST(CueSheets, RefuseBrokenSheetsWithAClearMessage) {
+    ImageCopies disc(
+        {"missing-wave.cue", "garbage.cue", "garbage.wav", "backwards.cue", "audio.bin"});
+    const auto write = [&](const std::string& name, const std::string& text) {
+        std::ofstream(disc.path(name), std::ios::binary) << text;
+        return disc.path(name);
+    };
+    std::string manyTracks = "FILE \"audio.bin\" BINARY\n";
+    for (int n = 1; n <= 3000; ++n) {
+        manyTracks += "  TRACK " + std::to_string(n) +
+                      " AUDIO\n    INDEX 01 00:00:" + std::to_string(n % 75) + "\n";
+    }
+    // A sparse file as long as 400 GB of sectors: more than the device's positions can count.
+    {
+        std::ofstream(disc.path("huge.bin")) << "";
+        ASSERT_EQ(::truncate(disc.path("huge.bin").c_str(), 400LL * 1000 * 1000 * 1000), 0);
+    }
+    std::filesystem::create_symlink(disc.path("loop-a.bin"), disc.path("loop-b.bin"));
+    std::filesystem::create_symlink(disc.path("loop-b.bin"), disc.path("loop-a.bin"));
+    struct Case {
+        std::string path;
+        std::string says;
+    };
+    const std::vector<Case> cases{
+        {disc.path("missing-wave.cue"), "the audio file 'absent.flac' named by the cue sheet is "
+                                        "missing"},
+        {disc.path("garbage.cue"), "cannot decode the audio file 'garbage.wav': "},
+        {disc.path("backwards.cue"), "damaged"},
+        {write("binary.cue", std::string("FILE \"audio.bin\" BINARY\n\0\x01\xFF\x7F", 29)),
+         "not a valid cue sheet"},
+        {write("many.cue", manyTracks), "more than 99 tracks"},
+        {write("far.cue", "FILE \"audio.bin\" BINARY\n  TRACK 01 AUDIO\n    INDEX 01 00:00:00\n"
+                          "  TRACK 02 AUDIO\n    INDEX 01 9999999:00:00\n"),
+         "longer than the player can count"},
+        {write("huge.cue", "FILE \"huge.bin\" BINARY\n  TRACK 01 AUDIO\n    INDEX 01 00:00:00\n"),
+         "longer than the player can count"},
+        {write("loop.cue", "FILE \"loop-a.bin\" BINARY\n  TRACK 01 AUDIO\n    INDEX 01 00:00:00\n"),
+         "cannot read the data file 'loop-a.bin'"},
+        {write("long-name.cue", "FILE \"" + std::string(300, 'x') +
+                                    ".bin\" BINARY\n  TRACK 01 AUDIO\n    INDEX 01 00:00:00\n"),
+         "cannot read the data file"},
+        {write("no-index.cue", "FILE \"audio.bin\" BINARY\n  TRACK 01 AUDIO\n"),
+         "not a valid cue sheet"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.path);
+        EXPECT_NE(checkCdDrive(c.path).find(c.says), std::string::npos) << checkCdDrive(c.path);
+        const std::string error = errorOpening(c.path);
+        EXPECT_NE(error.find(c.says), std::string::npos) << error;
+    }
+    // GStreamer's own words follow the file's name.
+    const std::string garbage = errorOpening(disc.path("garbage.cue"));
+    EXPECT_GT(garbage.size(), garbage.find("': ") + 5) << garbage;
+}
+
+TEST(CueSheets, PlayWhatAShortFileHoldsThenStopWithTheReadError) {
+    ImageCopies disc({"truncated.cue", "truncated.bin"});
+    TMediaPlayer player(std::make_shared<SingleDrive>(disc.path("truncated.cue")));
+    player.open();
+    player.setTimeFormat(TimeFormat::Milliseconds);
+    ASSERT_EQ(player.tracks(), 3);
+    EXPECT_EQ(player.trackPosition(2), kStarts[1]); // the sheet's indexes, not the file, place it
+    EXPECT_EQ(player.trackPosition(3), kStarts[2]);
+    player.seekTo(kStarts[1] + 200);
+    player.play();
+    ASSERT_TRUE(waitUntil([&] { return player.mode() == DeviceMode::Stopped; }, 8000));
+    // The mode query that saw the stop recorded why (the next query that succeeds clears it).
+    EXPECT_NE(player.lastError().find("'truncated.bin' ends before"), std::string::npos)
+        << player.lastError();
+    EXPECT_EQ(player.position(), 4667); // the end of the file's 200 whole sectors
+}
+
+// A Nero image of the same three tracks, written track at once: libcdio places each track after
+// a two-second gap, and each track's sound is audio.bin's.
+TEST(NeroImages, ReadsAndPlaysANeroImage) {
+    const std::string bin = readAll(imagesDir() / "audio.bin");
+    ImageCopies disc({"audio.nrg"});
+    {
+        auto source = cd::openImage(disc.path("audio.nrg"), false);
+        const cd::CdToc toc = source->readToc();
+        ASSERT_EQ(toc.tracks.size(), 3u);
+        const std::int32_t fileSector[] = {0, 160, 273};
+        for (std::size_t i = 0; i < 3; ++i) {
+            SCOPED_TRACE(i);
+            EXPECT_TRUE(toc.tracks[i].audio);
+            const std::int32_t lba = toc.tracks[i].lba;
+            EXPECT_TRUE(read(*source, lba, 10) == original(bin, 150 + fileSector[i], 10));
+        }
+    }
+    auto device = openCdDevice(disc.path("audio.nrg"));
+    ASSERT_EQ(device->trackCount(), 3);
+    EXPECT_EQ(device->trackPosition(1), kStarts[0]);
+    device->play();
+    ASSERT_TRUE(waitUntil([&] { return device->position() > kStarts[0] + 300; }, 5000));
+    EXPECT_EQ(device->mode(), DeviceMode::Playing);
+}
