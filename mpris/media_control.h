@@ -13,12 +13,15 @@ namespace mpris {
 enum class PlaybackStatus { Playing, Paused, Stopped };
 
 // Which commands the window offers right now: each follows its transport button's enabled state.
+// All but canStop are published as they are; Stop has no such property and is simply refused
+// while the stop button is disabled.
 struct Abilities {
     bool canPlay = false;
     bool canPause = false;
     bool canSeek = false;
     bool canGoNext = false;
     bool canGoPrevious = false;
+    bool canStop = false;
     bool operator==(const Abilities&) const = default;
 };
 

@@ -15,7 +15,8 @@ QVariantMap metadataMap(const TrackInfo& track) {
     map.insert(QStringLiteral("mpris:trackid"), QVariant::fromValue(trackIdPath(track)));
     if (track.number <= 0)
         return map;
-    map.insert(QStringLiteral("mpris:length"), qlonglong(track.lengthUs));
+    if (track.lengthUs > 0) // a length not yet known is left out rather than shown as 0:00
+        map.insert(QStringLiteral("mpris:length"), qlonglong(track.lengthUs));
     map.insert(QStringLiteral("xesam:trackNumber"), track.number);
     if (!track.title.isEmpty())
         map.insert(QStringLiteral("xesam:title"), track.title);

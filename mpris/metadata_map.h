@@ -12,7 +12,7 @@ namespace mpris {
 // The object path that names a track for SetPosition; a fixed "no track" path when there is none.
 QDBusObjectPath trackIdPath(const TrackInfo& track);
 
-// mpris:trackid always; length, number, texts and URL only for a real track, texts only when known.
+// mpris:trackid always; the rest only for a real track, and each only when known.
 QVariantMap metadataMap(const TrackInfo& track);
 
 // "Playing", "Paused" or "Stopped".

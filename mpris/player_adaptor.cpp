@@ -58,8 +58,10 @@ void PlayerAdaptor::Pause() {
         control_.pause();
 }
 
+// Forwarded whatever the status, as the stop button is: it also takes a paused disc back to the
+// start of its track, and a device may tell paused and stopped apart or not.
 void PlayerAdaptor::Stop() {
-    if (control_.playbackStatus() != PlaybackStatus::Stopped)
+    if (control_.abilities().canStop)
         control_.stop();
 }
 

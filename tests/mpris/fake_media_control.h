@@ -43,7 +43,7 @@ public:
     // A disc playing track 3 of 60 seconds at 10 s, every button enabled.
     void playDiscTrack() {
         status = mpris::PlaybackStatus::Playing;
-        can = {true, true, true, true, true};
+        can = {true, true, true, true, true, true};
         position = 10'000'000;
         track = {};
         track.number = 3;
