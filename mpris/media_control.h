@@ -26,14 +26,14 @@ struct Abilities {
 };
 
 // The current track as the desktop shows it. Empty texts are unknown and are not published.
-struct TrackInfo {
+struct TrackMetadata {
     int number = 0;            // from 1; 0 when there is no current track (no disc, no file)
     std::int64_t lengthUs = 0; // length of the current track in microseconds
     QString title;             // the disc's title for the track, or the file's title tag
     QString artist;            // its performer, or the file's artist tag
     QString album;             // the disc's title, or the file's album tag
     QUrl url;                  // the file played in file mode; empty on a disc
-    bool operator==(const TrackInfo&) const = default;
+    bool operator==(const TrackMetadata&) const = default;
 };
 
 class MediaControl {
@@ -44,7 +44,7 @@ public:
     virtual PlaybackStatus playbackStatus() const = 0;
     virtual Abilities abilities() const = 0;
     virtual std::int64_t positionUs() const = 0; // within the current track, from its start
-    virtual TrackInfo currentTrack() const = 0;
+    virtual TrackMetadata currentTrack() const = 0;
     virtual double volume() const = 0; // 0..1, the volume slider
 
     // Commands. The adapter calls each only when the matching ability holds, so each can run the

@@ -4,13 +4,13 @@
 
 namespace mpris {
 
-QDBusObjectPath trackIdPath(const TrackInfo& track) {
+QDBusObjectPath trackIdPath(const TrackMetadata& track) {
     if (track.number <= 0)
         return QDBusObjectPath(QStringLiteral("/org/mpris/MediaPlayer2/TrackList/NoTrack"));
     return QDBusObjectPath(QStringLiteral("/org/tonalia/track/%1").arg(track.number));
 }
 
-QVariantMap metadataMap(const TrackInfo& track) {
+QVariantMap metadataMap(const TrackMetadata& track) {
     QVariantMap map;
     map.insert(QStringLiteral("mpris:trackid"), QVariant::fromValue(trackIdPath(track)));
     if (track.number <= 0)

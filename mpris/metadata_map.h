@@ -10,10 +10,10 @@
 namespace mpris {
 
 // The object path that names a track for SetPosition; a fixed "no track" path when there is none.
-QDBusObjectPath trackIdPath(const TrackInfo& track);
+QDBusObjectPath trackIdPath(const TrackMetadata& track);
 
 // mpris:trackid always; the rest only for a real track, and each only when known.
-QVariantMap metadataMap(const TrackInfo& track);
+QVariantMap metadataMap(const TrackMetadata& track);
 
 // "Playing", "Paused" or "Stopped".
 QString playbackStatusName(PlaybackStatus status);

@@ -40,7 +40,7 @@ private:
     struct Published {
         PlaybackStatus status = PlaybackStatus::Stopped;
         Abilities abilities;
-        TrackInfo track;
+        TrackMetadata track;
         double volume = 0.0;
         std::int64_t positionUs = 0;
     };

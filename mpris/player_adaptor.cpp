@@ -80,7 +80,7 @@ void PlayerAdaptor::Previous() {
 void PlayerAdaptor::Seek(qlonglong offsetUs) {
     if (!control_.abilities().canSeek)
         return;
-    const TrackInfo track = control_.currentTrack();
+    const TrackMetadata track = control_.currentTrack();
     if (track.number <= 0)
         return;
     const qlonglong target = control_.positionUs() + offsetUs;
@@ -96,7 +96,7 @@ void PlayerAdaptor::Seek(qlonglong offsetUs) {
 void PlayerAdaptor::SetPosition(const QDBusObjectPath& trackId, qlonglong positionUs) {
     if (!control_.abilities().canSeek)
         return;
-    const TrackInfo track = control_.currentTrack();
+    const TrackMetadata track = control_.currentTrack();
     if (track.number <= 0 || trackId != trackIdPath(track))
         return;
     if (positionUs < 0 || positionUs >= track.lengthUs)

@@ -14,14 +14,14 @@ public:
     mpris::PlaybackStatus status = mpris::PlaybackStatus::Stopped;
     mpris::Abilities can;
     std::int64_t position = 0;
-    mpris::TrackInfo track;
+    mpris::TrackMetadata track;
     double level = 0.5;
     QStringList commands;
 
     mpris::PlaybackStatus playbackStatus() const override { return status; }
     mpris::Abilities abilities() const override { return can; }
     std::int64_t positionUs() const override { return position; }
-    mpris::TrackInfo currentTrack() const override { return track; }
+    mpris::TrackMetadata currentTrack() const override { return track; }
     double volume() const override { return level; }
 
     void playPause() override { commands << QStringLiteral("playPause"); }
