@@ -1,0 +1,3 @@
+# MPRIS on the session bus (mpris/): one suite that drives the adapter with real D-Bus clients
+# (playerctl, gdbus) on a private bus each test starts for itself.
+tonalia_add_test_suite(mpris_tests mpris)

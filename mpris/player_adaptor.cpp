@@ -1,0 +1,120 @@
+#include "mpris/player_adaptor.h"
+
+#include "mpris/metadata_map.h"
+
+#include <QUrl>
+
+#include <algorithm>
+
+namespace mpris {
+
+PlayerAdaptor::PlayerAdaptor(QObject* service, MediaControl& control)
+    : QDBusAbstractAdaptor(service), control_(control) {}
+
+QString PlayerAdaptor::playbackStatus() const {
+    return playbackStatusName(control_.playbackStatus());
+}
+
+// The player plays a track once and moves on; it never repeats.
+QString PlayerAdaptor::loopStatus() const {
+    return QStringLiteral("None");
+}
+
+// Only the normal speed exists. A rate of 0 asks for a pause; every other rate is ignored.
+void PlayerAdaptor::setRate(double rate) {
+    if (rate == 0.0)
+        Pause();
+}
+
+QVariantMap PlayerAdaptor::metadata() const {
+    return metadataMap(control_.currentTrack());
+}
+
+double PlayerAdaptor::volume() const {
+    return control_.volume();
+}
+
+void PlayerAdaptor::setVolume(double volume) {
+    control_.setVolume(std::clamp(volume, 0.0, 1.0));
+}
+
+qlonglong PlayerAdaptor::position() const {
+    return control_.positionUs();
+}
+
+void PlayerAdaptor::PlayPause() {
+    const Abilities can = control_.abilities();
+    if (control_.playbackStatus() == PlaybackStatus::Playing ? can.canPause : can.canPlay)
+        control_.playPause();
+}
+
+void PlayerAdaptor::Play() {
+    if (control_.playbackStatus() != PlaybackStatus::Playing && control_.abilities().canPlay)
+        control_.play();
+}
+
+void PlayerAdaptor::Pause() {
+    if (control_.playbackStatus() == PlaybackStatus::Playing && control_.abilities().canPause)
+        control_.pause();
+}
+
+// Forwarded whatever the status, as the stop button is: it also takes a paused disc back to the
+// start of its track, and a device may tell paused and stopped apart or not.
+void PlayerAdaptor::Stop() {
+    if (control_.abilities().canStop)
+        control_.stop();
+}
+
+void PlayerAdaptor::Next() {
+    if (control_.abilities().canGoNext)
+        control_.next();
+}
+
+void PlayerAdaptor::Previous() {
+    if (control_.abilities().canGoPrevious)
+        control_.previous();
+}
+
+// Relative to the position now: before the start goes to the start, past the end to the next
+// track, as the interface asks.
+void PlayerAdaptor::Seek(qlonglong offsetUs) {
+    if (!control_.abilities().canSeek)
+        return;
+    const TrackMetadata track = control_.currentTrack();
+    if (track.number <= 0)
+        return;
+    const qlonglong target = control_.positionUs() + offsetUs;
+    if (target >= track.lengthUs) {
+        Next();
+        return;
+    }
+    control_.setPositionUs(std::max<qlonglong>(target, 0));
+}
+
+// A request meant for another track than the current one is stale, and so is one outside the
+// track: both are ignored.
+void PlayerAdaptor::SetPosition(const QDBusObjectPath& trackId, qlonglong positionUs) {
+    if (!control_.abilities().canSeek)
+        return;
+    const TrackMetadata track = control_.currentTrack();
+    if (track.number <= 0 || trackId != trackIdPath(track))
+        return;
+    if (positionUs < 0 || positionUs >= track.lengthUs)
+        return;
+    control_.setPositionUs(positionUs);
+}
+
+// Only local files open; any other scheme, or a file on another host, is not ours to fetch.
+void PlayerAdaptor::OpenUri(const QString& uri) {
+    const QUrl url(uri);
+    if (!url.isValid() || url.scheme() != QLatin1String("file"))
+        return;
+    if (!url.host().isEmpty() && url.host() != QLatin1String("localhost"))
+        return;
+    const QString path = url.path(QUrl::FullyDecoded);
+    if (path.isEmpty())
+        return;
+    control_.openFile(path);
+}
+
+} // namespace mpris
