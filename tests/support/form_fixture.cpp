@@ -2,6 +2,7 @@
 
 #include "platform/ui/app_title.h"
 #include "platform/ui/error_box.h"
+#include "platform/ui/position_bar.h"
 
 #include <QApplication>
 #include <QFile>
@@ -25,8 +26,8 @@ void FormFixture::TearDown() {
     qputenv("XDG_CONFIG_HOME", savedConfigHome_);
 }
 
-TForm1& FormFixture::makeForm() {
-    form_ = std::make_unique<TForm1>(FormDeps{devices, aux, dialogs});
+MainWindow& FormFixture::makeForm() {
+    form_ = std::make_unique<MainWindow>(MainWindowDeps{devices, aux, dialogs});
     return *form_;
 }
 
@@ -67,7 +68,7 @@ QString FormFixture::storedRaw(const QString& name) const {
 void FormFixture::pressKey(int key, Qt::KeyboardModifiers modifiers, QWidget* target) {
     QWidget* receiver = target ? target : form_->focusWidget();
     if (!receiver) {
-        receiver = form_->ProgressBar1;
+        receiver = form_->controls().positionBar;
     }
     QKeyEvent press(QEvent::KeyPress, key, modifiers);
     QApplication::sendEvent(receiver, &press);
