@@ -40,7 +40,11 @@ function(tonalia_add_test_suite name)
 endfunction()
 
 tonalia_add_test_suite(unit_tests unit)
+tonalia_add_test_suite(core_tests core)
 tonalia_add_test_suite(window_tests window)
 
 # The code style is checked, not only advised.
 add_test(NAME clang_format COMMAND ${CMAKE_SOURCE_DIR}/scripts/check-format)
+# The layers: the player core never includes a widget or a window; platform/ never the layers
+# above it.
+add_test(NAME layers COMMAND ${CMAKE_SOURCE_DIR}/scripts/check-layers)

@@ -1,7 +1,6 @@
 // Start-up: opening the CD device, applying the stored settings, and the retry while another
 // program holds the drive.
 #include "core/player_core.h"
-#include "platform/pictures/picture_loader.h"
 
 void PlayerCore::retryTick() {
     guard([this] { openCdAndApplySettings(); });

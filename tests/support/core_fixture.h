@@ -1,0 +1,67 @@
+#pragma once
+// The player core alone: a fake view and dialogs, the fake drive with its clock, fake sound
+// sources, and a real settings file in a temporary XDG_CONFIG_HOME. No widget.
+
+#include "core/player_core.h"
+#include "support/core_access.h"
+#include "support/fake_devices.h"
+#include "support/fake_view.h"
+#include "support/settings_file.h"
+
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+class CoreFixture : public testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(configDir_.isValid());
+        savedConfigHome_ = qgetenv("XDG_CONFIG_HOME");
+        qputenv("XDG_CONFIG_HOME", configDir_.path().toUtf8());
+    }
+    void TearDown() override {
+        core_.reset();
+        qputenv("XDG_CONFIG_HOME", savedConfigHome_);
+    }
+
+    // Makes the core and runs its start-up. Call after arranging the devices and settings.
+    PlayerCore& start() {
+        core_.reset();
+        view = FakeView();
+        core_ = std::make_unique<PlayerCore>(PlayerDevices{devices, sound}, view, dialogs);
+        core_->start();
+        return *core_;
+    }
+    PlayerCore& core() { return *core_; }
+    PlayerState& state() { return PlayerCoreTestAccess::state(*core_); }
+
+    void store(const QString& name, const QString& value) {
+        storeRawSetting(settingsPath(), name, value);
+    }
+    QString stored(const QString& name) const { return storedRawSetting(settingsPath(), name); }
+    QString settingsPath() const { return configDir_.path() + "/Quorvane.conf"; }
+
+    FakeDisc& disc() { return *devices->cd; }
+    void tick() { core_->discPollTick(); }
+    // One second of the clock, then the tick that follows it.
+    void second() {
+        disc().advance(1000);
+        tick();
+    }
+
+    using Calls = std::vector<std::string>;
+
+    std::shared_ptr<FakeDeviceFactory> devices = std::make_shared<FakeDeviceFactory>();
+    std::shared_ptr<FakeAuxAudio> sound = std::make_shared<FakeAuxAudio>();
+    FakeView view;
+    FakePlayerDialogs dialogs;
+
+private:
+    QTemporaryDir configDir_;
+    QByteArray savedConfigHome_;
+    std::unique_ptr<PlayerCore> core_;
+};
