@@ -92,7 +92,7 @@ TEST(AboutBox, LayoutTextsAndPictures) {
     EXPECT_EQ(box.figure->geometry(), QRect(272, 8, 65, 145));
     EXPECT_EQ(box.okButton->geometry(), QRect(143, 180, 75, 25));
     EXPECT_EQ(box.okButton->text(), QStringLiteral("OK"));
-    // FormCreate filled the two labels from this machine.
+    // Making the box filled the two labels from this machine.
     EXPECT_EQ(box.osLabel->text(), osVersionText(sysinfo::osVersion()));
     EXPECT_EQ(box.memoryLabel->text(), memoryText(sysinfo::totalPhysicalMemory()));
     EXPECT_TRUE(box.memoryLabel->text().endsWith(QStringLiteral(" KB")));
