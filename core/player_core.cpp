@@ -7,6 +7,8 @@
 PlayerCore::PlayerCore(PlayerDevices devices, PlayerView& view, PlayerDialogs& dialogs)
     : player_(std::move(devices.media)), sound_(std::move(devices.sound)), view_(view),
       dialogs_(dialogs) {
+    // The buttons are enabled until the first tick or a busy drive says otherwise.
+    enabled_.fill(true);
     for (QTimer* timer : {&discPoll_, &fileProgress_, &retry_}) {
         timer->setInterval(kTickMs);
     }

@@ -96,6 +96,7 @@ TEST_F(CorePreferences, OkAppliesEveryChoiceToTheRunningPlayer) {
 TEST_F(CorePreferences, TheNumbersAreTakenFromThePlayerIntoTheirRanges) {
     const std::pair<const char*, std::int16_t> steps[] = {{"0", 1}, {"61", 60}, {"7", 7}};
     for (const auto& [secunde, shown] : steps) {
+        useFreshSettingsFolder();
         store("Secunde", secunde);
         store("SoundSource", "9");
         PlayerCore& core = start();
@@ -153,6 +154,7 @@ TEST_F(CorePreferences, StopCdOnExitFollowsTheDialogAsItStands) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
+        useFreshSettingsFolder();
         store("StopCD", c.storedStop ? "1" : "0");
         PlayerCore& core = start();
         if (c.loaded) {

@@ -32,6 +32,7 @@ TEST_F(CoreStartup, AFreshUserGetsEveryDefault) {
     EXPECT_EQ(core.volume(), (0x4000 + 0x8000) / 2);
     EXPECT_TRUE(sound->sets.empty()); // start-up never changes the volume
     EXPECT_EQ(core.mediaPlayer().timeFormat(), TimeFormat::Milliseconds);
+    EXPECT_TRUE(core.isEnabled(TransportButton::Play)); // as the window's buttons start
     // The first tick shows the disc; the step length is the default 20 s.
     tick();
     EXPECT_EQ(view.trackCount, "3 Tracks");
@@ -71,11 +72,11 @@ TEST_F(CoreStartup, EachStoredSettingReachesTheView) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.name) + "=" + c.value);
+        useFreshSettingsFolder();
         store(c.name, c.value);
         start();
         c.check(view, dialogs.errors);
         dialogs.errors.clear();
-        store(c.name, "");
     }
 }
 

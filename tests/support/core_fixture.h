@@ -21,7 +21,7 @@ protected:
     void SetUp() override {
         ASSERT_TRUE(configDir_.isValid());
         savedConfigHome_ = qgetenv("XDG_CONFIG_HOME");
-        qputenv("XDG_CONFIG_HOME", configDir_.path().toUtf8());
+        useSettingsFolder(configDir_.path());
     }
     void TearDown() override {
         core_.reset();
@@ -43,7 +43,12 @@ protected:
         storeRawSetting(settingsPath(), name, value);
     }
     QString stored(const QString& name) const { return storedRawSetting(settingsPath(), name); }
-    QString settingsPath() const { return configDir_.path() + "/Quorvane.conf"; }
+    QString settingsPath() const { return configHome_ + "/Quorvane.conf"; }
+    // A settings file of its own for a case of a table: a value rewritten within the same
+    // moment with the same length is not always seen again by the store's reader.
+    void useFreshSettingsFolder() {
+        useSettingsFolder(configDir_.path() + "/case" + QString::number(++folders_));
+    }
 
     FakeDisc& disc() { return *devices->cd; }
     void tick() { core_->discPollTick(); }
@@ -61,7 +66,14 @@ protected:
     FakePlayerDialogs dialogs;
 
 private:
+    void useSettingsFolder(const QString& folder) {
+        configHome_ = folder;
+        qputenv("XDG_CONFIG_HOME", folder.toUtf8());
+    }
+
     QTemporaryDir configDir_;
+    QString configHome_;
+    int folders_ = 0;
     QByteArray savedConfigHome_;
     std::unique_ptr<PlayerCore> core_;
 };

@@ -1,11 +1,14 @@
 #include "support/settings_file.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QStringList>
 
 #include <gtest/gtest.h>
 
 void storeRawSetting(const QString& path, const QString& name, const QString& value) {
+    QDir().mkpath(QFileInfo(path).absolutePath());
     QFile file(path);
     QStringList lines;
     if (file.open(QIODevice::ReadOnly)) {
