@@ -121,7 +121,7 @@ Run runChild(const std::vector<std::string>& args) {
 }
 
 // One monitor tick's worth of queries, as the window makes them when it re-reads the track.
-std::int64_t tick(TMediaPlayer& player) {
+std::int64_t tick(MediaPlayer& player) {
     std::int64_t sum = player.mode();
     const std::int32_t position = player.position();
     const std::int32_t tracks = player.tracks();
@@ -224,7 +224,7 @@ int main(int argc, char** argv) {
     std::printf("  ratio           %.2f   (goal <= 1.0)\n", oursPerMinute / gstPerMinute);
 
     // 2. The user-interface thread's queries of one tick, while playing.
-    TMediaPlayer player(std::make_shared<CdOnly>(cue));
+    MediaPlayer player(std::make_shared<CdOnly>(cue));
     player.open();
     player.setTimeFormat(TimeFormat::Milliseconds);
     player.seekTo(player.trackPosition(3) + 1000);

@@ -1,7 +1,8 @@
 // The program as it starts for a user, reporting the moment its window is shown: prints
 // "shown <realtime ns> <resident kB>" and quits. With --bare it shows a plain Qt window of the
 // same size instead, the yardstick the program is measured against.
-#include "shell/program_start.h"
+#include "app/program_start.h"
+#include "platform/ui/caption_bar.h"
 
 #include <QApplication>
 #include <QTimer>
@@ -40,7 +41,8 @@ int main(int argc, char** argv) {
     if (argc > 1 && std::strcmp(argv[1], "--bare") == 0) {
         QApplication application(argc, argv);
         QWidget window;
-        window.setFixedSize(TForm1::kClientWidth, TForm1::kClientHeight + CaptionBar::kHeight);
+        window.setFixedSize(MainWindow::kClientWidth,
+                            MainWindow::kClientHeight + CaptionBar::kHeight);
         window.show();
         QTimer::singleShot(0, &window, [] {
             report();
@@ -48,7 +50,7 @@ int main(int argc, char** argv) {
         });
         return application.exec();
     }
-    return runTonalia(argc, argv, [](TForm1&) {
+    return runTonalia(argc, argv, [](MainWindow&) {
         report();
         QApplication::quit();
     });

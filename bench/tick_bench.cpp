@@ -2,7 +2,7 @@
 // the real CD device, the real window (offscreen), the device's queries included.
 #include "platform/media/system_devices.h"
 #include "platform/ui/error_box.h"
-#include "shell/form1.h"
+#include "ui/main_window.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -27,14 +27,16 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "tick: error: %s\n", text.toUtf8().constData());
     });
 
-    TForm1 form(FormDeps{makeSystemDevices(argv[1]), nullptr, nullptr});
-    form.Timer1->stop();
-    form.Timer1Timer();
-    form.PlayPauseButtonClick();
+    MainWindow form(MainWindowDeps{makeSystemDevices(argv[1]), nullptr, nullptr});
+    // No event loop runs here, so the core's own timers never fire: only these ticks run.
+    PlayerCore& core = form.core();
+    core.discPollTick();
+    core.playPause();
     std::this_thread::sleep_for(std::chrono::milliseconds(500));
-    form.Timer1Timer();
-    if (form.ps.Mode != 2) {
-        std::fprintf(stderr, "tick: the demo disc is not playing (mode %d)\n", form.ps.Mode);
+    core.discPollTick();
+    if (!core.isPlaying()) {
+        std::fprintf(stderr, "tick: the demo disc is not playing (mode %d)\n",
+                     static_cast<int>(core.mode()));
         return 1;
     }
 
@@ -44,7 +46,7 @@ int main(int argc, char** argv) {
         std::this_thread::sleep_for(std::chrono::milliseconds(2));
         QElapsedTimer timer;
         timer.start();
-        form.Timer1Timer();
+        core.discPollTick();
         micros.push_back(static_cast<double>(timer.nsecsElapsed()) / 1000.0);
     }
     std::sort(micros.begin(), micros.end());

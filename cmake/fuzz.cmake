@@ -12,10 +12,8 @@ set(TONALIA_FUZZ_FLAGS -fsanitize=fuzzer,address,undefined -fno-sanitize-recover
 add_custom_target(fuzz_targets)
 
 # The skin picture loader: BMP, ICO, WMF and EMF from hostile bytes.
-file(GLOB TONALIA_METAFILE_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/platform/ui/metafile_*.cpp)
-add_executable(picture_fuzzer ${CMAKE_SOURCE_DIR}/fuzz/picture_fuzzer.cpp
-               ${CMAKE_SOURCE_DIR}/platform/ui/picture_loader.cpp
-               ${CMAKE_SOURCE_DIR}/platform/ui/picture_bitmap.cpp ${TONALIA_METAFILE_SOURCES})
+file(GLOB TONALIA_PICTURE_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/platform/pictures/*.cpp)
+add_executable(picture_fuzzer ${CMAKE_SOURCE_DIR}/fuzz/picture_fuzzer.cpp ${TONALIA_PICTURE_SOURCES})
 set_target_properties(picture_fuzzer PROPERTIES AUTOMOC OFF)
 target_include_directories(picture_fuzzer PRIVATE ${CMAKE_SOURCE_DIR})
 target_compile_definitions(picture_fuzzer PRIVATE QT_NO_KEYWORDS)

@@ -40,10 +40,13 @@ function(tonalia_add_test_suite name)
 endfunction()
 
 tonalia_add_test_suite(unit_tests unit)
+tonalia_add_test_suite(core_tests core)
 tonalia_add_test_suite(window_tests window)
 
-# The code style is checked, not only advised; once, in the normal build (the sanitizer build
-# runs the same check on the same files).
+# The code style and the layers are checked, not only advised; once, in the normal build (the
+# sanitizer build would check the same files again). The player core never includes a widget or
+# a window; platform/ never the layers above it.
 if(NOT TONALIA_SANITIZE)
     add_test(NAME clang_format COMMAND ${CMAKE_SOURCE_DIR}/scripts/check-format)
+    add_test(NAME layers COMMAND ${CMAKE_SOURCE_DIR}/scripts/check-layers)
 endif()

@@ -1,7 +1,7 @@
 // libFuzzer target for the skin picture loader: every input is decoded as a bitmap, as an icon
 // and as a metafile (whose content picks WMF or EMF). A PictureError is the expected answer to
 // bad bytes; anything else (a crash, a sanitizer report, a hang) is a finding.
-#include "platform/ui/picture_loader.h"
+#include "platform/pictures/picture_loader.h"
 
 #include <QGuiApplication>
 

@@ -13,7 +13,7 @@
 #include <string>
 
 // An error of a media device, carrying the text the user sees.
-class EMCIDeviceError : public std::runtime_error {
+class DeviceOpenError : public std::runtime_error {
 public:
     using std::runtime_error::runtime_error;
 };
@@ -84,10 +84,10 @@ public:
 class MediaDeviceFactory {
 public:
     virtual ~MediaDeviceFactory() = default;
-    // Opens the CD audio device. Raises EMCIDeviceError with the text to show (for example when
+    // Opens the CD audio device. Raises DeviceOpenError with the text to show (for example when
     // another program holds the drive).
     virtual std::unique_ptr<MediaDevice> openCdAudio() = 0;
-    // Opens the device that can play the file at path. Raises EMCIDeviceError with the text to
+    // Opens the device that can play the file at path. Raises DeviceOpenError with the text to
     // show when nothing can play it.
     virtual std::unique_ptr<MediaDevice> openFile(const std::string& path) = 0;
 };

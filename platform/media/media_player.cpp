@@ -9,32 +9,32 @@ namespace {
 const char* const kNoDevice = "No MCI device open";
 } // namespace
 
-TMediaPlayer::TMediaPlayer(std::shared_ptr<MediaDeviceFactory> factory)
+MediaPlayer::MediaPlayer(std::shared_ptr<MediaDeviceFactory> factory)
     : factory_(std::move(factory)) {}
 
-TMediaPlayer::~TMediaPlayer() {
+MediaPlayer::~MediaPlayer() {
     close();
 }
 
-void TMediaPlayer::open() {
+void MediaPlayer::open() {
     if (device_) {
         takeWait(true);
         close();
     }
     takeWait(true);
     std::unique_ptr<MediaDevice> device =
-        DeviceType == dtCDAudio ? factory_->openCdAudio() : factory_->openFile(FileName);
+        kind == MediaKind::CdAudio ? factory_->openCdAudio() : factory_->openFile(fileName);
     if (!device) {
-        throw EMCIDeviceError("Unknown error code");
+        throw DeviceOpenError("Unknown error code");
     }
     device_ = std::move(device);
     deviceId_ = device_ids::add(device_.get());
     canEject_ = device_->canEject();
-    timeFormat_ = DeviceType == dtCDAudio ? TimeFormat::Tmsf : TimeFormat::Milliseconds;
+    timeFormat_ = kind == MediaKind::CdAudio ? TimeFormat::Tmsf : TimeFormat::Milliseconds;
     lastError_.clear();
 }
 
-void TMediaPlayer::close() {
+void MediaPlayer::close() {
     if (!device_) {
         return;
     }
@@ -43,14 +43,14 @@ void TMediaPlayer::close() {
     device_.reset();
 }
 
-MediaDevice& TMediaPlayer::requireDevice() const {
+MediaDevice& MediaPlayer::requireDevice() const {
     if (!device_) {
-        throw EMCIDeviceError(kNoDevice);
+        throw DeviceOpenError(kNoDevice);
     }
     return *device_;
 }
 
-bool TMediaPlayer::takeWait(bool byDefault) {
+bool MediaPlayer::takeWait(bool byDefault) {
     if (!waitOnce_) {
         return byDefault;
     }
@@ -60,7 +60,7 @@ bool TMediaPlayer::takeWait(bool byDefault) {
 }
 
 template <typename F>
-auto TMediaPlayer::record(F&& call, decltype(call()) fallback) -> decltype(call()) {
+auto MediaPlayer::record(F&& call, decltype(call()) fallback) -> decltype(call()) {
     try {
         auto value = call();
         lastError_.clear();
@@ -71,7 +71,7 @@ auto TMediaPlayer::record(F&& call, decltype(call()) fallback) -> decltype(call(
     }
 }
 
-template <typename F> void TMediaPlayer::recordCommand(F&& call) {
+template <typename F> void MediaPlayer::recordCommand(F&& call) {
     try {
         call();
         lastError_.clear();
@@ -80,7 +80,7 @@ template <typename F> void TMediaPlayer::recordCommand(F&& call) {
     }
 }
 
-void TMediaPlayer::setTimeFormat(int format) {
+void MediaPlayer::setTimeFormat(int format) {
     if (format == TimeFormat::Milliseconds || format == TimeFormat::Tmsf) {
         timeFormat_ = format;
         lastError_.clear();
@@ -89,7 +89,7 @@ void TMediaPlayer::setTimeFormat(int format) {
     }
 }
 
-std::int32_t TMediaPlayer::toFormat(std::int32_t ms, bool isLength) {
+std::int32_t MediaPlayer::toFormat(std::int32_t ms, bool isLength) {
     if (timeFormat_ != TimeFormat::Tmsf || !device_) {
         return ms;
     }
@@ -100,7 +100,7 @@ std::int32_t TMediaPlayer::toFormat(std::int32_t ms, bool isLength) {
         ms, [this](std::int32_t n) { return device_->trackPosition(n); }, device_->trackCount());
 }
 
-std::int32_t TMediaPlayer::fromFormat(std::int32_t value) {
+std::int32_t MediaPlayer::fromFormat(std::int32_t value) {
     if (timeFormat_ != TimeFormat::Tmsf || !device_) {
         return value;
     }
@@ -108,7 +108,7 @@ std::int32_t TMediaPlayer::fromFormat(std::int32_t value) {
         value, [this](std::int32_t n) { return device_->trackPosition(n); }, device_->trackCount());
 }
 
-std::uint8_t TMediaPlayer::mode() {
+std::uint8_t MediaPlayer::mode() {
     if (!device_) {
         return 0;
     }
@@ -119,29 +119,29 @@ std::uint8_t TMediaPlayer::mode() {
     return mode;
 }
 
-std::int32_t TMediaPlayer::position() {
+std::int32_t MediaPlayer::position() {
     if (!device_) {
         return 0;
     }
     return record([this] { return toFormat(device_->position(), false); }, 0);
 }
 
-std::int32_t TMediaPlayer::length() {
+std::int32_t MediaPlayer::length() {
     MediaDevice& device = requireDevice();
     return record([&] { return toFormat(device.length(), true); }, 0);
 }
 
-std::int32_t TMediaPlayer::tracks() {
+std::int32_t MediaPlayer::tracks() {
     MediaDevice& device = requireDevice();
     return record([&] { return device.trackCount(); }, 0);
 }
 
-std::int32_t TMediaPlayer::trackLength(std::int32_t n) {
+std::int32_t MediaPlayer::trackLength(std::int32_t n) {
     MediaDevice& device = requireDevice();
     return record([&] { return toFormat(device.trackLength(n), true); }, 0);
 }
 
-std::int32_t TMediaPlayer::trackPosition(std::int32_t n) {
+std::int32_t MediaPlayer::trackPosition(std::int32_t n) {
     if (!device_) {
         return 0;
     }
@@ -154,28 +154,28 @@ std::int32_t TMediaPlayer::trackPosition(std::int32_t n) {
         0);
 }
 
-bool TMediaPlayer::trackIsAudio(std::int32_t n) {
+bool MediaPlayer::trackIsAudio(std::int32_t n) {
     return requireDevice().isAudioTrack(n);
 }
 
-void TMediaPlayer::seekTo(std::int32_t p) {
+void MediaPlayer::seekTo(std::int32_t p) {
     MediaDevice& device = requireDevice();
     const bool wait = takeWait(true);
     recordCommand([&] { device.seekTo(fromFormat(p), wait); });
 }
 
-void TMediaPlayer::play() {
+void MediaPlayer::play() {
     MediaDevice& device = requireDevice();
     takeWait(false);
     recordCommand([&] {
-        if (AutoRewind && device.position() == device.length()) {
+        if (autoRewind && device.position() == device.length()) {
             device.seekTo(0, true);
         }
         device.play();
     });
 }
 
-void TMediaPlayer::pauseToggle() {
+void MediaPlayer::pauseToggle() {
     MediaDevice& device = requireDevice();
     const std::uint8_t current = device.mode();
     if (current == DeviceMode::Playing) {
@@ -186,7 +186,7 @@ void TMediaPlayer::pauseToggle() {
     }
 }
 
-void TMediaPlayer::resume() {
+void MediaPlayer::resume() {
     MediaDevice& device = requireDevice();
     try {
         device.resume();
@@ -198,13 +198,13 @@ void TMediaPlayer::resume() {
     }
 }
 
-void TMediaPlayer::stop() {
+void MediaPlayer::stop() {
     MediaDevice& device = requireDevice();
     const bool wait = takeWait(true);
     recordCommand([&] { device.stop(wait); });
 }
 
-void TMediaPlayer::eject() {
+void MediaPlayer::eject() {
     MediaDevice& device = requireDevice();
     const bool wait = takeWait(true);
     if (canEject_) {
@@ -212,7 +212,7 @@ void TMediaPlayer::eject() {
     }
 }
 
-void mciCloseDoor(std::uint16_t deviceId) {
+void closeTrayOfDevice(std::uint16_t deviceId) {
     if (MediaDevice* device = device_ids::find(deviceId)) {
         try {
             device->closeDoor();

@@ -11,7 +11,8 @@
 #include <optional>
 #include <string>
 
-enum TMPDeviceTypes { dtAutoSelect, dtCDAudio };
+// What open() opens: the device that fits fileName, or the CD audio device.
+enum class MediaKind { AutoSelect, CdAudio };
 
 // Time formats the program uses.
 namespace TimeFormat {
@@ -19,19 +20,19 @@ inline constexpr int Milliseconds = 0;
 inline constexpr int Tmsf = 10; // tracks/minutes/seconds/frames, packed one byte each
 } // namespace TimeFormat
 
-class TMediaPlayer {
+class MediaPlayer {
 public:
-    explicit TMediaPlayer(std::shared_ptr<MediaDeviceFactory> factory);
-    ~TMediaPlayer();
-    TMediaPlayer(const TMediaPlayer&) = delete;
-    TMediaPlayer& operator=(const TMediaPlayer&) = delete;
+    explicit MediaPlayer(std::shared_ptr<MediaDeviceFactory> factory);
+    ~MediaPlayer();
+    MediaPlayer(const MediaPlayer&) = delete;
+    MediaPlayer& operator=(const MediaPlayer&) = delete;
 
-    TMPDeviceTypes DeviceType = dtCDAudio;
-    std::string FileName;
-    bool AutoRewind = false;
+    MediaKind kind = MediaKind::CdAudio;
+    std::string fileName;
+    bool autoRewind = false;
 
-    // Closes an open device, then opens DeviceType (with FileName for dtAutoSelect). Raises
-    // EMCIDeviceError with the device's text; then no device is open. A CD device starts in the
+    // Closes an open device, then opens kind (with fileName for MediaKind::AutoSelect). Raises
+    // DeviceOpenError with the device's text; then no device is open. A CD device starts in the
     // TMSF time format, any other in milliseconds.
     void open();
     // Closes the open device, if any.
@@ -84,4 +85,4 @@ private:
 };
 
 // Sends "close the tray" to the open device with this identifier and ignores the result.
-void mciCloseDoor(std::uint16_t deviceId);
+void closeTrayOfDevice(std::uint16_t deviceId);

@@ -1,8 +1,8 @@
 // The about box: the operating-system text of each branch, the memory text, the
 // Linux version record, the box's layout and its buttons, and the About command.
-#include "about/about_box.h"
 #include "resources/about_art.h"
 #include "support/form_fixture.h"
+#include "ui/about_box.h"
 
 #include <QGuiApplication>
 #include <QScreen>
@@ -74,36 +74,36 @@ TEST(AboutMemory, KilobytesGroupedByTheUsersSeparator) {
 
 TEST(AboutBox, LayoutTextsAndPictures) {
     QWidget owner;
-    TAboutBox box(&owner);
+    AboutBox box(&owner);
     EXPECT_EQ(box.windowTitle(), QStringLiteral("About Tonalia"));
     EXPECT_TRUE(box.windowFlags() & Qt::Tool);
     EXPECT_EQ(box.size(), QSize(362, 213));
     EXPECT_EQ(box.parentWidget(), &owner);
-    EXPECT_EQ(box.Panel1->geometry(), QRect(8, 8, 345, 161));
-    EXPECT_EQ(box.ProductName->pos(), QPoint(8, 8));
-    EXPECT_EQ(box.ProductName->text(), QStringLiteral("Merindal"));
-    EXPECT_EQ(box.Version->pos(), QPoint(8, 80));
-    EXPECT_EQ(box.Version->text(), QStringLiteral("Version 3.0 Beta "));
-    EXPECT_EQ(box.OS->pos(), QPoint(120, 8));
-    EXPECT_EQ(box.PhysMem->pos(), QPoint(120, 32));
-    EXPECT_EQ(box.Label1->pos(), QPoint(176, 32));
-    EXPECT_EQ(box.Label1->text(), QStringLiteral("Total memory"));
-    EXPECT_EQ(box.Image1->geometry(), QRect(1, 24, 97, 57));
-    EXPECT_EQ(box.Image2->geometry(), QRect(272, 8, 65, 145));
-    EXPECT_EQ(box.OKButton->geometry(), QRect(143, 180, 75, 25));
-    EXPECT_EQ(box.OKButton->text(), QStringLiteral("OK"));
-    // FormCreate filled the two labels from this machine.
-    EXPECT_EQ(box.OS->text(), osVersionText(sysinfo::osVersion()));
-    EXPECT_EQ(box.PhysMem->text(), memoryText(sysinfo::totalPhysicalMemory()));
-    EXPECT_TRUE(box.PhysMem->text().endsWith(QStringLiteral(" KB")));
+    EXPECT_EQ(box.panel->geometry(), QRect(8, 8, 345, 161));
+    EXPECT_EQ(box.productName->pos(), QPoint(8, 8));
+    EXPECT_EQ(box.productName->text(), QStringLiteral("Merindal"));
+    EXPECT_EQ(box.version->pos(), QPoint(8, 80));
+    EXPECT_EQ(box.version->text(), QStringLiteral("Version 3.0 Beta "));
+    EXPECT_EQ(box.osLabel->pos(), QPoint(120, 8));
+    EXPECT_EQ(box.memoryLabel->pos(), QPoint(120, 32));
+    EXPECT_EQ(box.memoryCaption->pos(), QPoint(176, 32));
+    EXPECT_EQ(box.memoryCaption->text(), QStringLiteral("Total memory"));
+    EXPECT_EQ(box.logo->geometry(), QRect(1, 24, 97, 57));
+    EXPECT_EQ(box.figure->geometry(), QRect(272, 8, 65, 145));
+    EXPECT_EQ(box.okButton->geometry(), QRect(143, 180, 75, 25));
+    EXPECT_EQ(box.okButton->text(), QStringLiteral("OK"));
+    // Making the box filled the two labels from this machine.
+    EXPECT_EQ(box.osLabel->text(), osVersionText(sysinfo::osVersion()));
+    EXPECT_EQ(box.memoryLabel->text(), memoryText(sysinfo::totalPhysicalMemory()));
+    EXPECT_TRUE(box.memoryLabel->text().endsWith(QStringLiteral(" KB")));
     // Labels size themselves to their texts; "Total memory" lies over the memory text.
-    EXPECT_EQ(box.OS->width(), box.OS->sizeHint().width());
-    EXPECT_GT(box.Panel1->children().indexOf(box.Label1),
-              box.Panel1->children().indexOf(box.PhysMem));
+    EXPECT_EQ(box.osLabel->width(), box.osLabel->sizeHint().width());
+    EXPECT_GT(box.panel->children().indexOf(box.memoryCaption),
+              box.panel->children().indexOf(box.memoryLabel));
     // The pictures: a 24-bit 88 x 53 logo, a white drawing on black 54 x 136.
-    EXPECT_EQ(box.Image1->picture().size(), QSize(88, 53));
-    EXPECT_EQ(box.Image1->picture().depth(), 24);
-    const QImage figure = box.Image2->picture();
+    EXPECT_EQ(box.logo->picture().size(), QSize(88, 53));
+    EXPECT_EQ(box.logo->picture().depth(), 24);
+    const QImage figure = box.figure->picture();
     EXPECT_EQ(figure.size(), QSize(54, 136));
     EXPECT_EQ(figure.pixelColor(0, 0), QColor(Qt::black));
     int white = 0;
@@ -119,7 +119,7 @@ TEST(AboutBox, LayoutTextsAndPictures) {
 
 TEST(AboutBox, CentredOnTheScreenWhenShown) {
     QWidget owner;
-    TAboutBox box(&owner);
+    AboutBox box(&owner);
     box.show();
     const QRect area = box.screen()->availableGeometry();
     const QPointF offset = QRectF(box.frameGeometry()).center() - QRectF(area).center();
@@ -129,11 +129,11 @@ TEST(AboutBox, CentredOnTheScreenWhenShown) {
 
 TEST(AboutBox, OkAndTheCloseBoxHideTheirOwnBox) {
     QWidget owner;
-    TAboutBox first(&owner);
-    TAboutBox second(&owner);
+    AboutBox first(&owner);
+    AboutBox second(&owner);
     first.show();
     second.show();
-    first.OKButton->click();
+    first.okButton->click();
     EXPECT_FALSE(first.isVisible());
     EXPECT_TRUE(second.isVisible());
     first.show();
@@ -145,17 +145,17 @@ TEST(AboutBox, OkAndTheCloseBoxHideTheirOwnBox) {
 class AboutCommand : public FormFixture {};
 
 TEST_F(AboutCommand, EachCommandMakesAnotherBoxOwnedByTheWindow) {
-    TForm1& window = makeForm();
-    window.AboutClick();
-    TAboutBox* first = window.AboutBox;
-    window.AboutClick();
-    TAboutBox* second = window.AboutBox;
+    MainWindow& window = makeForm();
+    window.core().about();
+    AboutBox* first = window.lastAboutBox();
+    window.core().about();
+    AboutBox* second = window.lastAboutBox();
     ASSERT_NE(first, nullptr);
     ASSERT_NE(second, first);
     EXPECT_EQ(first->parentWidget(), &window);
     EXPECT_TRUE(first->isVisible());
     EXPECT_TRUE(second->isVisible());
-    first->OKButton->click();
+    first->okButton->click();
     EXPECT_FALSE(first->isVisible());
     EXPECT_TRUE(second->isVisible());
 }

@@ -154,7 +154,7 @@ void FakeDevice::closeDoor() {
 std::unique_ptr<MediaDevice> FakeDeviceFactory::openCdAudio() {
     ++cdOpens;
     if (driveBusy) {
-        throw EMCIDeviceError("The drive is in use by another program");
+        throw DeviceOpenError("The drive is in use by another program");
     }
     return std::make_unique<FakeDevice>(cd);
 }
@@ -162,7 +162,7 @@ std::unique_ptr<MediaDevice> FakeDeviceFactory::openCdAudio() {
 std::unique_ptr<MediaDevice> FakeDeviceFactory::openFile(const std::string& path) {
     const auto it = files.find(path);
     if (it == files.end()) {
-        throw EMCIDeviceError(fileError);
+        throw DeviceOpenError(fileError);
     }
     return std::make_unique<FakeDevice>(it->second);
 }

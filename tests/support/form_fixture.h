@@ -2,8 +2,18 @@
 // A real main window on the offscreen platform with fake devices, fake sound sources, scripted
 // dialogs, settings in a temporary folder, and the error boxes collected instead of shown.
 
-#include "shell/form1.h"
+#include "platform/ui/auto_label.h"
+#include "platform/ui/caption_bar.h"
+#include "platform/ui/lamp.h"
+#include "platform/ui/picture_box.h"
+#include "platform/ui/position_bar.h"
+#include "platform/ui/speed_button.h"
+#include "platform/ui/track_selector.h"
+#include "platform/ui/volume_slider.h"
+#include "support/core_access.h"
 #include "support/fake_devices.h"
+#include "ui/colour_value.h"
+#include "ui/main_window.h"
 
 #include <QStringList>
 #include <QTemporaryDir>
@@ -24,8 +34,12 @@ protected:
     void TearDown() override;
 
     // Makes the window (its start-up runs now). Call after arranging the devices and settings.
-    TForm1& makeForm();
-    TForm1& form() { return *form_; }
+    MainWindow& makeForm();
+    MainWindow& form() { return *form_; }
+    const MainWindowControls& ui() { return form_->controls(); }
+    static PlayerState& ps(MainWindow& window) {
+        return PlayerCoreTestAccess::state(window.core());
+    }
 
     // Writes a raw line "name=value" into the [Settings] section of the settings file, as a user
     // or another program could have left it (so "@Variant(...)" makes a value that is not text).
@@ -49,5 +63,5 @@ protected:
 private:
     QTemporaryDir configDir_;
     QByteArray savedConfigHome_;
-    std::unique_ptr<TForm1> form_;
+    std::unique_ptr<MainWindow> form_;
 };

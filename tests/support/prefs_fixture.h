@@ -2,8 +2,15 @@
 // The main window as program start leaves it, with the hidden options dialog, for the tests of
 // the preferences: colour dialogs that remember the colour they started on, and skin files.
 
-#include "prefs/options_form.h"
 #include "support/form_fixture.h"
+#include "ui/options_dialog.h"
+#include "ui/up_down.h"
+
+#include <QCheckBox>
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
 
 #include <QByteArray>
 #include <QFile>
@@ -32,14 +39,15 @@ protected:
     }
 
     // The main window, then the options dialog, as program start makes them.
-    TForm1& makeWindow() {
-        TForm1& made = makeForm();
-        createOptionsForm(made);
+    MainWindow& makeWindow() {
+        MainWindow& made = makeForm();
+        made.createOptionsDialog();
         return made;
     }
-    TOptionsForm& options() { return *form().OptionsForm; }
-    // Runs a handler of the window the way its menu item or control does: inside the guard.
-    void run(void (TForm1::*method)()) { handler(&form(), method)(); }
+    OptionsDialog& options() { return *form().optionsDialog(); }
+    const OptionsControls& box() { return options().controls(); }
+    // Runs a command of the core the way its menu item or control does.
+    void run(void (PlayerCore::*command)()) { (form().core().*command)(); }
 
     // A path in the test's own folder.
     QString pathOf(const QString& name) const { return files_.path() + QLatin1Char('/') + name; }

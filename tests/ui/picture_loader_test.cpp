@@ -1,6 +1,6 @@
 // The skin picture loader: each kind good and broken, the error texts, the metafile
 // drawing, and the replay of the crafted and fuzzed files in fuzz/.
-#include "platform/ui/picture_loader.h"
+#include "platform/pictures/picture_loader.h"
 #include "ui/metafile_bytes.h"
 
 #include <QBuffer>

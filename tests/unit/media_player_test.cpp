@@ -9,7 +9,7 @@ namespace {
 class MediaPlayerTest : public testing::Test {
 protected:
     std::shared_ptr<FakeDeviceFactory> devices = std::make_shared<FakeDeviceFactory>();
-    TMediaPlayer player{devices};
+    MediaPlayer player{devices};
     FakeDisc& disc() { return *devices->cd; }
     void SetUp() override { disc().tracks = FakeDisc::audioDisc({60000, 30000, 90000}); }
 };
@@ -24,7 +24,7 @@ TEST_F(MediaPlayerTest, OperationsThatCheckRaiseWithoutADevice) {
         try {
             operation();
             ADD_FAILURE() << "no error";
-        } catch (const EMCIDeviceError& e) {
+        } catch (const DeviceOpenError& e) {
             EXPECT_STREQ(e.what(), "No MCI device open");
         }
     }
@@ -39,7 +39,7 @@ TEST_F(MediaPlayerTest, AFailedOpenLeavesNoDevice) {
     player.open();
     ASSERT_TRUE(player.isOpen());
     devices->driveBusy = true;
-    EXPECT_THROW(player.open(), EMCIDeviceError);
+    EXPECT_THROW(player.open(), DeviceOpenError);
     EXPECT_FALSE(player.isOpen());
     EXPECT_EQ(player.deviceId(), 0);
 }
@@ -90,7 +90,7 @@ TEST_F(MediaPlayerTest, AutoRewindRestartsAtTheEnd) {
     player.open();
     player.setTimeFormat(TimeFormat::Milliseconds);
     disc().positionMs = disc().length();
-    player.AutoRewind = true;
+    player.autoRewind = true;
     player.play();
     EXPECT_EQ(disc().calls, (std::vector<std::string>{"seek 0", "play"}));
     disc().calls.clear();
@@ -119,9 +119,9 @@ TEST_F(MediaPlayerTest, EjectOnlyWhenTheDeviceCanAndCloseDoorByIdentifier) {
     player.open();
     player.eject();
     EXPECT_EQ(disc().mode, 6);
-    mciCloseDoor(player.deviceId());
+    closeTrayOfDevice(player.deviceId());
     EXPECT_EQ(disc().mode, 1);
-    mciCloseDoor(0xFFFF); // no such device: ignored
+    closeTrayOfDevice(0xFFFF); // no such device: ignored
 }
 
 } // namespace

@@ -1,6 +1,6 @@
 // The arithmetic every display of the player relies on.
+#include "core/player_state.h"
 #include "platform/media/media_player.h"
-#include "player/player_state.h"
 #include "support/fake_devices.h"
 
 #include <gtest/gtest.h>
@@ -13,7 +13,7 @@ struct SplitCase {
     int seconds;
 };
 
-TEST(SplitMinSec, TruncatesAndKeepsLowEightBits) {
+TEST(splitMinutesSeconds, TruncatesAndKeepsLowEightBits) {
     const SplitCase cases[] = {
         {0, 0, 0},        {59999, 0, 59},      {60000, 1, 0},    {-500, 0, 0},    {-1500, 0, 255},
         {-60000, 255, 0}, {256 * 60000, 0, 0}, {754000, 12, 34}, {-1000, 0, 255}, {-999, 0, 0},
@@ -21,37 +21,37 @@ TEST(SplitMinSec, TruncatesAndKeepsLowEightBits) {
     for (const auto& c : cases) {
         std::uint8_t m = 99;
         std::uint8_t s = 99;
-        SplitMinSec(c.ms, m, s);
+        splitMinutesSeconds(c.ms, m, s);
         EXPECT_EQ(m, c.minutes) << c.ms;
         EXPECT_EQ(s, c.seconds) << c.ms;
     }
 }
 
-TEST(TimeText, PadsSecondsOnly) {
-    EXPECT_EQ(TimeText(4, 5), "4:05");
-    EXPECT_EQ(TimeText(10, 10), "10:10");
-    EXPECT_EQ(TimeText(0, 0), "0:00");
-    EXPECT_EQ(TimeText(3, 7), "3:07");
-    EXPECT_EQ(TimeText(12, 45), "12:45");
-    EXPECT_EQ(TimeText(255, 255), "255:255");
+TEST(timeText, PadsSecondsOnly) {
+    EXPECT_EQ(timeText(4, 5), "4:05");
+    EXPECT_EQ(timeText(10, 10), "10:10");
+    EXPECT_EQ(timeText(0, 0), "0:00");
+    EXPECT_EQ(timeText(3, 7), "3:07");
+    EXPECT_EQ(timeText(12, 45), "12:45");
+    EXPECT_EQ(timeText(255, 255), "255:255");
 }
 
-TEST(PercentOf, RoundsHalfToEvenAndSurvivesZero) {
-    EXPECT_EQ(PercentOf(125, 1000), 12); // 12.5
-    EXPECT_EQ(PercentOf(135, 1000), 14); // 13.5
-    EXPECT_EQ(PercentOf(0, 1000), 0);
-    EXPECT_EQ(PercentOf(1000, 1000), 100);
-    EXPECT_EQ(PercentOf(-500, 1000), -50);
-    EXPECT_EQ(PercentOf(5, 0), 0);
+TEST(percentOf, RoundsHalfToEvenAndSurvivesZero) {
+    EXPECT_EQ(percentOf(125, 1000), 12); // 12.5
+    EXPECT_EQ(percentOf(135, 1000), 14); // 13.5
+    EXPECT_EQ(percentOf(0, 1000), 0);
+    EXPECT_EQ(percentOf(1000, 1000), 100);
+    EXPECT_EQ(percentOf(-500, 1000), -50);
+    EXPECT_EQ(percentOf(5, 0), 0);
     // The product wraps in 32 bits, as the bar's arithmetic always did.
-    EXPECT_EQ(PercentOf(30000000, 60000000), ScaledRound(30000000, 100, 60000000));
-    EXPECT_LT(PercentOf(30000000, 60000000), 0);
+    EXPECT_EQ(percentOf(30000000, 60000000), scaledRound(30000000, 100, 60000000));
+    EXPECT_LT(percentOf(30000000, 60000000), 0);
 }
 
 class FindCurrentTrackTest : public testing::Test {
 protected:
     std::shared_ptr<FakeDeviceFactory> devices = std::make_shared<FakeDeviceFactory>();
-    TMediaPlayer player{devices};
+    MediaPlayer player{devices};
     void SetUp() override {
         devices->cd->tracks = FakeDisc::audioDisc({60000, 30000, 90000});
         player.open();
@@ -65,14 +65,14 @@ TEST_F(FindCurrentTrackTest, FindsTheTrackHoldingThePosition) {
     };
     for (const auto& [position, track] : cases) {
         devices->cd->positionMs = position;
-        EXPECT_EQ(FindCurrentTrack(player), track) << position;
+        EXPECT_EQ(findCurrentTrack(player), track) << position;
     }
 }
 
 TEST_F(FindCurrentTrackTest, NoTracksGivesZeroWithoutAskingForStarts) {
     devices->cd->tracks.clear();
     devices->cd->failing.insert("trackPosition");
-    EXPECT_EQ(FindCurrentTrack(player), 0);
+    EXPECT_EQ(findCurrentTrack(player), 0);
 }
 
 } // namespace

@@ -32,8 +32,8 @@ protected:
 };
 
 TEST_F(OptionsTest, LayoutCaptionAndWindowKind) {
-    TForm1& f = makeWindow();
-    TOptionsForm& o = options();
+    MainWindow& f = makeWindow();
+    OptionsDialog& o = options();
     EXPECT_TRUE(o.isHidden()); // created hidden
     EXPECT_EQ(o.parentWidget(), &f);
     EXPECT_TRUE(o.isWindow());
@@ -50,61 +50,71 @@ TEST_F(OptionsTest, LayoutCaptionAndWindowKind) {
     EXPECT_EQ(o.font().pixelSize(), 11);
 
     const std::pair<QWidget*, QRect> places[] = {
-        {o.Bevel1, {8, 10, 265, 193}},    {o.CheckBox1, {16, 16, 121, 17}},
-        {o.CheckBox3, {16, 32, 177, 17}}, {o.CheckBox4, {16, 48, 200, 17}},
-        {o.CheckBox2, {16, 64, 177, 17}}, {o.CheckBox5, {16, 80, 177, 17}},
-        {o.Edit1, {16, 104, 20, 21}},     {o.UpDown1, {36, 104, 15, 21}},
-        {o.Edit2, {16, 128, 20, 21}},     {o.UpDown2, {36, 128, 15, 21}},
-        {o.Label3, {64, 128, 200, 26}},   {o.Button1, {16, 168, 105, 25}},
-        {o.OKButton, {104, 208, 73, 25}},
+        {o.controls().frame, {8, 10, 265, 193}},
+        {o.controls().stopOnExit, {16, 16, 121, 17}},
+        {o.controls().autoPlay, {16, 32, 177, 17}},
+        {o.controls().showInfo, {16, 48, 200, 17}},
+        {o.controls().stayOnTop, {16, 64, 177, 17}},
+        {o.controls().toolTips, {16, 80, 177, 17}},
+        {o.controls().stepEdit, {16, 104, 20, 21}},
+        {o.controls().stepArrows, {36, 104, 15, 21}},
+        {o.controls().sourceEdit, {16, 128, 20, 21}},
+        {o.controls().sourceArrows, {36, 128, 15, 21}},
+        {o.controls().sourceLabel, {64, 128, 200, 26}},
+        {o.controls().resetButton, {16, 168, 105, 25}},
+        {o.controls().okButton, {104, 208, 73, 25}},
     };
     for (const auto& [control, place] : places) {
         EXPECT_EQ(control->geometry(), place) << control->metaObject()->className();
     }
-    EXPECT_EQ(o.Label1->pos(), QPoint(64, 106));
-    EXPECT_EQ(o.Label2->pos(), QPoint(127, 174));
-    EXPECT_EQ(o.Label1->font().pixelSize(), 12);
-    EXPECT_EQ(o.Label2->font().pixelSize(), 8);
-    EXPECT_TRUE(o.Label3->wordWrap());
-    for (QCheckBox* box : {o.CheckBox1, o.CheckBox2, o.CheckBox3, o.CheckBox4, o.CheckBox5}) {
+    EXPECT_EQ(o.controls().stepLabel->pos(), QPoint(64, 106));
+    EXPECT_EQ(o.controls().restartNote->pos(), QPoint(127, 174));
+    EXPECT_EQ(o.controls().stepLabel->font().pixelSize(), 12);
+    EXPECT_EQ(o.controls().restartNote->font().pixelSize(), 8);
+    EXPECT_TRUE(o.controls().sourceLabel->wordWrap());
+    for (QCheckBox* box : {o.controls().stopOnExit, o.controls().stayOnTop, o.controls().autoPlay,
+                           o.controls().showInfo, o.controls().toolTips}) {
         EXPECT_EQ(box->font().pixelSize(), 13);
     }
 
-    EXPECT_EQ(o.CheckBox1->text(), "Stop CD on exit");
-    EXPECT_EQ(o.CheckBox3->text(), "Auto Play after loading");
-    EXPECT_EQ(o.CheckBox4->text(), "Show track info on the taskbar");
-    EXPECT_EQ(o.CheckBox2->text(), "Stay on top");
-    EXPECT_EQ(o.CheckBox5->text(), "Show Tool Tips");
-    EXPECT_EQ(o.Label1->text(), "Seconds on rew/ffwd");
-    EXPECT_EQ(o.Label3->text(), "Select sound source for volume setting (try it if the volume "
-                                "trackbar doesn't work)");
-    EXPECT_EQ(o.Button1->text(), "Default Skin && Color");
-    EXPECT_EQ(o.Label2->text(), "(Requires restarting)");
-    EXPECT_EQ(o.OKButton->text(), "&OK");
-    EXPECT_FALSE(o.OKButton->isDefault());
-    EXPECT_FALSE(o.OKButton->autoDefault());
-    EXPECT_FALSE(o.Button1->isDefault());
-    EXPECT_FALSE(o.Button1->autoDefault());
+    EXPECT_EQ(o.controls().stopOnExit->text(), "Stop CD on exit");
+    EXPECT_EQ(o.controls().autoPlay->text(), "Auto Play after loading");
+    EXPECT_EQ(o.controls().showInfo->text(), "Show track info on the taskbar");
+    EXPECT_EQ(o.controls().stayOnTop->text(), "Stay on top");
+    EXPECT_EQ(o.controls().toolTips->text(), "Show Tool Tips");
+    EXPECT_EQ(o.controls().stepLabel->text(), "Seconds on rew/ffwd");
+    EXPECT_EQ(o.controls().sourceLabel->text(),
+              "Select sound source for volume setting (try it if the volume "
+              "trackbar doesn't work)");
+    EXPECT_EQ(o.controls().resetButton->text(), "Default Skin && Color");
+    EXPECT_EQ(o.controls().restartNote->text(), "(Requires restarting)");
+    EXPECT_EQ(o.controls().okButton->text(), "&OK");
+    EXPECT_FALSE(o.controls().okButton->isDefault());
+    EXPECT_FALSE(o.controls().okButton->autoDefault());
+    EXPECT_FALSE(o.controls().resetButton->isDefault());
+    EXPECT_FALSE(o.controls().resetButton->autoDefault());
 
     // The two numbers: read-only edits of at most two characters.
-    for (QLineEdit* edit : {o.Edit1, o.Edit2}) {
+    for (QLineEdit* edit : {o.controls().stepEdit, o.controls().sourceEdit}) {
         EXPECT_TRUE(edit->isReadOnly());
         EXPECT_EQ(edit->maxLength(), 2);
     }
-    EXPECT_EQ(o.UpDown1->minimum(), 1);
-    EXPECT_EQ(o.UpDown1->maximum(), 60);
-    EXPECT_EQ(o.UpDown2->minimum(), 1);
-    EXPECT_EQ(o.UpDown2->maximum(), 5);
+    EXPECT_EQ(o.controls().stepArrows->minimum(), 1);
+    EXPECT_EQ(o.controls().stepArrows->maximum(), 60);
+    EXPECT_EQ(o.controls().sourceArrows->minimum(), 1);
+    EXPECT_EQ(o.controls().sourceArrows->maximum(), 5);
 }
 
 TEST_F(OptionsTest, TabOrder) {
     makeWindow();
-    TOptionsForm& o = options();
+    OptionsDialog& o = options();
     // The up-down arrows take no focus of their own; the rest follow the design's order.
-    const std::vector<QWidget*> order = {o.CheckBox1, o.Edit1,    o.CheckBox3, o.CheckBox4,
-                                         o.CheckBox2, o.OKButton, o.Button1,   o.CheckBox5,
-                                         o.Edit2,     o.CheckBox1};
-    QWidget* at = o.CheckBox1;
+    const std::vector<QWidget*> order = {o.controls().stopOnExit,  o.controls().stepEdit,
+                                         o.controls().autoPlay,    o.controls().showInfo,
+                                         o.controls().stayOnTop,   o.controls().okButton,
+                                         o.controls().resetButton, o.controls().toolTips,
+                                         o.controls().sourceEdit,  o.controls().stopOnExit};
+    QWidget* at = o.controls().stopOnExit;
     for (std::size_t i = 1; i < order.size(); ++i) {
         at = at->nextInFocusChain();
         while (at->focusPolicy() == Qt::NoFocus || !(at->focusPolicy() & Qt::TabFocus)) {
@@ -115,25 +125,25 @@ TEST_F(OptionsTest, TabOrder) {
 }
 
 TEST_F(OptionsTest, AFreshInstallShowsShowInfoTickedAndOkSwitchesItOn) {
-    TForm1& f = makeWindow();
-    EXPECT_FALSE(f.ps.ShowInfoOn);
-    f.OptionsClick();
-    TOptionsForm& o = options();
+    MainWindow& f = makeWindow();
+    EXPECT_FALSE(ps(f).showInfoInTitle);
+    f.core().options();
+    OptionsDialog& o = options();
     EXPECT_TRUE(o.isVisible());
-    EXPECT_FALSE(o.CheckBox1->isChecked());
-    EXPECT_FALSE(o.CheckBox2->isChecked());
-    EXPECT_FALSE(o.CheckBox3->isChecked());
-    EXPECT_TRUE(o.CheckBox4->isChecked());
-    EXPECT_TRUE(o.CheckBox5->isChecked());
-    EXPECT_EQ(o.UpDown1->position(), 20);
-    EXPECT_EQ(o.Edit1->text(), "20");
-    EXPECT_EQ(o.UpDown2->position(), 5);
-    EXPECT_EQ(o.Edit2->text(), "5");
+    EXPECT_FALSE(o.controls().stopOnExit->isChecked());
+    EXPECT_FALSE(o.controls().stayOnTop->isChecked());
+    EXPECT_FALSE(o.controls().autoPlay->isChecked());
+    EXPECT_TRUE(o.controls().showInfo->isChecked());
+    EXPECT_TRUE(o.controls().toolTips->isChecked());
+    EXPECT_EQ(o.controls().stepArrows->position(), 20);
+    EXPECT_EQ(o.controls().stepEdit->text(), "20");
+    EXPECT_EQ(o.controls().sourceArrows->position(), 5);
+    EXPECT_EQ(o.controls().sourceEdit->text(), "5");
 
-    o.OKButton->click();
+    o.controls().okButton->click();
     EXPECT_TRUE(errors.isEmpty()) << errors.join("; ").toStdString();
     EXPECT_TRUE(o.isHidden());
-    EXPECT_TRUE(f.ps.ShowInfoOn);
+    EXPECT_TRUE(ps(f).showInfoInTitle);
     EXPECT_EQ(storedRaw("StopCD"), "0");
     EXPECT_EQ(storedRaw("StayOnTop"), "0");
     EXPECT_EQ(storedRaw("AutoPlay"), "0");
@@ -144,40 +154,40 @@ TEST_F(OptionsTest, AFreshInstallShowsShowInfoTickedAndOkSwitchesItOn) {
 
     // The next tick mirrors the track in the title.
     disc().positionMs = 5000;
-    f.Timer1Timer();
+    f.core().discPollTick();
     EXPECT_TRUE(app_title::get().startsWith("Track [1] ")) << app_title::get().toStdString();
 }
 
 TEST_F(OptionsTest, ReopeningWithoutOkShowsTheStoredValues) {
     storeRaw("StopCD", "1");
     storeRaw("AutoPlay", "1");
-    TForm1& f = makeWindow();
-    f.ps.SeekSecs = 7;
-    f.OptionsClick();
-    TOptionsForm& o = options();
-    EXPECT_TRUE(o.CheckBox1->isChecked());
-    EXPECT_TRUE(o.CheckBox3->isChecked());
-    EXPECT_EQ(o.UpDown1->position(), 7);
+    MainWindow& f = makeWindow();
+    ps(f).stepSeconds = 7;
+    f.core().options();
+    OptionsDialog& o = options();
+    EXPECT_TRUE(o.controls().stopOnExit->isChecked());
+    EXPECT_TRUE(o.controls().autoPlay->isChecked());
+    EXPECT_EQ(o.controls().stepArrows->position(), 7);
 
-    o.CheckBox1->setChecked(false);
-    o.CheckBox2->setChecked(true);
-    o.CheckBox3->setChecked(false);
-    o.CheckBox4->setChecked(false);
-    o.CheckBox5->setChecked(false);
-    o.UpDown1->setPosition(40);
-    o.UpDown2->setPosition(2);
-    f.OptionsClick(); // already shown: filled again, still shown
+    o.controls().stopOnExit->setChecked(false);
+    o.controls().stayOnTop->setChecked(true);
+    o.controls().autoPlay->setChecked(false);
+    o.controls().showInfo->setChecked(false);
+    o.controls().toolTips->setChecked(false);
+    o.controls().stepArrows->setPosition(40);
+    o.controls().sourceArrows->setPosition(2);
+    f.core().options(); // already shown: filled again, still shown
     EXPECT_TRUE(o.isVisible());
-    EXPECT_TRUE(o.CheckBox1->isChecked());
-    EXPECT_FALSE(o.CheckBox2->isChecked());
-    EXPECT_TRUE(o.CheckBox3->isChecked());
-    EXPECT_TRUE(o.CheckBox4->isChecked());
-    EXPECT_TRUE(o.CheckBox5->isChecked());
-    EXPECT_EQ(o.UpDown1->position(), 7);
-    EXPECT_EQ(o.UpDown2->position(), 5);
+    EXPECT_TRUE(o.controls().stopOnExit->isChecked());
+    EXPECT_FALSE(o.controls().stayOnTop->isChecked());
+    EXPECT_TRUE(o.controls().autoPlay->isChecked());
+    EXPECT_TRUE(o.controls().showInfo->isChecked());
+    EXPECT_TRUE(o.controls().toolTips->isChecked());
+    EXPECT_EQ(o.controls().stepArrows->position(), 7);
+    EXPECT_EQ(o.controls().sourceArrows->position(), 5);
     // Nothing was applied or stored.
-    EXPECT_EQ(f.ps.SeekSecs, 7);
-    EXPECT_TRUE(f.ps.AutoPlayOn);
+    EXPECT_EQ(ps(f).stepSeconds, 7);
+    EXPECT_TRUE(ps(f).autoPlay);
     EXPECT_EQ(storedRaw("Secunde"), "");
 }
 
@@ -188,242 +198,243 @@ TEST_F(OptionsTest, CtrlOOpensTheDialog) {
 }
 
 TEST_F(OptionsTest, OkAppliesEveryChoiceToTheRunningPlayer) {
-    TForm1& f = makeWindow();
+    MainWindow& f = makeWindow();
     aux->volumes[2] = 0;
-    f.OptionsClick();
-    TOptionsForm& o = options();
-    o.CheckBox1->setChecked(true);
-    o.CheckBox3->setChecked(true);
-    o.UpDown1->setPosition(45);
-    o.UpDown2->setPosition(2);
-    o.OKButton->click();
+    f.core().options();
+    OptionsDialog& o = options();
+    o.controls().stopOnExit->setChecked(true);
+    o.controls().autoPlay->setChecked(true);
+    o.controls().stepArrows->setPosition(45);
+    o.controls().sourceArrows->setPosition(2);
+    o.controls().okButton->click();
     EXPECT_TRUE(errors.isEmpty());
-    EXPECT_EQ(f.ps.SeekSecs, 45);
-    EXPECT_EQ(f.ps.AuxDevice, 2);
-    EXPECT_TRUE(f.ps.AutoPlayOn);
+    EXPECT_EQ(ps(f).stepSeconds, 45);
+    EXPECT_EQ(ps(f).soundSource, 2);
+    EXPECT_TRUE(ps(f).autoPlay);
     EXPECT_EQ(storedRaw("StopCD"), "1");
     EXPECT_EQ(storedRaw("AutoPlay"), "1");
     EXPECT_EQ(storedRaw("Secunde"), "45");
     EXPECT_EQ(storedRaw("SoundSource"), "2");
 
     // The new step length at the next fast-forward, the new sound source at the next movement.
-    f.Timer1Timer();
-    f.MediaPlayer1.setWait(true);
-    f.ps.Mode = 1;
+    f.core().discPollTick();
+    f.core().mediaPlayer().setWait(true);
+    ps(f).mode = PlayerMode::Stopped;
     disc().positionMs = 10000;
     disc().clearCalls();
-    f.FfwdButtonClick();
+    f.core().fastForward();
     EXPECT_NE(std::find(disc().calls.begin(), disc().calls.end(), "seek 55000"),
               disc().calls.end());
-    f.TrackBar1->setValue(1000);
+    f.controls().volumeSlider->setValue(1000);
     ASSERT_FALSE(aux->sets.empty());
     EXPECT_EQ(aux->sets.back().first, 2);
 
     // A restart reads them back.
-    TForm1& again = makeWindow();
-    EXPECT_EQ(again.ps.SeekSecs, 45);
-    EXPECT_EQ(again.ps.AuxDevice, 2);
-    EXPECT_TRUE(again.ps.AutoPlayOn);
-    EXPECT_TRUE(again.OptionsForm->CheckBox1->isChecked());
+    MainWindow& again = makeWindow();
+    EXPECT_EQ(ps(again).stepSeconds, 45);
+    EXPECT_EQ(ps(again).soundSource, 2);
+    EXPECT_TRUE(ps(again).autoPlay);
+    EXPECT_TRUE(again.optionsDialog()->controls().stopOnExit->isChecked());
 }
 
 TEST_F(OptionsTest, UntickingShowInfoPutsTheCaptionBackAtOnce) {
     storeRaw("ShowInfo", "1");
-    TForm1& f = makeWindow();
-    EXPECT_TRUE(f.ps.ShowInfoOn);
+    MainWindow& f = makeWindow();
+    EXPECT_TRUE(ps(f).showInfoInTitle);
     app_title::set("Track [2] 0:10   5%");
-    f.OptionsClick();
-    options().CheckBox4->setChecked(false);
-    options().OKButton->click();
-    EXPECT_FALSE(f.ps.ShowInfoOn);
+    f.core().options();
+    options().controls().showInfo->setChecked(false);
+    options().controls().okButton->click();
+    EXPECT_FALSE(ps(f).showInfoInTitle);
     EXPECT_EQ(app_title::get(), "Tonalia 3.0");
     EXPECT_EQ(f.windowTitle(), "Tonalia 3.0");
     EXPECT_EQ(storedRaw("ShowInfo"), "0");
 }
 
 TEST_F(OptionsTest, TickedShowInfoLeavesTheTitleToTheMonitor) {
-    TForm1& f = makeWindow();
+    MainWindow& f = makeWindow();
     app_title::set("Tonalia");
-    f.OptionsClick();
-    options().OKButton->click();
+    f.core().options();
+    options().controls().okButton->click();
     EXPECT_EQ(app_title::get(), "Tonalia");
 }
 
 TEST_F(OptionsTest, StayOnTopKeepsTheSelectedTrack) {
-    TForm1& f = makeWindow();
+    MainWindow& f = makeWindow();
     f.show();
     disc().positionMs = 2000 + 60000 + 5000; // in track 2
-    f.Timer1Timer();
-    ASSERT_EQ(f.ps.CurTrack, 2);
-    ASSERT_EQ(f.ComboBox1->currentIndex(), 1);
+    f.core().discPollTick();
+    ASSERT_EQ(ps(f).currentTrack, 2);
+    ASSERT_EQ(f.controls().trackSelector->currentIndex(), 1);
 
-    f.OptionsClick();
-    options().CheckBox2->setChecked(true);
-    options().OKButton->click();
+    f.core().options();
+    options().controls().stayOnTop->setChecked(true);
+    options().controls().okButton->click();
     EXPECT_TRUE(errors.isEmpty());
     EXPECT_TRUE(f.windowFlags() & Qt::WindowStaysOnTopHint);
     EXPECT_TRUE(f.isVisible());
-    EXPECT_EQ(f.ComboBox1->count(), 3);
-    EXPECT_EQ(f.ComboBox1->currentIndex(), 1);
+    EXPECT_EQ(f.controls().trackSelector->count(), 3);
+    EXPECT_EQ(f.controls().trackSelector->currentIndex(), 1);
     EXPECT_EQ(storedRaw("StayOnTop"), "1");
 
     // Where the style change lost the selection, OK selects the current track again.
-    f.ComboBox1->setCurrentIndex(-1);
-    f.OptionsClick();
-    options().CheckBox2->setChecked(false);
-    options().OKButton->click();
+    f.controls().trackSelector->setCurrentIndex(-1);
+    f.core().options();
+    options().controls().stayOnTop->setChecked(false);
+    options().controls().okButton->click();
     EXPECT_FALSE(f.windowFlags() & Qt::WindowStaysOnTopHint);
     EXPECT_TRUE(f.isVisible());
-    EXPECT_EQ(f.ComboBox1->currentIndex(), 1);
+    EXPECT_EQ(f.controls().trackSelector->currentIndex(), 1);
     EXPECT_EQ(storedRaw("StayOnTop"), "0");
 }
 
 TEST_F(OptionsTest, ReselectingTheTrackDoesNotPlayIt) {
-    TForm1& f = makeWindow();
+    MainWindow& f = makeWindow();
     disc().positionMs = 2000 + 60000 + 5000;
-    f.Timer1Timer();
-    f.ComboBox1->setCurrentIndex(-1);
+    f.core().discPollTick();
+    f.controls().trackSelector->setCurrentIndex(-1);
     disc().clearCalls();
-    f.OptionsClick();
-    options().OKButton->click();
-    EXPECT_EQ(f.ComboBox1->currentIndex(), 1);
+    f.core().options();
+    options().controls().okButton->click();
+    EXPECT_EQ(f.controls().trackSelector->currentIndex(), 1);
     EXPECT_TRUE(disc().calls.empty());
 }
 
 TEST_F(OptionsTest, ToolTipsOffAndOnAgain) {
-    TForm1& f = makeWindow();
-    f.OptionsClick();
-    options().CheckBox5->setChecked(false);
-    options().OKButton->click();
+    MainWindow& f = makeWindow();
+    f.core().options();
+    options().controls().toolTips->setChecked(false);
+    options().controls().okButton->click();
     for (QWidget* control : f.hintedControls()) {
         EXPECT_FALSE(hints::shown(control));
     }
-    EXPECT_EQ(f.ModeBtn->toolTip(), "Change Mode");
-    EXPECT_EQ(f.TrackBar1->toolTip(), "Drag slider to change volume");
+    EXPECT_EQ(f.controls().modeButton->toolTip(), "Change Mode");
+    EXPECT_EQ(f.controls().volumeSlider->toolTip(), "Drag slider to change volume");
     EXPECT_EQ(storedRaw("ToolTips"), "0");
 
-    f.OptionsClick();
-    EXPECT_FALSE(options().CheckBox5->isChecked());
-    options().CheckBox5->setChecked(true);
-    options().OKButton->click();
+    f.core().options();
+    EXPECT_FALSE(options().controls().toolTips->isChecked());
+    options().controls().toolTips->setChecked(true);
+    options().controls().okButton->click();
     for (QWidget* control : f.hintedControls()) {
         EXPECT_TRUE(hints::shown(control));
         EXPECT_EQ(control->toolTip(), hints::text(control));
     }
-    EXPECT_EQ(f.PlayButton->toolTip(), "Play");
-    EXPECT_EQ(f.Time->toolTip(), "Click to change mode");
+    EXPECT_EQ(f.controls().playButton->toolTip(), "Play");
+    EXPECT_EQ(f.controls().timeLabel->toolTip(), "Click to change mode");
 }
 
 TEST_F(OptionsTest, StoredToolTipsOffComeBackThroughOk) {
     storeRaw("ToolTips", "0");
-    TForm1& f = makeWindow();
-    EXPECT_FALSE(hints::shown(f.PlayButton));
-    f.OptionsClick();
-    EXPECT_FALSE(options().CheckBox5->isChecked());
-    options().CheckBox5->setChecked(true);
-    options().OKButton->click();
-    EXPECT_TRUE(hints::shown(f.PlayButton));
-    EXPECT_EQ(f.PlayButton->toolTip(), "Play");
+    MainWindow& f = makeWindow();
+    EXPECT_FALSE(hints::shown(f.controls().playButton));
+    f.core().options();
+    EXPECT_FALSE(options().controls().toolTips->isChecked());
+    options().controls().toolTips->setChecked(true);
+    options().controls().okButton->click();
+    EXPECT_TRUE(hints::shown(f.controls().playButton));
+    EXPECT_EQ(f.controls().playButton->toolTip(), "Play");
 }
 
 TEST_F(OptionsTest, TheNumbersMoveOnlyByTheArrowsAndStayInRange) {
-    TForm1& f = makeWindow();
-    f.ps.SeekSecs = 59;
-    f.OptionsClick();
-    TOptionsForm& o = options();
+    MainWindow& f = makeWindow();
+    ps(f).stepSeconds = 59;
+    f.core().options();
+    OptionsDialog& o = options();
     // Up on the edit steps the arrows; at the end of the range nothing wraps.
-    pressKey(Qt::Key_Up, Qt::NoModifier, o.Edit1);
-    EXPECT_EQ(o.UpDown1->position(), 60);
-    EXPECT_EQ(o.Edit1->text(), "60");
-    pressKey(Qt::Key_Up, Qt::NoModifier, o.Edit1);
-    EXPECT_EQ(o.UpDown1->position(), 60);
-    pressKey(Qt::Key_Down, Qt::NoModifier, o.Edit1);
-    EXPECT_EQ(o.Edit1->text(), "59");
+    pressKey(Qt::Key_Up, Qt::NoModifier, o.controls().stepEdit);
+    EXPECT_EQ(o.controls().stepArrows->position(), 60);
+    EXPECT_EQ(o.controls().stepEdit->text(), "60");
+    pressKey(Qt::Key_Up, Qt::NoModifier, o.controls().stepEdit);
+    EXPECT_EQ(o.controls().stepArrows->position(), 60);
+    pressKey(Qt::Key_Down, Qt::NoModifier, o.controls().stepEdit);
+    EXPECT_EQ(o.controls().stepEdit->text(), "59");
     // Typing changes nothing.
-    pressKey(Qt::Key_1, Qt::NoModifier, o.Edit1);
-    EXPECT_EQ(o.Edit1->text(), "59");
+    pressKey(Qt::Key_1, Qt::NoModifier, o.controls().stepEdit);
+    EXPECT_EQ(o.controls().stepEdit->text(), "59");
 
     // The mouse: the upper half steps up, the lower half down.
-    EXPECT_EQ(o.UpDown2->position(), 5);
-    click(o.UpDown2, {7, 16});
-    EXPECT_EQ(o.UpDown2->position(), 4);
-    EXPECT_EQ(o.Edit2->text(), "4");
-    click(o.UpDown2, {7, 3});
-    click(o.UpDown2, {7, 3});
-    EXPECT_EQ(o.UpDown2->position(), 5);
+    EXPECT_EQ(o.controls().sourceArrows->position(), 5);
+    click(o.controls().sourceArrows, {7, 16});
+    EXPECT_EQ(o.controls().sourceArrows->position(), 4);
+    EXPECT_EQ(o.controls().sourceEdit->text(), "4");
+    click(o.controls().sourceArrows, {7, 3});
+    click(o.controls().sourceArrows, {7, 3});
+    EXPECT_EQ(o.controls().sourceArrows->position(), 5);
     for (int i = 0; i < 8; ++i) {
-        click(o.UpDown2, {7, 16});
+        click(o.controls().sourceArrows, {7, 16});
     }
-    EXPECT_EQ(o.UpDown2->position(), 1);
-    EXPECT_EQ(o.Edit2->text(), "1");
+    EXPECT_EQ(o.controls().sourceArrows->position(), 1);
+    EXPECT_EQ(o.controls().sourceEdit->text(), "1");
 }
 
 TEST_F(OptionsTest, NumbersOutsideTheRangeAreTakenToItsEnds) {
     storeRaw("Secunde", "0");
     storeRaw("SoundSource", "7");
-    TForm1& f = makeWindow();
-    EXPECT_EQ(f.ps.SeekSecs, 0);
-    EXPECT_EQ(f.ps.AuxDevice, 7);
-    f.OptionsClick();
-    EXPECT_EQ(options().UpDown1->position(), 1);
-    EXPECT_EQ(options().UpDown2->position(), 5);
-    options().OKButton->click();
-    EXPECT_EQ(f.ps.SeekSecs, 1);
-    EXPECT_EQ(f.ps.AuxDevice, 5);
+    MainWindow& f = makeWindow();
+    EXPECT_EQ(ps(f).stepSeconds, 0);
+    EXPECT_EQ(ps(f).soundSource, 7);
+    f.core().options();
+    EXPECT_EQ(options().controls().stepArrows->position(), 1);
+    EXPECT_EQ(options().controls().sourceArrows->position(), 5);
+    options().controls().okButton->click();
+    EXPECT_EQ(ps(f).stepSeconds, 1);
+    EXPECT_EQ(ps(f).soundSource, 5);
     EXPECT_EQ(storedRaw("Secunde"), "1");
     EXPECT_EQ(storedRaw("SoundSource"), "5");
 }
 
 TEST_F(OptionsTest, EnterAndEscDoNothing) {
-    TForm1& f = makeWindow();
-    f.OptionsClick();
-    TOptionsForm& o = options();
-    o.CheckBox3->setChecked(true);
+    MainWindow& f = makeWindow();
+    f.core().options();
+    OptionsDialog& o = options();
+    o.controls().autoPlay->setChecked(true);
     for (QWidget* target :
-         std::initializer_list<QWidget*>{o.OKButton, o.CheckBox1, o.Edit1, o.Button1, &o}) {
+         std::initializer_list<QWidget*>{o.controls().okButton, o.controls().stopOnExit,
+                                         o.controls().stepEdit, o.controls().resetButton, &o}) {
         for (int key : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Escape}) {
             pressKey(key, Qt::NoModifier, target);
         }
     }
     EXPECT_TRUE(o.isVisible());
-    EXPECT_FALSE(f.ps.AutoPlayOn);
+    EXPECT_FALSE(ps(f).autoPlay);
     EXPECT_EQ(storedRaw("AutoPlay"), "");
     // The main window's shortcuts do not reach into the dialog.
-    pressKey(Qt::Key_R, Qt::ControlModifier, o.CheckBox1);
-    EXPECT_FALSE(f.Image1->isEmpty());
+    pressKey(Qt::Key_R, Qt::ControlModifier, o.controls().stopOnExit);
+    EXPECT_FALSE(f.controls().skin->isEmpty());
 }
 
 TEST_F(OptionsTest, AStoreFailureDuringOkEndsItThereAndTheDialogStays) {
-    TForm1& f = makeWindow();
+    MainWindow& f = makeWindow();
     f.show();
-    f.OptionsClick();
-    TOptionsForm& o = options();
-    o.CheckBox3->setChecked(true);
-    o.CheckBox4->setChecked(false);
-    o.CheckBox5->setChecked(false);
-    o.CheckBox2->setChecked(true);
-    o.UpDown1->setPosition(33);
+    f.core().options();
+    OptionsDialog& o = options();
+    o.controls().autoPlay->setChecked(true);
+    o.controls().showInfo->setChecked(false);
+    o.controls().toolTips->setChecked(false);
+    o.controls().stayOnTop->setChecked(true);
+    o.controls().stepArrows->setPosition(33);
     app_title::set("Track [1] 0:01   0%");
 
     // The settings file becomes a folder: nothing can be written.
     QFile::remove(settingsPath());
     ASSERT_TRUE(QDir().mkpath(settingsPath()));
-    o.OKButton->click();
+    o.controls().okButton->click();
 
     ASSERT_EQ(errors.size(), 1);
     EXPECT_TRUE(errors[0].startsWith("Failed to set data for 'StopCD'")) << errors[0].toStdString();
     EXPECT_TRUE(o.isVisible());
     // The running player took the choices before the writes.
-    EXPECT_EQ(f.ps.SeekSecs, 33);
-    EXPECT_TRUE(f.ps.AutoPlayOn);
-    EXPECT_FALSE(f.ps.ShowInfoOn);
+    EXPECT_EQ(ps(f).stepSeconds, 33);
+    EXPECT_TRUE(ps(f).autoPlay);
+    EXPECT_FALSE(ps(f).showInfoInTitle);
     EXPECT_EQ(app_title::get(), "Tonalia 3.0");
-    EXPECT_FALSE(hints::shown(f.PlayButton));
+    EXPECT_FALSE(hints::shown(f.controls().playButton));
     EXPECT_TRUE(f.windowFlags() & Qt::WindowStaysOnTopHint);
 
     // Once the file can be written again, OK stores everything and hides the dialog.
     ASSERT_TRUE(QDir(settingsPath()).removeRecursively());
-    o.OKButton->click();
+    o.controls().okButton->click();
     EXPECT_EQ(errors.size(), 1);
     EXPECT_TRUE(o.isHidden());
     EXPECT_EQ(storedRaw("AutoPlay"), "1");
@@ -437,13 +448,13 @@ TEST_F(OptionsTest, AValueThatIsNotTextStopsFillingTheDialog) {
     // Start-up and the loading of the dialog's boxes each report it; the dialog exists.
     ASSERT_EQ(errors.size(), 2);
     EXPECT_EQ(errors[1], error_box::messageText("Invalid data type for 'AutoPlay'"));
-    ASSERT_NE(form().OptionsForm, nullptr);
+    ASSERT_NE(form().optionsDialog(), nullptr);
     errors.clear();
-    options().CheckBox2->setChecked(false);
-    run(&TForm1::OptionsClick);
+    options().controls().stayOnTop->setChecked(false);
+    run(&PlayerCore::options);
     ASSERT_EQ(errors.size(), 1);
     EXPECT_EQ(errors[0], error_box::messageText("Invalid data type for 'AutoPlay'"));
-    EXPECT_TRUE(options().CheckBox2->isChecked()); // read before the failing value
+    EXPECT_TRUE(options().controls().stayOnTop->isChecked()); // read before the failing value
     EXPECT_TRUE(options().isHidden());
 }
 
@@ -451,33 +462,33 @@ TEST_F(OptionsTest, DefaultSkinAndColorThenRestartBringsTheBuiltInSkinAndGrey) {
     storeRaw("Skin", "nil");
     storeRaw("Color", "255");
     storeRaw("AutoPlay", "1");
-    TForm1& f = makeWindow();
-    EXPECT_TRUE(f.Image1->isEmpty());
-    EXPECT_EQ(f.windowColor(), 255u);
+    MainWindow& f = makeWindow();
+    EXPECT_TRUE(f.controls().skin->isEmpty());
+    EXPECT_EQ(f.core().windowColour(), 255u);
 
-    f.OptionsClick();
-    options().Button1->click();
+    f.core().options();
+    options().controls().resetButton->click();
     EXPECT_TRUE(errors.isEmpty());
     // Nothing changes on screen, and the dialog stays.
-    EXPECT_TRUE(f.Image1->isEmpty());
-    EXPECT_EQ(f.windowColor(), 255u);
+    EXPECT_TRUE(f.controls().skin->isEmpty());
+    EXPECT_EQ(f.core().windowColour(), 255u);
     EXPECT_TRUE(options().isVisible());
     EXPECT_EQ(storedRaw("Skin"), "");
     EXPECT_EQ(storedRaw("Color"), "");
     EXPECT_EQ(storedRaw("AutoPlay"), "1");
 
-    TForm1& again = makeWindow();
+    MainWindow& again = makeWindow();
     EXPECT_TRUE(errors.isEmpty());
-    EXPECT_FALSE(again.Image1->isEmpty());
-    EXPECT_EQ(again.Image1->size(), QSize(233, 73));
-    EXPECT_EQ(again.windowColor(), 0x989898u);
-    EXPECT_EQ(again.ComboBox1->brushColor(), colorFromValue(0x989898));
+    EXPECT_FALSE(again.controls().skin->isEmpty());
+    EXPECT_EQ(again.controls().skin->size(), QSize(233, 73));
+    EXPECT_EQ(again.core().windowColour(), 0x989898u);
+    EXPECT_EQ(again.controls().trackSelector->brushColor(), colorFromValue(0x989898));
 }
 
 TEST_F(OptionsTest, DefaultSkinAndColorWithNothingStored) {
-    TForm1& f = makeWindow();
-    f.OptionsClick();
-    options().Button1->click();
+    MainWindow& f = makeWindow();
+    f.core().options();
+    options().controls().resetButton->click();
     EXPECT_TRUE(errors.isEmpty());
 }
 
@@ -485,11 +496,11 @@ TEST_F(OptionsTest, DefaultSkinAndColorWithNothingStored) {
 
 class CloseTest : public OptionsTest {
 protected:
-    TForm1& playing() {
-        TForm1& f = makeWindow();
+    MainWindow& playing() {
+        MainWindow& f = makeWindow();
         f.show();
         disc().mode = 2;
-        f.Timer1Timer();
+        f.core().discPollTick();
         disc().clearCalls();
         return f;
     }
@@ -506,26 +517,26 @@ protected:
 
 TEST_F(CloseTest, StopCdOnExitFollowsTheStoreFromStartUp) {
     storeRaw("StopCD", "1");
-    TForm1& f = playing();
-    EXPECT_TRUE(options().CheckBox1->isChecked()); // never opened in this run
+    MainWindow& f = playing();
+    EXPECT_TRUE(options().controls().stopOnExit->isChecked()); // never opened in this run
     f.close();
     EXPECT_TRUE(stopped());
-    EXPECT_FALSE(f.MediaPlayer1.isOpen());
+    EXPECT_FALSE(f.core().mediaPlayer().isOpen());
     EXPECT_TRUE(errors.isEmpty());
 }
 
 TEST_F(CloseTest, WithoutStopCdTheDiscPlaysOn) {
-    TForm1& f = playing();
+    MainWindow& f = playing();
     f.close();
     EXPECT_FALSE(stopped());
-    EXPECT_FALSE(f.MediaPlayer1.isOpen());
+    EXPECT_FALSE(f.core().mediaPlayer().isOpen());
 }
 
 TEST_F(CloseTest, TheBoxAsItStandsDecides) {
     // The box, not the store: ticked in the dialog but not confirmed still stops.
-    TForm1& f = playing();
-    f.OptionsClick();
-    options().CheckBox1->setChecked(true);
+    MainWindow& f = playing();
+    f.core().options();
+    options().controls().stopOnExit->setChecked(true);
     f.close();
     EXPECT_TRUE(stopped());
 }
@@ -533,7 +544,7 @@ TEST_F(CloseTest, TheBoxAsItStandsDecides) {
 TEST_F(CloseTest, NoDeviceNoStop) {
     storeRaw("StopCD", "1");
     devices->driveBusy = true;
-    TForm1& f = makeWindow();
+    MainWindow& f = makeWindow();
     f.show();
     f.close();
     EXPECT_TRUE(errors.isEmpty());
@@ -541,10 +552,10 @@ TEST_F(CloseTest, NoDeviceNoStop) {
 
 TEST_F(CloseTest, AStopThatFailsStillClosesTheDevice) {
     storeRaw("StopCD", "1");
-    TForm1& f = playing();
+    MainWindow& f = playing();
     disc().failing.insert("stop");
     f.close();
-    EXPECT_FALSE(f.MediaPlayer1.isOpen());
+    EXPECT_FALSE(f.core().mediaPlayer().isOpen());
 }
 
 } // namespace

@@ -18,59 +18,59 @@ protected:
 };
 
 TEST_F(SkinTest, ChoosingABitmapLoadsItAndStoresItsPath) {
-    TForm1& f = makeWindow();
+    MainWindow& f = makeWindow();
     const QString path = writeFile("stone.bmp", bitmapBytes(100, 50, 0x10, 0x20, 0x30));
     dialogs->files.push_back(path);
-    run(&TForm1::SelectSkinClick);
+    run(&PlayerCore::selectSkin);
     EXPECT_TRUE(errors.isEmpty()) << errors.join("; ").toStdString();
     ASSERT_EQ(dialogs->fileRequests.size(), 1u);
     EXPECT_EQ(dialogs->fileRequests[0].title, "Select a skin");
     EXPECT_EQ(dialogs->fileRequests[0].filter, "Suported Skins|*.bmp");
     EXPECT_EQ(dialogs->fileRequests[0].previous, "");
-    EXPECT_EQ(f.Image1->size(), QSize(100, 50));
-    EXPECT_EQ(f.Image1->picture().pixelColor(5, 5), QColor(0x30, 0x20, 0x10));
+    EXPECT_EQ(f.controls().skin->size(), QSize(100, 50));
+    EXPECT_EQ(f.controls().skin->picture().pixelColor(5, 5), QColor(0x30, 0x20, 0x10));
     EXPECT_EQ(storedRaw("Skin"), path);
 
     // The dialog opens on the previous choice; a restart shows the stored skin.
-    run(&TForm1::SelectSkinClick);
+    run(&PlayerCore::selectSkin);
     EXPECT_EQ(dialogs->fileRequests[1].previous, path);
-    TForm1& again = makeWindow();
+    MainWindow& again = makeWindow();
     EXPECT_TRUE(errors.isEmpty());
-    EXPECT_EQ(again.Image1->size(), QSize(100, 50));
+    EXPECT_EQ(again.controls().skin->size(), QSize(100, 50));
 }
 
 TEST_F(SkinTest, AnUpperCaseBmpExtensionLoads) {
-    TForm1& f = makeWindow();
+    MainWindow& f = makeWindow();
     const QString path = writeFile("STONE.BMP", bitmapBytes(240, 80, 0, 0, 0xFF));
     dialogs->files.push_back(path);
     pressKey(Qt::Key_K, Qt::ControlModifier);
     EXPECT_TRUE(errors.isEmpty()) << errors.join("; ").toStdString();
-    EXPECT_EQ(f.Image1->size(), QSize(240, 80)); // larger than the window: cut off
-    EXPECT_EQ(f.size().width(), TForm1::kClientWidth);
+    EXPECT_EQ(f.controls().skin->size(), QSize(240, 80)); // larger than the window: cut off
+    EXPECT_EQ(f.size().width(), MainWindow::kClientWidth);
     EXPECT_EQ(storedRaw("Skin"), path);
 }
 
 TEST_F(SkinTest, AJpegFailsWithTheExtensionMessageAndNothingIsStored) {
-    TForm1& f = makeWindow();
+    MainWindow& f = makeWindow();
     const QString good = writeFile("good.bmp", bitmapBytes(120, 60, 1, 2, 3));
     dialogs->files.push_back(good);
-    run(&TForm1::SelectSkinClick);
+    run(&PlayerCore::selectSkin);
     ASSERT_EQ(storedRaw("Skin"), good);
 
     const QString jpeg = writeFile("photo.jpg", QByteArray("\xFF\xD8\xFF\xE0\0\x10JFIF", 10));
     dialogs->files.push_back(jpeg);
-    run(&TForm1::SelectSkinClick);
+    run(&PlayerCore::selectSkin);
     ASSERT_EQ(errors.size(), 1);
     EXPECT_EQ(errors[0], error_box::messageText("Unknown picture file extension (.jpg)"));
-    EXPECT_EQ(f.Image1->size(), QSize(120, 60)); // the old picture stays
+    EXPECT_EQ(f.controls().skin->size(), QSize(120, 60)); // the old picture stays
     EXPECT_EQ(storedRaw("Skin"), good);
     // The failed choice is still where the dialog opens next.
-    run(&TForm1::SelectSkinClick);
+    run(&PlayerCore::selectSkin);
     EXPECT_EQ(dialogs->fileRequests.back().previous, jpeg);
 }
 
 TEST_F(SkinTest, EachLoaderErrorReachesTheUserAndStoresNothing) {
-    TForm1& f = makeWindow();
+    MainWindow& f = makeWindow();
     const QString missing = pathOf("missing.bmp");
     const QString bad = writeFile("bad.bmp", QByteArray("this is no bitmap at all, sorry"));
     const QByteArray whole = bitmapBytes(40, 40, 9, 9, 9);
@@ -79,7 +79,7 @@ TEST_F(SkinTest, EachLoaderErrorReachesTheUserAndStoresNothing) {
     const QString badMeta = writeFile("bad.wmf", QByteArray(40, '\x11'));
     for (const QString& path : {missing, bad, cut, badIcon, badMeta}) {
         dialogs->files.push_back(path);
-        run(&TForm1::SelectSkinClick);
+        run(&PlayerCore::selectSkin);
     }
     ASSERT_EQ(errors.size(), 5);
     EXPECT_EQ(errors[0], error_box::messageText("Cannot open file " + missing));
@@ -87,127 +87,127 @@ TEST_F(SkinTest, EachLoaderErrorReachesTheUserAndStoresNothing) {
     EXPECT_TRUE(errors[2].startsWith("Stream read error")) << errors[2].toStdString();
     EXPECT_TRUE(errors[3].startsWith("Icon image is not valid")) << errors[3].toStdString();
     EXPECT_TRUE(errors[4].startsWith("Metafile is not valid")) << errors[4].toStdString();
-    EXPECT_EQ(f.Image1->size(), QSize(233, 73)); // the built-in skin stays
+    EXPECT_EQ(f.controls().skin->size(), QSize(233, 73)); // the built-in skin stays
     EXPECT_EQ(storedRaw("Skin"), "");
 }
 
 TEST_F(SkinTest, AnEmptyBitmapLoadsAsAnEmptyPicture) {
-    TForm1& f = makeWindow();
+    MainWindow& f = makeWindow();
     const QString path = writeFile("empty.bmp", QByteArray());
     dialogs->files.push_back(path);
-    run(&TForm1::SelectSkinClick);
+    run(&PlayerCore::selectSkin);
     EXPECT_TRUE(errors.isEmpty()) << errors.join("; ").toStdString();
-    EXPECT_TRUE(f.Image1->isEmpty());
-    EXPECT_EQ(f.Image1->size(), QSize(233, 73)); // keeps its last size
+    EXPECT_TRUE(f.controls().skin->isEmpty());
+    EXPECT_EQ(f.controls().skin->size(), QSize(233, 73)); // keeps its last size
     EXPECT_EQ(storedRaw("Skin"), path);
 }
 
 TEST_F(SkinTest, RemovingTheSkinAndRestartingShowsThePlainColour) {
-    TForm1& f = makeWindow();
+    MainWindow& f = makeWindow();
     pressKey(Qt::Key_R, Qt::ControlModifier);
     EXPECT_TRUE(errors.isEmpty());
-    EXPECT_TRUE(f.Image1->isEmpty());
-    EXPECT_EQ(f.Image1->size(), QSize(233, 73));
+    EXPECT_TRUE(f.controls().skin->isEmpty());
+    EXPECT_EQ(f.controls().skin->size(), QSize(233, 73));
     EXPECT_EQ(storedRaw("Skin"), "nil");
 
-    TForm1& again = makeWindow();
+    MainWindow& again = makeWindow();
     EXPECT_TRUE(errors.isEmpty());
-    EXPECT_TRUE(again.Image1->isEmpty());
-    EXPECT_EQ(again.client->palette().color(QPalette::Window), colorFromValue(0x989898));
+    EXPECT_TRUE(again.controls().skin->isEmpty());
+    EXPECT_EQ(again.controls().client->palette().color(QPalette::Window), colorFromValue(0x989898));
 }
 
 TEST_F(SkinTest, RemoveSkinMakesANewSettingsObject) {
-    TForm1& f = makeWindow();
-    SettingsStore* before = &f.settings();
-    run(&TForm1::RemoveSkinClick);
-    EXPECT_NE(&f.settings(), before);
-    EXPECT_EQ(f.settings().filePath(), settingsPath());
+    MainWindow& f = makeWindow();
+    SettingsStore* before = &f.core().settings();
+    run(&PlayerCore::removeSkin);
+    EXPECT_NE(&f.core().settings(), before);
+    EXPECT_EQ(f.core().settings().filePath(), settingsPath());
 }
 
 TEST_F(SkinTest, ChoosingAColourColoursTheWindowAndBothBrushesAndStoresIt) {
-    TForm1& f = makeWindow();
+    MainWindow& f = makeWindow();
     f.show();
     dialogs->colors.push_back(QColor(0x12, 0x34, 0x56));
     pressKey(Qt::Key_C, Qt::ControlModifier);
     EXPECT_TRUE(errors.isEmpty()) << errors.join("; ").toStdString();
     ASSERT_EQ(recording->colorRequests.size(), 1u);
     EXPECT_EQ(recording->colorRequests[0], QColor(Qt::black)); // black the first time
-    EXPECT_EQ(f.windowColor(), 0x563412u);
-    EXPECT_EQ(f.client->palette().color(QPalette::Window), QColor(0x12, 0x34, 0x56));
-    EXPECT_EQ(f.TrackBar1->brushColor(), QColor(0x12, 0x34, 0x56));
-    EXPECT_EQ(f.ComboBox1->brushColor(), QColor(0x12, 0x34, 0x56));
+    EXPECT_EQ(f.core().windowColour(), 0x563412u);
+    EXPECT_EQ(f.controls().client->palette().color(QPalette::Window), QColor(0x12, 0x34, 0x56));
+    EXPECT_EQ(f.controls().volumeSlider->brushColor(), QColor(0x12, 0x34, 0x56));
+    EXPECT_EQ(f.controls().trackSelector->brushColor(), QColor(0x12, 0x34, 0x56));
     EXPECT_EQ(storedRaw("Color"), QString::number(0x563412));
     if (QApplication::focusWidget()) {
-        EXPECT_EQ(QApplication::focusWidget(), f.TrackBar1);
+        EXPECT_EQ(QApplication::focusWidget(), f.controls().volumeSlider);
     }
 
     // The next dialog starts on the colour chosen last; a restart brings it back.
-    run(&TForm1::SelectColorClick);
+    run(&PlayerCore::selectColour);
     ASSERT_EQ(recording->colorRequests.size(), 2u);
     EXPECT_EQ(recording->colorRequests[1], QColor(0x12, 0x34, 0x56));
-    EXPECT_EQ(makeWindow().windowColor(), 0x563412u);
+    EXPECT_EQ(makeWindow().core().windowColour(), 0x563412u);
 }
 
 TEST_F(SkinTest, ChoosingAColourInFileModeStoresItWithoutFocusingTheHiddenSelector) {
-    TForm1& f = makeWindow();
+    MainWindow& f = makeWindow();
     f.show();
-    f.Timer1Timer();
-    run(&TForm1::ModeBtnClick); // file mode hides the track selector
-    ASSERT_FALSE(f.ps.CdMode);
-    ASSERT_TRUE(f.ComboBox1->isHidden());
+    f.core().discPollTick();
+    run(&PlayerCore::switchMode); // file mode hides the track selector
+    ASSERT_FALSE(ps(f).cdMode);
+    ASSERT_TRUE(f.controls().trackSelector->isHidden());
     dialogs->colors.push_back(QColor(0xAA, 0xBB, 0xCC));
-    run(&TForm1::SelectColorClick);
+    run(&PlayerCore::selectColour);
     EXPECT_TRUE(errors.isEmpty()) << errors.join("; ").toStdString();
-    EXPECT_FALSE(f.ComboBox1->hasFocus());
-    EXPECT_EQ(f.windowColor(), 0xCCBBAAu);
-    EXPECT_EQ(f.ComboBox1->brushColor(), QColor(0xAA, 0xBB, 0xCC));
+    EXPECT_FALSE(f.controls().trackSelector->hasFocus());
+    EXPECT_EQ(f.core().windowColour(), 0xCCBBAAu);
+    EXPECT_EQ(f.controls().trackSelector->brushColor(), QColor(0xAA, 0xBB, 0xCC));
     EXPECT_EQ(storedRaw("Color"), QString::number(0xCCBBAA));
 }
 
 TEST_F(SkinTest, CancellingTheDialogsChangesNothing) {
     storeRaw("Color", "255");
-    TForm1& f = makeWindow();
-    const QImage before = f.Image1->picture();
-    run(&TForm1::SelectSkinClick);
-    run(&TForm1::SelectColorClick);
+    MainWindow& f = makeWindow();
+    const QImage before = f.controls().skin->picture();
+    run(&PlayerCore::selectSkin);
+    run(&PlayerCore::selectColour);
     EXPECT_TRUE(errors.isEmpty());
     EXPECT_EQ(dialogs->fileRequests.size(), 1u);
     EXPECT_EQ(recording->colorRequests.size(), 1u);
-    EXPECT_EQ(f.Image1->picture(), before);
-    EXPECT_EQ(f.windowColor(), 255u);
-    EXPECT_EQ(f.ComboBox1->brushColor(), colorFromValue(255));
+    EXPECT_EQ(f.controls().skin->picture(), before);
+    EXPECT_EQ(f.core().windowColour(), 255u);
+    EXPECT_EQ(f.controls().trackSelector->brushColor(), colorFromValue(255));
     EXPECT_EQ(storedRaw("Skin"), "");
     EXPECT_EQ(storedRaw("Color"), "255");
-    EXPECT_EQ(f.lastSkinChoice, "");
-    EXPECT_EQ(f.lastColorChoice, QColor(Qt::black));
+    EXPECT_EQ(PlayerCoreTestAccess::lastSkinChoice(f.core()), "");
+    EXPECT_EQ(PlayerCoreTestAccess::lastColourChoice(f.core()), 0u);
 }
 
 TEST_F(SkinTest, TheSliderSetsBothChannels) {
-    TForm1& f = makeWindow();
-    EXPECT_EQ(f.TrackBar1->value(), (0x6000 + 0x2000) / 2);
+    MainWindow& f = makeWindow();
+    EXPECT_EQ(f.controls().volumeSlider->value(), (0x6000 + 0x2000) / 2);
     EXPECT_TRUE(aux->sets.empty());
-    f.TrackBar1->setValue(65535);
+    f.controls().volumeSlider->setValue(65535);
     ASSERT_FALSE(aux->sets.empty());
     EXPECT_EQ(aux->sets.back(), (std::pair<std::int32_t, std::uint32_t>{5, 0xFFFF'FFFFu}));
-    f.TrackBar1->setValue(0);
+    f.controls().volumeSlider->setValue(0);
     EXPECT_EQ(aux->sets.back(), (std::pair<std::int32_t, std::uint32_t>{5, 0u}));
-    f.TrackBar1->setValue(0x1234);
+    f.controls().volumeSlider->setValue(0x1234);
     EXPECT_EQ(aux->sets.back().second, 0x1234u * 65537u);
     EXPECT_EQ(aux->volumes[5], 0x1234'1234u);
 
     // The keys: arrows step 150, page keys 300.
     aux->sets.clear();
-    pressKey(Qt::Key_Right, Qt::NoModifier, f.TrackBar1);
-    EXPECT_EQ(f.TrackBar1->value(), 0x1234 + 150);
+    pressKey(Qt::Key_Right, Qt::NoModifier, f.controls().volumeSlider);
+    EXPECT_EQ(f.controls().volumeSlider->value(), 0x1234 + 150);
     EXPECT_EQ(aux->sets.back().second, static_cast<std::uint32_t>(0x1234 + 150) * 65537u);
-    pressKey(Qt::Key_PageDown, Qt::NoModifier, f.TrackBar1);
+    pressKey(Qt::Key_PageDown, Qt::NoModifier, f.controls().volumeSlider);
     EXPECT_EQ(aux->sets.back().second & 0xFFFF, aux->sets.back().second >> 16);
 }
 
 TEST_F(SkinTest, ASoundSourceWithoutVolumeControlFailsSilently) {
-    TForm1& f = makeWindow();
-    f.ps.AuxDevice = 3; // no such device
-    f.TrackBar1->setValue(1000);
+    MainWindow& f = makeWindow();
+    ps(f).soundSource = 3; // no such device
+    f.controls().volumeSlider->setValue(1000);
     EXPECT_TRUE(errors.isEmpty());
     ASSERT_FALSE(aux->sets.empty());
     EXPECT_EQ(aux->sets.back().first, 3);

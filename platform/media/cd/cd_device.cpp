@@ -362,11 +362,11 @@ std::unique_ptr<CdAudioDevice> openCdDevice(const std::string& drive) {
     } catch (const cd::SourceBusy& busy) {
         std::string text = busy.what();
         text[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(text[0])));
-        throw EMCIDeviceError(text);
+        throw DeviceOpenError(text);
     } catch (const cd::SourceError& error) {
-        throw EMCIDeviceError("Cannot open " + drive + ": " + error.what());
+        throw DeviceOpenError("Cannot open " + drive + ": " + error.what());
     } catch (const std::exception& error) {
-        throw EMCIDeviceError("Cannot open " + drive + ": " + error.what());
+        throw DeviceOpenError("Cannot open " + drive + ": " + error.what());
     }
 }
 

@@ -21,7 +21,7 @@ public:
 };
 
 // Opens the CD audio device on drive: a drive's device node (/dev/sr0) or a disc image (.cue,
-// .bin, .toc, .nrg, .iso). Raises EMCIDeviceError with the text to show when the drive or image
+// .bin, .toc, .nrg, .iso). Raises DeviceOpenError with the text to show when the drive or image
 // cannot be used, also when another player holds it. A disc image is loaded and stopped at the
 // start of track 1 on return; a drive's disc may still be loading (mode 6 until it is). UI
 // thread.

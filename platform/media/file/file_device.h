@@ -1,6 +1,6 @@
 #pragma once
 // The device that plays one media file (wave, MIDI, video, MPEG and whatever else GStreamer can
-// decode) through GStreamer's playbin, for the media player component's dtAutoSelect.
+// decode) through GStreamer's playbin, for the media player component's MediaKind::AutoSelect.
 
 #include "platform/media/media_device.h"
 
@@ -8,5 +8,5 @@
 #include <string>
 
 // Opens the file at path, synchronously: returns a stopped device at position 0, or raises
-// EMCIDeviceError with GStreamer's own error text when nothing can play the file. UI thread.
+// DeviceOpenError with GStreamer's own error text when nothing can play the file. UI thread.
 std::unique_ptr<MediaDevice> openFileDevice(const std::string& path);

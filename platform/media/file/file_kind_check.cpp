@@ -21,7 +21,7 @@ void refuseWhatIsNotAFile(const std::string& path) {
     } else if (S_ISCHR(info.st_mode) || S_ISBLK(info.st_mode)) {
         kind = "a device";
     }
-    throw EMCIDeviceError("\"" + path + "\" is " + kind + ", not a media file that can be played");
+    throw DeviceOpenError("\"" + path + "\" is " + kind + ", not a media file that can be played");
 }
 
 } // namespace file_device

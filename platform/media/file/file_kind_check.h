@@ -7,7 +7,7 @@
 
 namespace file_device {
 
-// Raises EMCIDeviceError naming what path is when the file mode cannot play it. May block on
+// Raises DeviceOpenError naming what path is when the file mode cannot play it. May block on
 // a file system that does not answer; call it off the user-interface thread.
 void refuseWhatIsNotAFile(const std::string& path);
 

@@ -49,7 +49,7 @@ FileDevice::FileDevice(const std::string& path, const Options& options) {
         },
         std::chrono::milliseconds(timeoutMs + kOpenMarginMs));
     if (!opened) {
-        throw EMCIDeviceError(kOpenTimedOut);
+        throw DeviceOpenError(kOpenTimedOut);
     }
     pipeline_ = std::move(*opened);
 

@@ -5,7 +5,7 @@
 // seek, and at the end of the file), 2 playing, 4 seeking (a seek that was not waited for, until
 // it completes), 5 paused, 6 open (no medium: playing failed; commands then raise GStreamer's
 // error text). Once the end of the stream has come the position is the length exactly, so the
-// component's AutoRewind starts again from 0.
+// component's autoRewind starts again from 0.
 
 #include "platform/media/file/file_pipeline.h"
 #include "platform/media/file/file_video_window.h"
@@ -28,7 +28,7 @@ struct Options {
 
 class FileDevice : public MediaDevice {
 public:
-    // Opens path; raises EMCIDeviceError as openFileDevice does. UI thread.
+    // Opens path; raises DeviceOpenError as openFileDevice does. UI thread.
     FileDevice(const std::string& path, const Options& options);
     ~FileDevice() override;
 

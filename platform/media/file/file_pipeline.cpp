@@ -70,14 +70,14 @@ FilePipeline::FilePipeline(const std::string& path, VideoOutput video, GstElemen
     try {
         playbin_ = gst_element_factory_make("playbin", "file-player");
         if (playbin_ == nullptr) {
-            throw EMCIDeviceError("GStreamer's playbin element is not installed");
+            throw DeviceOpenError("GStreamer's playbin element is not installed");
         }
         GError* error = nullptr;
         gchar* uri = gst_filename_to_uri(path.c_str(), &error);
         if (uri == nullptr) {
             const std::string text = error != nullptr ? error->message : "Invalid file name";
             g_clear_error(&error);
-            throw EMCIDeviceError(text);
+            throw DeviceOpenError(text);
         }
         GstElement* picture =
             video == VideoOutput::Frames && videoSink != nullptr ? videoSink : makeDiscardSink();
@@ -100,7 +100,7 @@ FilePipeline::FilePipeline(const std::string& path, VideoOutput video, GstElemen
                 bus_, left.count() > 0 ? static_cast<GstClockTime>(left.count()) : 0,
                 static_cast<GstMessageType>(GST_MESSAGE_ERROR | GST_MESSAGE_ASYNC_DONE));
             if (message == nullptr) {
-                throw EMCIDeviceError(change == GST_STATE_CHANGE_FAILURE
+                throw DeviceOpenError(change == GST_STATE_CHANGE_FAILURE
                                           ? "Unknown error code"
                                           : "The file did not open within the time allowed");
             }
@@ -112,7 +112,7 @@ FilePipeline::FilePipeline(const std::string& path, VideoOutput video, GstElemen
                     // Perhaps decodebin dropped the error of the element that failed.
                     text = elementError(path, kDiagnosisMs).value_or(text);
                 }
-                throw EMCIDeviceError(text);
+                throw DeviceOpenError(text);
             }
             ready = GST_MESSAGE_SRC(message) == GST_OBJECT(playbin_);
             gst_message_unref(message);

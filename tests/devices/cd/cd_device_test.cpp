@@ -71,7 +71,7 @@ TEST(CdDevice, ReadsTheTableOfContentsExactly) {
 
 TEST(CdDevice, GivesBothTimeFormatsThroughTheComponent) {
     ImageCopies disc(kAudioDisc);
-    TMediaPlayer player(std::make_shared<Factory>(disc.path("audio.cue")));
+    MediaPlayer player(std::make_shared<Factory>(disc.path("audio.cue")));
     player.open();
     ASSERT_EQ(player.timeFormat(), TimeFormat::Tmsf); // opening a CD selects it
     const auto msf = [](int m, int s, int f) { return m | s << 8 | f << 16; };
@@ -186,7 +186,7 @@ TEST(CdDevice, HoldsTheImageAgainstASecondPlayerUntilClosed) {
     try {
         openCdDevice(disc.path("audio.cue"));
         FAIL() << "a second player opened a held image";
-    } catch (const EMCIDeviceError& e) {
+    } catch (const DeviceOpenError& e) {
         EXPECT_NE(std::string(e.what()).find("in use"), std::string::npos) << e.what();
     }
     first->play();
@@ -256,7 +256,7 @@ TEST(CdDevice, RefusesBrokenImagesWithAClearMessage) {
         try {
             openCdDevice(c.path);
             ADD_FAILURE() << "opened";
-        } catch (const EMCIDeviceError& e) {
+        } catch (const DeviceOpenError& e) {
             EXPECT_NE(std::string(e.what()).find(c.says), std::string::npos) << e.what();
         }
     }

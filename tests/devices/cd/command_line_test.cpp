@@ -1,9 +1,9 @@
 // The command line: help, version, --drive checked before any window, errors with status 2.
 #include "cd_images.h"
 
+#include "app/command_line.h"
 #include "platform/media/cd/cd_device.h"
 #include "platform/media/cd/drive_choice.h"
-#include "shell/command_line.h"
 
 #include <cdio/cdio.h>
 #include <gtest/gtest.h>

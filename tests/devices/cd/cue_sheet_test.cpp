@@ -101,7 +101,7 @@ private:
 std::string errorOpening(const std::string& path) {
     try {
         openCdDevice(path);
-    } catch (const EMCIDeviceError& e) {
+    } catch (const DeviceOpenError& e) {
         return e.what();
     }
     return "(opened)";
@@ -292,7 +292,7 @@ TEST(CueSheets, RefuseBrokenSheetsWithAClearMessage) {
 
 TEST(CueSheets, PlayWhatAShortFileHoldsThenStopWithTheReadError) {
     ImageCopies disc({"truncated.cue", "truncated.bin"});
-    TMediaPlayer player(std::make_shared<SingleDrive>(disc.path("truncated.cue")));
+    MediaPlayer player(std::make_shared<SingleDrive>(disc.path("truncated.cue")));
     player.open();
     player.setTimeFormat(TimeFormat::Milliseconds);
     ASSERT_EQ(player.tracks(), 3);

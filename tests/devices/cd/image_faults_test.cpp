@@ -75,7 +75,7 @@ TEST(ImageFaults, AnImageThatShrinksWhilePlayingStopsWithTheReadError) {
     const auto demo = std::filesystem::path(TONALIA_DATA_DIR) / "demo";
     std::filesystem::copy_file(demo / "demo.cue", disc.dir() / "demo.cue");
     std::filesystem::copy_file(demo / "demo.bin", disc.dir() / "demo.bin");
-    TMediaPlayer player(std::make_shared<SingleDrive>(disc.path("demo.cue")));
+    MediaPlayer player(std::make_shared<SingleDrive>(disc.path("demo.cue")));
     player.open();
     player.setTimeFormat(TimeFormat::Milliseconds);
     const std::int32_t start = player.trackPosition(1);
@@ -101,7 +101,7 @@ TEST(ImageFaults, AnImageThatShrinksWhilePlayingStopsWithTheReadError) {
                                std::filesystem::copy_options::overwrite_existing);
     player.eject();
     ASSERT_EQ(player.mode(), DeviceMode::Open);
-    mciCloseDoor(player.deviceId());
+    closeTrayOfDevice(player.deviceId());
     ASSERT_TRUE(waitUntil([&] { return player.mode() == DeviceMode::Stopped; }, 5000));
     player.seekTo(stopped);
     player.play();
@@ -168,6 +168,6 @@ TEST(ImageFaults, ImagesTooLongForTheDevicesPositionsAreRefusedAtOpen) {
         EXPECT_NE(checkCdDrive(disc.path(image)).find("longer than the player can count"),
                   std::string::npos)
             << checkCdDrive(disc.path(image));
-        EXPECT_THROW(openCdDevice(disc.path(image)), EMCIDeviceError);
+        EXPECT_THROW(openCdDevice(disc.path(image)), DeviceOpenError);
     }
 }

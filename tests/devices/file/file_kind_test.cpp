@@ -82,7 +82,7 @@ TEST_P(NotAFileTest, IsRefusedWithAMessageAndLeavesNoDeviceOpen) {
     try {
         player->open();
         FAIL() << "opened " << kind;
-    } catch (const EMCIDeviceError& error) {
+    } catch (const DeviceOpenError& error) {
         EXPECT_EQ(error.what(),
                   "\"" + path + "\" is " + kind + ", not a media file that can be played");
     }
@@ -101,7 +101,7 @@ INSTANTIATE_TEST_SUITE_P(Kinds, NotAFileTest,
 TEST(FileOpen, ADeviceNodeIsRefused) {
     auto player = filePlayer();
     player->FileName = "/dev/null";
-    EXPECT_THROW(player->open(), EMCIDeviceError);
+    EXPECT_THROW(player->open(), DeviceOpenError);
     EXPECT_FALSE(player->isOpen());
 }
 
@@ -126,9 +126,9 @@ TEST(BoundedCall, GivesUpOnWorkThatBlocksAndPassesOnWhatFinishes) {
     EXPECT_TRUE(waitUntil([&] { return finished->load(); }, milliseconds(10000)));
 
     EXPECT_EQ(file_device::callWithin<int>([] { return 7; }, milliseconds(10000)), 7);
-    EXPECT_THROW(file_device::callWithin<int>([]() -> int { throw EMCIDeviceError("no"); },
+    EXPECT_THROW(file_device::callWithin<int>([]() -> int { throw DeviceOpenError("no"); },
                                               milliseconds(10000)),
-                 EMCIDeviceError);
+                 DeviceOpenError);
 }
 
 } // namespace

@@ -32,15 +32,15 @@ TEST_P(BrokenFileTest, GivesGStreamersTextAndLeavesNoDeviceOpen) {
     g_free(expected);
 
     auto player = filePlayer();
-    player->FileName = media("tone.wav");
+    player->fileName = media("tone.wav");
     player->open();
     ASSERT_TRUE(player->isOpen());
 
-    player->FileName = media(GetParam().name);
+    player->fileName = media(GetParam().name);
     try {
         player->open();
         FAIL() << "opened " << GetParam().name;
-    } catch (const EMCIDeviceError& error) {
+    } catch (const DeviceOpenError& error) {
         EXPECT_EQ(error.what(), text);
     }
     EXPECT_FALSE(player->isOpen());
@@ -55,7 +55,7 @@ INSTANTIATE_TEST_SUITE_P(Files, BrokenFileTest, testing::ValuesIn(kBrokenFiles),
 
 TEST(FileOpen, OpensStoppedAtTheStartAsTrackOne) {
     auto player = filePlayer();
-    player->FileName = media("tone.wav");
+    player->fileName = media("tone.wav");
     player->open();
     EXPECT_EQ(player->mode(), DeviceMode::Stopped);
     EXPECT_EQ(player->position(), 0);
@@ -69,7 +69,7 @@ TEST(FileOpen, OpensStoppedAtTheStartAsTrackOne) {
 
 TEST(FileOpen, OtherTracksGiveTheUndefinedAnswer) {
     auto player = filePlayer();
-    player->FileName = media("tone.wav");
+    player->fileName = media("tone.wav");
     player->open();
     for (std::int32_t n : {0, 2, 99, -1}) {
         player->trackPosition(n);
@@ -85,7 +85,7 @@ TEST(FileOpen, OtherTracksGiveTheUndefinedAnswer) {
 TEST(FileOpen, MidiFilesOpenWithTheirLength) {
     for (const char* name : {"tune.mid", "tune.rmi"}) {
         auto player = filePlayer();
-        player->FileName = media(name);
+        player->fileName = media(name);
         player->open();
         EXPECT_NEAR(player->length(), 4000, 100) << name;
         EXPECT_TRUE(player->trackIsAudio(1)) << name;
@@ -94,11 +94,11 @@ TEST(FileOpen, MidiFilesOpenWithTheirLength) {
 
 TEST(FileOpen, TheFileHasNoTray) {
     auto player = filePlayer();
-    player->FileName = media("tone.wav");
+    player->fileName = media("tone.wav");
     player->open();
     player->eject();
     EXPECT_EQ(player->mode(), DeviceMode::Stopped);
-    mciCloseDoor(player->deviceId());
+    closeTrayOfDevice(player->deviceId());
     EXPECT_EQ(player->mode(), DeviceMode::Stopped);
 }
 

@@ -1,5 +1,5 @@
 // Playing files in real time through the null sink (TONALIA_AUDIO_SINK=null): play, pause and
-// resume, seek, stop, the end of the file and AutoRewind, through the component.
+// resume, seek, stop, the end of the file and autoRewind, through the component.
 
 #include "devices/file/file_test_support.h"
 
@@ -12,15 +12,15 @@ namespace {
 
 using namespace file_test;
 
-std::unique_ptr<TMediaPlayer> opened(const char* name) {
+std::unique_ptr<MediaPlayer> opened(const char* name) {
     auto player = filePlayer();
-    player->FileName = media(name);
+    player->fileName = media(name);
     player->open();
     return player;
 }
 
 // Plays from position 0 and checks that 1.5 s of the file take about 1.5 s of wall time.
-void expectRealTime(TMediaPlayer& player) {
+void expectRealTime(MediaPlayer& player) {
     const auto start = Clock::now();
     player.play();
     EXPECT_EQ(player.mode(), DeviceMode::Playing);
@@ -123,12 +123,12 @@ TEST(FilePlay, TheEndStopsAtTheLengthAndAutoRewindStartsAgain) {
     EXPECT_EQ(player->length(), 4000);
     EXPECT_EQ(player->trackLength(1), length);
 
-    // Without AutoRewind playing at the end plays nothing.
+    // Without autoRewind playing at the end plays nothing.
     player->play();
     EXPECT_EQ(player->mode(), DeviceMode::Stopped);
     EXPECT_EQ(player->position(), length);
 
-    player->AutoRewind = true;
+    player->autoRewind = true;
     const auto start = Clock::now();
     player->play();
     EXPECT_EQ(player->mode(), DeviceMode::Playing);
@@ -139,7 +139,7 @@ TEST(FilePlay, TheEndStopsAtTheLengthAndAutoRewindStartsAgain) {
 
 TEST(FilePlay, SeekToTheEndIsTheEnd) {
     auto player = opened("tone.wav");
-    player->AutoRewind = true;
+    player->autoRewind = true;
     player->seekTo(player->length() + 1000);
     EXPECT_EQ(player->position(), player->length());
     player->play();
@@ -151,7 +151,7 @@ TEST(FilePlay, ReopeningReplacesThePlayingFile) {
     auto player = opened("tone.wav");
     player->play();
     ASSERT_TRUE(waitUntil([&] { return player->position() >= 200; }, milliseconds(3000)));
-    player->FileName = media("tune.rmi");
+    player->fileName = media("tune.rmi");
     player->open();
     EXPECT_EQ(player->mode(), DeviceMode::Stopped);
     EXPECT_EQ(player->position(), 0);

@@ -22,7 +22,7 @@ inline std::string media(const std::string& name) {
 class FileOnlyFactory : public MediaDeviceFactory {
 public:
     std::unique_ptr<MediaDevice> openCdAudio() override {
-        throw EMCIDeviceError("No CD device in the file device tests");
+        throw DeviceOpenError("No CD device in the file device tests");
     }
     std::unique_ptr<MediaDevice> openFile(const std::string& path) override {
         return openFileDevice(path);
@@ -30,9 +30,9 @@ public:
 };
 
 // A media player component on the file device, as file mode sets it up.
-inline std::unique_ptr<TMediaPlayer> filePlayer() {
-    auto player = std::make_unique<TMediaPlayer>(std::make_shared<FileOnlyFactory>());
-    player->DeviceType = dtAutoSelect;
+inline std::unique_ptr<MediaPlayer> filePlayer() {
+    auto player = std::make_unique<MediaPlayer>(std::make_shared<FileOnlyFactory>());
+    player->kind = MediaKind::AutoSelect;
     return player;
 }
 

@@ -20,7 +20,7 @@ class VideoFileTest : public testing::TestWithParam<const char*> {};
 
 TEST_P(VideoFileTest, PlaysItsSoundWithNoDisplay) {
     auto player = filePlayer();
-    player->FileName = media(GetParam());
+    player->fileName = media(GetParam());
     player->open();
     // An MPEG program stream's length is GStreamer's estimate until its end has been played
     // (how close it comes depends on the encoder's bitrate); the exact length is checked once
@@ -41,7 +41,7 @@ TEST_P(VideoFileTest, PlaysItsSoundWithNoDisplay) {
 
 TEST_P(VideoFileTest, EndsStoppedWithThePositionAtTheLength) {
     auto player = filePlayer();
-    player->FileName = media(GetParam());
+    player->fileName = media(GetParam());
     player->open();
     player->seekTo(1500);
     player->play();

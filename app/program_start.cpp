@@ -1,0 +1,32 @@
+#include "app/program_start.h"
+
+#include "app/command_line.h"
+#include "platform/media/media_warm_up.h"
+#include "platform/media/system_devices.h"
+#include "platform/sound/alsa_aux_audio.h"
+#include "platform/ui/app_title.h"
+#include "ui/main_window.h"
+
+#include <QApplication>
+#include <QTimer>
+
+#include <iostream>
+
+int runTonalia(int argc, char** argv, const std::function<void(MainWindow&)>& whenShown) {
+    const CommandLine commandLine = parseCommandLine(argc, argv, std::cout, std::cerr);
+    if (commandLine.exitStatus) {
+        return *commandLine.exitStatus;
+    }
+
+    const MediaWarmUp warmUp;
+    QApplication application(argc, argv);
+    app_title::set(QStringLiteral("Tonalia"));
+    MainWindow form(MainWindowDeps{makeSystemDevices(commandLine.drive), makeSystemAuxAudio(),
+                                   makeSystemDialogs()});
+    form.createOptionsDialog();
+    form.show();
+    if (whenShown) {
+        QTimer::singleShot(0, &form, [&] { whenShown(form); });
+    }
+    return application.exec();
+}

@@ -1,0 +1,64 @@
+// The skin, colour and volume commands.
+#include "core/player_core.h"
+#include "platform/pictures/picture_loader.h"
+
+#include <QFileInfo>
+
+void PlayerCore::loadSkin(const QString& path) {
+    // The loader raises before anything changes, so a broken file leaves the old picture.
+    view_.showSkin(loadPicture(path));
+}
+
+void PlayerCore::selectSkin() {
+    guard([this] {
+        FileRequest request;
+        request.title = QStringLiteral("Select a skin");
+        request.filter = QStringLiteral("Suported Skins|*.bmp");
+        request.previous = lastSkinChoice_;
+        const std::optional<QString> chosen = dialogs_.pickFile(request);
+        if (!chosen) {
+            return;
+        }
+        const QString path = QFileInfo(*chosen).absoluteFilePath();
+        // The dialog opens on this choice next time, whether or not the picture loads.
+        lastSkinChoice_ = path;
+        // A picture that cannot be loaded raises here: the old one stays and nothing is stored.
+        loadSkin(path);
+        settings().writeString(kSettingsSection, QStringLiteral("Skin"), path);
+    });
+}
+
+void PlayerCore::removeSkin() {
+    guard([this] {
+        view_.clearSkin();
+        settings_ = std::make_unique<SettingsStore>(kSettingsKey);
+        settings_->writeString(kSettingsSection, QStringLiteral("Skin"), QStringLiteral("nil"));
+    });
+}
+
+void PlayerCore::selectColour() {
+    guard([this] {
+        const std::optional<std::uint32_t> chosen = dialogs_.pickColour(lastColourChoice_);
+        if (!chosen) {
+            return;
+        }
+        lastColourChoice_ = *chosen;
+        windowColour_ = *chosen;
+        view_.showWindowColour(windowColour_);
+        view_.showBrushColour(windowColour_);
+        // In file mode the selector is hidden and cannot take the focus; it is left out and the
+        // colour is still stored.
+        view_.focusBrushedControls();
+        settings().writeInteger(kSettingsSection, QStringLiteral("Color"),
+                                static_cast<std::int32_t>(windowColour_));
+    });
+}
+
+void PlayerCore::setVolume(int position) {
+    // Both channels: the position in the low 16 bits (left) and in the high 16 bits (right).
+    volume_ = position;
+    const auto level = static_cast<std::uint32_t>(position) & 0xFFFF;
+    if (sound_) {
+        sound_->setVolume(state_.soundSource, level * 65537u);
+    }
+}

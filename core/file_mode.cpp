@@ -1,0 +1,157 @@
+// File mode: the mode switch between the CD and one media file, which plays through the same
+// media player component with its own one-second progress timer.
+#include "core/player_core.h"
+
+#include <QDir>
+
+namespace {
+
+const QString kMediaFilter =
+    QStringLiteral("Supported media files |*.wav;*.mid;*.rmi;*.avi;*.mpg|Wave Files (*.wav)|*.wav|"
+                   "Midi Files (*.mid; *.rmi)|*.mid;*.rmi|All files (*.*)|*.*");
+
+// Where the system keeps its sounds, when it has such a folder.
+QString systemSoundFolder() {
+    const QString folder = QStringLiteral("/usr/share/sounds");
+    return QDir(folder).exists() ? folder : QString();
+}
+
+} // namespace
+
+void PlayerCore::switchMode() {
+    guard([this] {
+        if (state_.cdMode) {
+            switchToFileMode();
+        } else {
+            switchToCdMode();
+        }
+    });
+}
+
+void PlayerCore::switchToFileMode() {
+    stopAtTrackStart();
+    view_.clearTrackSelector();
+    view_.showTrackCount(QString());
+    view_.showTotalTime(QString());
+    view_.showTrackLine(QString());
+    discPoll_.stop();
+    view_.showTime(QString());
+    setLamp(LampColour::Stopped);
+    showBar(0);
+    player_.autoRewind = true;
+    for (TransportButton button :
+         {TransportButton::Play, TransportButton::Pause, TransportButton::Stop,
+          TransportButton::FastForward, TransportButton::Rewind, TransportButton::PreviousTrack,
+          TransportButton::NextTrack}) {
+        enable(button, false);
+    }
+    view_.showTrackSelector(false);
+    view_.showTrackCount(QStringLiteral("File Mode"));
+    view_.showFileModeControls(true);
+    state_.cdMode = false;
+}
+
+void PlayerCore::switchToCdMode() {
+    // After a failed switch back no device is open; switching again simply retries the open.
+    if (player_.isOpen()) {
+        stopAtTrackStart();
+    }
+    view_.clearTrackSelector();
+    fileProgress_.stop();
+    player_.fileName.clear();
+    player_.kind = MediaKind::CdAudio;
+    player_.open();
+    discPoll_.start();
+    view_.showTrackLine(QStringLiteral("Track: "));
+    state_.firstPoll = true;
+    state_.trackDirty = true;
+    setLamp(LampColour::Stopped);
+    showBar(0);
+    player_.autoRewind = false;
+    view_.showTrackSelector(true);
+    view_.showTrackCount(QString());
+    view_.showFileModeControls(false);
+    state_.cdMode = true;
+}
+
+void PlayerCore::openFile() {
+    guard([this] {
+        const std::optional<QString> chosen = dialogs_.pickFile(FileRequest{
+            QStringLiteral("Open File"), kMediaFilter, systemSoundFolder(), lastMediaChoice_});
+        if (!chosen) {
+            return;
+        }
+        lastMediaChoice_ = *chosen;
+        player_.fileName = chosen->toStdString();
+        player_.kind = MediaKind::AutoSelect;
+        player_.open();
+        if (state_.autoPlay) {
+            player_.play();
+            setLamp(LampColour::Playing);
+        }
+        enable(TransportButton::Play, true);
+        enable(TransportButton::Pause, true);
+        enable(TransportButton::Stop, true);
+        fileProgress_.start();
+    });
+}
+
+void PlayerCore::filePlayPause() {
+    guard([this] {
+        state_.mode = static_cast<PlayerMode>(player_.mode());
+        if (state_.mode == PlayerMode::Playing) {
+            player_.pauseToggle();
+            setLamp(LampColour::Paused);
+        } else {
+            player_.resume();
+            setLamp(LampColour::Playing);
+        }
+    });
+}
+
+void PlayerCore::fileProgressTick() {
+    guard([this] { followFile(); });
+}
+
+void PlayerCore::followFile() {
+    // After a failed open there is nothing to follow until a file is opened.
+    if (!player_.isOpen()) {
+        return;
+    }
+    state_.mode = static_cast<PlayerMode>(player_.mode());
+    state_.shownMinutes = 0;
+    state_.shownSeconds = 0;
+
+    splitMinutesSeconds(player_.length(), state_.trackMinutes, state_.trackSeconds);
+    state_.trackLengthMs = player_.trackLength(1);
+    state_.trackStartMs = player_.trackPosition(1);
+    state_.positionMs = player_.position();
+
+    if (state_.timeView == PlayerState::kCountUp) {
+        splitMinutesSeconds(state_.positionMs - state_.trackStartMs, state_.shownMinutes,
+                            state_.shownSeconds);
+    } else {
+        splitMinutesSeconds(state_.trackLengthMs - state_.positionMs, state_.shownMinutes,
+                            state_.shownSeconds);
+    }
+
+    const std::int32_t played = state_.positionMs - state_.trackStartMs;
+    if (!(played < state_.trackLengthMs)) {
+        // The end of the file.
+        view_.showTrackLine(QString());
+        view_.showTime(QString());
+        showBar(0);
+        setTitle(kCaption);
+        return;
+    }
+
+    const QString percent = QString::number(barPercent_) + QLatin1Char('%');
+    view_.showTrackLine(percent);
+    if (state_.showInfoInTitle) {
+        setTitle(timeText(state_.shownMinutes, state_.shownSeconds) + QStringLiteral("     ") +
+                 percent);
+    } else {
+        setTitle(kCaption);
+    }
+    showBar(percentOf(played, state_.trackLengthMs));
+}

@@ -1,0 +1,80 @@
+#pragma once
+// What the player core tells a front end. Every call is made on the user-interface thread, from
+// inside a command or a tick; a view only shows what it is told and never calls back into the
+// core from these methods.
+
+#include "core/lamp_colour.h"
+#include "core/preferences.h"
+
+#include <QString>
+
+#include <cstdint>
+
+class QImage;
+
+// The eight transport buttons, in the order the player enables and disables them.
+enum class TransportButton {
+    Play,
+    Pause,
+    Stop,
+    Rewind,
+    FastForward,
+    PreviousTrack,
+    NextTrack,
+    Eject
+};
+inline constexpr TransportButton kTransportButtons[] = {
+    TransportButton::Play,      TransportButton::Pause,       TransportButton::Stop,
+    TransportButton::Rewind,    TransportButton::FastForward, TransportButton::PreviousTrack,
+    TransportButton::NextTrack, TransportButton::Eject};
+
+class PlayerView {
+public:
+    virtual ~PlayerView() = default;
+
+    // The texts: the track line (top right), the time, the track count or "File Mode" (bottom
+    // left) and the total play time (bottom right).
+    virtual void showTrackLine(const QString& text) = 0;
+    virtual void showTime(const QString& text) = 0;
+    virtual void showTrackCount(const QString& text) = 0;
+    virtual void showTotalTime(const QString& text) = 0;
+    // The position bar, 0 to 100 (the core clamps).
+    virtual void showPosition(int percent) = 0;
+    virtual void showLamp(LampColour colour) = 0;
+    // The application title, which the taskbar shows.
+    virtual void showTitle(const QString& title) = 0;
+
+    virtual void enableButton(TransportButton button, bool enabled) = 0;
+    // File mode turns the Eject button into "Open File" and the Pause button into the file's
+    // pause; CD mode turns them back.
+    virtual void showFileModeControls(bool fileMode) = 0;
+    virtual void showModeButton() = 0;
+
+    // The track selector: its items "1" to count with none selected, no items, the selected item
+    // (index from 0; -1 none), and whether it is shown.
+    virtual void fillTrackSelector(int count) = 0;
+    virtual void clearTrackSelector() = 0;
+    virtual void selectTrack(int index) = 0;
+    virtual void showTrackSelector(bool shown) = 0;
+
+    // Hints of the controls the tool-tip choice governs.
+    virtual void showHints(bool shown) = 0;
+    // Colours as 0x00BBGGRR values: the window's, and the brush of the selector and the slider.
+    virtual void showWindowColour(std::uint32_t colour) = 0;
+    virtual void showBrushColour(std::uint32_t colour) = 0;
+    // Gives the focus to the selector and then to the slider, so both repaint in the new colour;
+    // a control that is hidden is left out.
+    virtual void focusBrushedControls() = 0;
+    virtual void showSkin(const QImage& picture) = 0;
+    virtual void clearSkin() = 0;
+    // The volume slider's position, 0 to 65535, without it counting as the user's movement.
+    virtual void showVolume(int position) = 0;
+    virtual void setStayOnTop(bool onTop) = 0;
+
+    // The options dialog: its content, and showing and hiding it.
+    virtual void showPreferences(const Preferences& preferences) = 0;
+    virtual void showOptions() = 0;
+    virtual void hideOptions() = 0;
+    // Shows another about box.
+    virtual void showAbout() = 0;
+};

@@ -1,0 +1,139 @@
+// The transport commands of CD mode. Each moves the device and sets flags; the monitor's next
+// tick shows the result. They act on the mode the monitor last stored, except seekToBar.
+#include "core/player_core.h"
+
+void PlayerCore::playPause() {
+    guard([this] {
+        if (state_.mode == PlayerMode::Playing) {
+            player_.pauseToggle();
+            setLamp(LampColour::Paused);
+        } else if (state_.mode == PlayerMode::Stopped) {
+            player_.play();
+            setLamp(LampColour::Playing);
+        }
+    });
+}
+
+void PlayerCore::stopAtTrackStart() {
+    player_.stop();
+    player_.seekTo(player_.trackPosition(state_.currentTrack));
+    setLamp(LampColour::Stopped);
+}
+
+void PlayerCore::stop() {
+    guard([this] { stopAtTrackStart(); });
+}
+
+void PlayerCore::eject() {
+    guard([this] { ejectOrClose(); });
+}
+
+void PlayerCore::ejectOrClose() {
+    if (state_.trayOpenedByUs) {
+        // The player opened the tray, so the same command closes it.
+        closeTrayOfDevice(player_.deviceId());
+        state_.trayOpenedByUs = false;
+        return;
+    }
+    view_.clearTrackSelector();
+    view_.showTime(QStringLiteral("No Disk"));
+    if (state_.showInfoInTitle) {
+        setTitle(QStringLiteral("No Disk"));
+    }
+    view_.showTrackLine(QStringLiteral("----------"));
+    showBar(0);
+    enable(TransportButton::Eject, true);
+    state_.trackDirty = true;
+    setLamp(LampColour::Stopped);
+    state_.trayOpenedByUs = true;
+    player_.eject();
+}
+
+void PlayerCore::stepBy(std::int32_t deltaMs) {
+    const PlayerMode before = state_.mode;
+    state_.trackDirty = true;
+    player_.pauseToggle();
+    const std::int32_t from = player_.position();
+    // Signed 32-bit arithmetic without clamping: the device refuses a place off the disc.
+    player_.seekTo(static_cast<std::int32_t>(static_cast<std::uint32_t>(from) +
+                                             static_cast<std::uint32_t>(deltaMs)));
+    if (before == PlayerMode::Playing) {
+        player_.play();
+    }
+}
+
+void PlayerCore::rewind() {
+    guard([this] { stepBy(-static_cast<std::int32_t>(state_.stepSeconds) * 1000); });
+}
+
+void PlayerCore::fastForward() {
+    guard([this] { stepBy(static_cast<std::int32_t>(state_.stepSeconds) * 1000); });
+}
+
+void PlayerCore::previousTrack() {
+    guard([this] {
+        state_.trackDirty = true;
+        player_.pauseToggle();
+        if (state_.currentTrack == 0 || state_.currentTrack == 1) {
+            player_.seekTo(player_.trackPosition(player_.tracks()));
+            state_.onLastTrack = true;
+        } else {
+            player_.seekTo(player_.trackPosition(state_.currentTrack - 1));
+            state_.onLastTrack = false;
+        }
+        if (state_.mode == PlayerMode::Playing) {
+            player_.resume();
+        }
+        state_.shownMinutes = 0;
+        state_.shownSeconds = 0;
+    });
+}
+
+void PlayerCore::nextTrack() {
+    guard([this] {
+        showBar(0);
+        player_.pauseToggle();
+        state_.onLastTrack = false;
+        state_.trackDirty = true;
+        if (player_.tracks() > state_.currentTrack) {
+            player_.seekTo(player_.trackPosition(state_.currentTrack + 1));
+        } else {
+            player_.seekTo(player_.trackPosition(1));
+        }
+        if (state_.mode == PlayerMode::Playing) {
+            player_.resume();
+        }
+    });
+}
+
+void PlayerCore::pickTrack(int index) {
+    guard([this, index] {
+        if (index + 1 == state_.currentTrack) {
+            return;
+        }
+        player_.stop();
+        player_.seekTo(player_.trackPosition(index + 1));
+        state_.trackDirty = true;
+        player_.play();
+    });
+}
+
+void PlayerCore::seekToBar(int x, int barWidth) {
+    guard([this, x, barWidth] {
+        bool playAfter = false;
+        if (static_cast<PlayerMode>(player_.mode()) != PlayerMode::Stopped) {
+            player_.pauseToggle();
+            playAfter = true;
+        }
+        const std::int32_t into =
+            scaledRound(x, player_.trackLength(state_.currentTrack), barWidth);
+        player_.seekTo(player_.trackPosition(state_.currentTrack) + into);
+        if (playAfter) {
+            player_.play();
+        }
+    });
+}
+
+void PlayerCore::toggleTimeView() {
+    state_.timeView = state_.timeView == PlayerState::kCountUp ? 0 : PlayerState::kCountUp;
+}

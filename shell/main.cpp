@@ -1,5 +1,0 @@
-#include "shell/program_start.h"
-
-int main(int argc, char** argv) {
-    return runTonalia(argc, argv);
-}

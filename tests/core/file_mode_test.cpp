@@ -1,0 +1,196 @@
+// File mode in the player core: the switch both ways, opening a file and following it, as the
+// view is told them.
+#include "support/core_fixture.h"
+
+namespace {
+
+const QString kWave = QStringLiteral("/music/tune.wav");
+
+class CoreFileMode : public CoreFixture {
+protected:
+    void SetUp() override {
+        CoreFixture::SetUp();
+        disc().tracks = FakeDisc::audioDisc({60000, 30000, 90000, 8000});
+        disc().positionMs = 2000;
+        file = std::make_shared<FakeDisc>();
+        file->tracks = {{0, 20000, true}}; // the file is track 1
+        devices->files[kWave.toStdString()] = file;
+    }
+    PlayerCore& startInFileMode(bool showInfo = false, bool autoPlay = false) {
+        store("ShowInfo", showInfo ? "1" : "0");
+        store("AutoPlay", autoPlay ? "1" : "0");
+        PlayerCore& core = start();
+        tick();
+        core.switchMode();
+        return core;
+    }
+    void open(const QString& path) {
+        dialogs.files.push_back(path);
+        core().openFile();
+    }
+    std::shared_ptr<FakeDisc> file;
+};
+
+TEST_F(CoreFileMode, SwitchingToFileModeAndBackShowsTheDiscAsOnAFreshStart) {
+    PlayerCore& core = startInFileMode();
+    EXPECT_FALSE(core.inCdMode());
+    EXPECT_EQ(view.trackCount, "File Mode");
+    EXPECT_EQ(view.totalTime, "");
+    EXPECT_EQ(view.time, "");
+    EXPECT_EQ(view.trackLine, "");
+    EXPECT_FALSE(view.selectorShown);
+    EXPECT_TRUE(view.selectorItems.isEmpty());
+    EXPECT_TRUE(view.fileModeControls);
+    EXPECT_FALSE(core.discPollRunning());
+    EXPECT_EQ(view.lamp, LampColour::Stopped);
+    EXPECT_TRUE(core.mediaPlayer().autoRewind);
+    EXPECT_TRUE(view.onlyEjectEnabled());
+
+    open(kWave);
+    EXPECT_EQ(dialogs.fileRequests.back().title, "Open File");
+    EXPECT_TRUE(dialogs.fileRequests.back().filter.startsWith("Supported media files |*.wav"));
+    core.switchMode();
+    EXPECT_TRUE(core.inCdMode());
+    EXPECT_FALSE(view.fileModeControls);
+    EXPECT_TRUE(view.selectorShown);
+    EXPECT_EQ(core.mediaPlayer().kind, MediaKind::CdAudio);
+    EXPECT_TRUE(core.mediaPlayer().fileName.empty());
+    EXPECT_FALSE(core.mediaPlayer().autoRewind);
+    EXPECT_FALSE(core.fileProgressRunning());
+    EXPECT_TRUE(core.discPollRunning());
+    EXPECT_EQ(view.trackLine, "Track: ");
+    tick();
+    EXPECT_EQ(view.trackCount, "4 Tracks");
+    EXPECT_EQ(view.totalTime, "Total Play : 3:10");
+    EXPECT_EQ(view.selectorItems.size(), 4);
+    EXPECT_EQ(view.time, "0:00");
+    EXPECT_TRUE(dialogs.errors.isEmpty()) << dialogs.errors.join("; ").toStdString();
+}
+
+TEST_F(CoreFileMode, OpeningAFileAndFollowingIt) {
+    PlayerCore& core = startInFileMode(true, true);
+    open(kWave);
+    EXPECT_EQ(file->mode, 2);
+    EXPECT_EQ(view.lamp, LampColour::Playing);
+    for (TransportButton button : {TransportButton::Play, TransportButton::Pause,
+                                   TransportButton::Stop, TransportButton::Eject}) {
+        EXPECT_TRUE(view.isEnabled(button));
+    }
+    EXPECT_FALSE(view.isEnabled(TransportButton::NextTrack));
+    EXPECT_TRUE(core.fileProgressRunning());
+
+    // Each step: the clock moves on, the view shows the percentage of the tick before.
+    const struct {
+        std::int32_t advance;
+        bool countUp;
+        const char* trackLine;
+        const char* title;
+        int bar;
+    } steps[] = {
+        {5000, true, "0%", "0:05     0%", 25},
+        {2000, true, "25%", "0:07     25%", 35},
+        {0, false, "35%", "0:13     35%", 35}, // remaining time counts from the file's length
+    };
+    for (const auto& s : steps) {
+        SCOPED_TRACE(s.title);
+        file->advance(s.advance);
+        if (!s.countUp && state().timeView == PlayerState::kCountUp) {
+            core.toggleTimeView();
+        }
+        core.fileProgressTick();
+        EXPECT_EQ(view.trackLine, s.trackLine);
+        EXPECT_EQ(view.time, ""); // the time label stays empty in file mode
+        EXPECT_EQ(view.title, s.title);
+        EXPECT_EQ(view.bar, s.bar);
+    }
+    // Without the setting the title is the caption.
+    state().showInfoInTitle = false;
+    core.fileProgressTick();
+    EXPECT_EQ(view.title, "Tonalia 3.0");
+    // The end: the lines empty, the bar back at 0.
+    file->advance(60000);
+    core.fileProgressTick();
+    EXPECT_EQ(file->mode, 1);
+    EXPECT_EQ(view.trackLine, "");
+    EXPECT_EQ(view.bar, 0);
+    // Play at the end starts the file again (it rewinds by itself in file mode).
+    file->clearCalls();
+    core.playPause();
+    EXPECT_EQ(file->calls, (Calls{"seek 0", "play"}));
+}
+
+TEST_F(CoreFileMode, ThePauseOfAFileAndTheCdPlayPauseOnIt) {
+    PlayerCore& core = startInFileMode();
+    open(kWave);
+    file->clearCalls();
+    const struct {
+        void (PlayerCore::*command)();
+        bool tickFirst;
+        std::uint8_t modeAfter;
+        std::optional<LampColour> lamp;
+    } presses[] = {
+        {&PlayerCore::filePlayPause, false, 2, LampColour::Playing}, // resume plays when refused
+        {&PlayerCore::filePlayPause, false, 5, LampColour::Paused},
+        {&PlayerCore::filePlayPause, false, 2, LampColour::Playing},
+        {&PlayerCore::playPause, true, 5, LampColour::Paused}, // the mode the tick last read
+        {&PlayerCore::playPause, true, 5, std::nullopt},       // paused: nothing
+    };
+    for (const auto& p : presses) {
+        if (p.tickFirst) {
+            core.fileProgressTick();
+        }
+        view.lamp.reset();
+        (core.*p.command)();
+        EXPECT_EQ(file->mode, p.modeAfter);
+        EXPECT_EQ(view.lamp, p.lamp);
+    }
+    EXPECT_EQ(file->calls, (Calls{"resume", "play", "pause", "resume", "pause"}));
+}
+
+TEST_F(CoreFileMode, CancellingTheDialogLeavesTheFilePlaying) {
+    PlayerCore& core = startInFileMode(false, true);
+    open(kWave);
+    core.openFile(); // no answer queued: cancelled
+    EXPECT_EQ(file->mode, 2);
+    EXPECT_TRUE(core.mediaPlayer().isOpen());
+    EXPECT_EQ(dialogs.fileRequests.back().previous, kWave); // it opened on the last choice
+}
+
+TEST_F(CoreFileMode, ABrokenFileIsReportedAndLeavesNoDeviceOpen) {
+    PlayerCore& core = startInFileMode();
+    devices->fileError = "This file is not a wave file";
+    open(QStringLiteral("/music/notes.txt.wav"));
+    EXPECT_EQ(dialogs.errors, QStringList{"This file is not a wave file"});
+    EXPECT_FALSE(core.mediaPlayer().isOpen());
+    EXPECT_FALSE(view.isEnabled(TransportButton::Play));
+    core.fileProgressTick(); // quiet without a device
+    EXPECT_EQ(dialogs.errors.size(), 1);
+}
+
+TEST_F(CoreFileMode, AFailedSwitchBackCanBeRetried) {
+    PlayerCore& core = startInFileMode();
+    devices->driveBusy = true;
+    core.switchMode();
+    EXPECT_EQ(dialogs.errors.size(), 1);
+    EXPECT_FALSE(core.mediaPlayer().isOpen());
+    EXPECT_FALSE(core.inCdMode());
+    EXPECT_TRUE(view.fileModeControls);
+    EXPECT_FALSE(core.discPollRunning());
+    devices->driveBusy = false;
+    core.switchMode();
+    EXPECT_EQ(dialogs.errors.size(), 1);
+    EXPECT_TRUE(core.inCdMode());
+    tick();
+    EXPECT_EQ(view.trackCount, "4 Tracks");
+}
+
+TEST_F(CoreFileMode, AFileOfZeroLengthShowsTheBarAtZero) {
+    file->tracks = {{0, 0, true}};
+    PlayerCore& core = startInFileMode();
+    open(kWave);
+    core.fileProgressTick();
+    EXPECT_EQ(view.bar, 0);
+    EXPECT_TRUE(dialogs.errors.isEmpty());
+}
+
+} // namespace

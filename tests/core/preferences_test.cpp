@@ -1,0 +1,264 @@
+// The options, skin, colour and volume commands of the player core, with a real settings file.
+#include "support/core_fixture.h"
+
+#include <QDir>
+#include <QFile>
+
+namespace {
+
+class CorePreferences : public CoreFixture {
+protected:
+    void SetUp() override {
+        CoreFixture::SetUp();
+        disc().tracks = FakeDisc::audioDisc({60000, 30000, 90000});
+        disc().positionMs = 2000;
+        sound->volumes[5] = 0x2000'6000;
+        ASSERT_TRUE(files_.isValid());
+    }
+    QString writeFile(const QString& name, const QByteArray& bytes) {
+        const QString path = files_.path() + QLatin1Char('/') + name;
+        QFile file(path);
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(bytes);
+        return path;
+    }
+
+private:
+    QTemporaryDir files_;
+};
+
+TEST_F(CorePreferences, AFreshInstallShowsShowInfoTickedAndOkSwitchesItOn) {
+    PlayerCore& core = start();
+    core.options();
+    ASSERT_TRUE(view.preferences.has_value());
+    EXPECT_TRUE(view.optionsShown);
+    Preferences expected;
+    expected.showInfoInTitle = true;
+    expected.toolTips = true;
+    EXPECT_EQ(*view.preferences, expected);
+    EXPECT_FALSE(state().showInfoInTitle); // the running player does not show it yet
+
+    core.applyPreferences(*view.preferences);
+    EXPECT_FALSE(view.optionsShown);
+    EXPECT_TRUE(state().showInfoInTitle);
+    const std::pair<const char*, const char*> storedValues[] = {
+        {"StopCD", "0"},   {"StayOnTop", "0"}, {"AutoPlay", "0"},    {"ShowInfo", "1"},
+        {"ToolTips", "1"}, {"Secunde", "20"},  {"SoundSource", "5"},
+    };
+    for (const auto& [name, value] : storedValues) {
+        EXPECT_EQ(stored(name), value) << name;
+    }
+}
+
+TEST_F(CorePreferences, OkAppliesEveryChoiceToTheRunningPlayer) {
+    PlayerCore& core = start();
+    tick();
+    core.options();
+    Preferences chosen = *view.preferences;
+    chosen.stopCdOnExit = true;
+    chosen.autoPlay = true;
+    chosen.showInfoInTitle = false;
+    chosen.toolTips = false;
+    chosen.stayOnTop = true;
+    chosen.stepSeconds = 45;
+    chosen.soundSource = 2;
+    view.title = "Track [1] 0:00   0%";
+    view.selected = -1; // the style change lost the selection
+    core.applyPreferences(chosen);
+    EXPECT_TRUE(view.stayOnTop);
+    EXPECT_EQ(view.selected, 0); // the current track is selected again
+    EXPECT_EQ(view.title, "Tonalia 3.0");
+    EXPECT_FALSE(view.hintsShown);
+    EXPECT_FALSE(view.optionsShown);
+    EXPECT_EQ(stored("Secunde"), "45");
+    EXPECT_EQ(stored("SoundSource"), "2");
+    EXPECT_EQ(stored("StopCD"), "1");
+
+    // The new step length at the next fast-forward, the new sound source at the next movement.
+    core.mediaPlayer().setWait(true);
+    disc().positionMs = 10000;
+    disc().clearCalls();
+    core.fastForward();
+    EXPECT_EQ(disc().calls, (Calls{"seek 55000"}));
+    core.setVolume(1000);
+    ASSERT_EQ(sound->sets.size(), 1u);
+    EXPECT_EQ(sound->sets[0], (std::pair<std::int32_t, std::uint32_t>{2, 1000u * 65537u}));
+    EXPECT_EQ(core.volume(), 1000);
+
+    // A restart reads the stored choices.
+    start();
+    EXPECT_TRUE(view.stayOnTop);
+    EXPECT_FALSE(view.hintsShown);
+    EXPECT_TRUE(state().autoPlay);
+    EXPECT_EQ(state().stepSeconds, 45);
+}
+
+TEST_F(CorePreferences, TheNumbersAreTakenFromThePlayerIntoTheirRanges) {
+    const std::pair<const char*, std::int16_t> steps[] = {{"0", 1}, {"61", 60}, {"7", 7}};
+    for (const auto& [secunde, shown] : steps) {
+        useFreshSettingsFolder();
+        store("Secunde", secunde);
+        store("SoundSource", "9");
+        PlayerCore& core = start();
+        core.options();
+        EXPECT_EQ(view.preferences->stepSeconds, shown) << secunde;
+        EXPECT_EQ(view.preferences->soundSource, 5);
+    }
+}
+
+TEST_F(CorePreferences, AStoreFailureDuringOkEndsItThereAndTheDialogStays) {
+    PlayerCore& core = start();
+    core.options();
+    Preferences chosen = *view.preferences;
+    chosen.autoPlay = true;
+    chosen.stepSeconds = 33;
+    QFile::remove(settingsPath());
+    ASSERT_TRUE(QDir().mkpath(settingsPath())); // nothing can be written
+    core.applyPreferences(chosen);
+    ASSERT_EQ(dialogs.errors.size(), 1);
+    EXPECT_TRUE(dialogs.errors[0].startsWith("Failed to set data for 'StopCD'"));
+    EXPECT_TRUE(view.optionsShown);
+    EXPECT_TRUE(state().autoPlay); // taken before the writes
+    EXPECT_EQ(state().stepSeconds, 33);
+    ASSERT_TRUE(QDir(settingsPath()).removeRecursively());
+    core.applyPreferences(chosen);
+    EXPECT_FALSE(view.optionsShown);
+    EXPECT_EQ(stored("Secunde"), "33");
+}
+
+TEST_F(CorePreferences, AValueThatIsNotTextStopsFillingTheDialog) {
+    store("StopCD", "1");
+    store("AutoPlay", "@Variant(\\0\\0\\0\\x2\\0\\0\\0\\x1)");
+    PlayerCore& core = start();
+    dialogs.errors.clear();
+    core.options();
+    EXPECT_EQ(dialogs.errors, QStringList{"Invalid data type for 'AutoPlay'"});
+    EXPECT_FALSE(view.optionsShown);
+    ASSERT_TRUE(view.preferences.has_value());
+    EXPECT_TRUE(view.preferences->stopCdOnExit); // read before the failing value
+}
+
+TEST_F(CorePreferences, StopCdOnExitFollowsTheDialogAsItStands) {
+    const struct {
+        const char* name;
+        bool storedStop;
+        bool loaded;                // the dialog was filled at program start
+        std::optional<bool> edited; // the box as the user left it, without OK
+        bool stops;
+    } cases[] = {
+        {"stored and loaded", true, true, {}, true},
+        {"stored, never loaded", true, false, {}, false},
+        {"not stored", false, true, {}, false},
+        {"ticked without OK", false, true, true, true},
+        {"unticked without OK", true, true, false, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        useFreshSettingsFolder();
+        store("StopCD", c.storedStop ? "1" : "0");
+        PlayerCore& core = start();
+        if (c.loaded) {
+            core.loadPreferences();
+        }
+        if (c.edited) {
+            Preferences shown = core.shownPreferences();
+            shown.stopCdOnExit = *c.edited;
+            core.editPreferences(shown);
+        }
+        core.mediaPlayer().setWait(true);
+        disc().clearCalls();
+        core.shutDown();
+        EXPECT_EQ(disc().calls, c.stops ? Calls{"stop"} : Calls{});
+        EXPECT_FALSE(core.mediaPlayer().isOpen());
+    }
+}
+
+TEST_F(CorePreferences, ResetForgetsTheSkinAndColourOnly) {
+    store("Skin", "nil");
+    store("Color", "255");
+    store("Secunde", "9");
+    PlayerCore& core = start();
+    core.resetSkinAndColour();
+    EXPECT_EQ(stored("Skin"), "");
+    EXPECT_EQ(stored("Color"), "");
+    EXPECT_EQ(stored("Secunde"), "9");
+    EXPECT_EQ(view.windowColour, 255u); // nothing changes on screen
+    start();
+    EXPECT_EQ(view.windowColour, 0x989898u);
+    EXPECT_FALSE(view.skinCleared);
+}
+
+TEST_F(CorePreferences, SkinsThatLoadAndSkinsThatDoNot) {
+    PlayerCore& core = start();
+    const struct {
+        const char* file;
+        QByteArray bytes;
+        const char* error; // empty: loads
+    } cases[] = {
+        {"empty.bmp", QByteArray(), ""},
+        {"photo.jpg", QByteArray("\xFF\xD8\xFF\xE0", 4), "Unknown picture file extension (.jpg)"},
+        {"cut.bmp", QByteArray("BM\x10", 3), "Stream read error"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.file);
+        store("Skin", "");
+        const QString path = writeFile(c.file, c.bytes);
+        dialogs.files.push_back(path);
+        dialogs.errors.clear();
+        view.skin.reset();
+        core.selectSkin();
+        if (QString(c.error).isEmpty()) {
+            EXPECT_TRUE(dialogs.errors.isEmpty()) << dialogs.errors.join("; ").toStdString();
+            ASSERT_TRUE(view.skin.has_value());
+            EXPECT_EQ(stored("Skin"), path);
+        } else {
+            EXPECT_EQ(dialogs.errors, QStringList{c.error});
+            EXPECT_FALSE(view.skin.has_value()); // the old picture stays
+            EXPECT_EQ(stored("Skin"), "");       // nothing is stored
+        }
+        EXPECT_EQ(dialogs.fileRequests.back().title, "Select a skin");
+        EXPECT_EQ(dialogs.fileRequests.back().filter, "Suported Skins|*.bmp");
+    }
+}
+
+TEST_F(CorePreferences, RemoveSkinStoresNil) {
+    PlayerCore& core = start();
+    core.removeSkin();
+    EXPECT_TRUE(view.skinCleared);
+    EXPECT_EQ(stored("Skin"), "nil");
+    start();
+    EXPECT_TRUE(view.skinCleared);
+}
+
+TEST_F(CorePreferences, AColourColoursTheWindowAndBothBrushesAndIsStored) {
+    PlayerCore& core = start();
+    dialogs.colours.push_back(0x563412u);
+    core.selectColour();
+    EXPECT_EQ(dialogs.colourRequests, std::vector<std::uint32_t>{0u}); // black the first time
+    EXPECT_EQ(view.windowColour, 0x563412u);
+    EXPECT_EQ(view.brushColour, 0x563412u);
+    EXPECT_EQ(view.focusRequests, 1);
+    EXPECT_EQ(stored("Color"), QString::number(0x563412));
+    core.selectColour(); // cancelled: nothing changes
+    EXPECT_EQ(dialogs.colourRequests.back(), 0x563412u);
+    EXPECT_EQ(stored("Color"), QString::number(0x563412));
+}
+
+TEST_F(CorePreferences, TheVolumeSetsBothChannelsOfTheChosenSource) {
+    PlayerCore& core = start();
+    EXPECT_EQ(core.volume(), (0x2000 + 0x6000) / 2);
+    for (const auto& [position, value] : std::vector<std::pair<int, std::uint32_t>>{
+             {65535, 0xFFFF'FFFFu}, {0, 0u}, {150, 150u * 65537u}}) {
+        core.setVolume(position);
+        EXPECT_EQ(sound->sets.back(), (std::pair<std::int32_t, std::uint32_t>{5, value}));
+    }
+}
+
+TEST_F(CorePreferences, AboutAsksForAnotherBoxEachTime) {
+    PlayerCore& core = start();
+    core.about();
+    core.about();
+    EXPECT_EQ(view.aboutBoxes, 2);
+}
+
+} // namespace

@@ -1,0 +1,148 @@
+// Start-up of the player core: the stored settings as the view is told them, and the retry
+// while another program holds the drive.
+#include "support/core_fixture.h"
+
+namespace {
+
+class CoreStartup : public CoreFixture {
+protected:
+    void SetUp() override {
+        CoreFixture::SetUp();
+        disc().tracks = FakeDisc::audioDisc({60000, 30000, 90000});
+        disc().positionMs = 2000;
+        sound->volumes[5] = 0x8000'4000; // left 0x4000, right 0x8000
+    }
+};
+
+TEST_F(CoreStartup, AFreshUserGetsEveryDefault) {
+    PlayerCore& core = start();
+    EXPECT_TRUE(dialogs.errors.isEmpty()) << dialogs.errors.join("; ").toStdString();
+    EXPECT_EQ(view.trackLine, "Wait");
+    EXPECT_EQ(view.time, "Loading...");
+    EXPECT_TRUE(view.modeButtonShown);
+    EXPECT_TRUE(core.discPollRunning());
+    EXPECT_FALSE(core.retryRunning());
+    EXPECT_TRUE(core.inCdMode());
+    EXPECT_FALSE(view.skin.has_value()); // the built-in skin stays
+    EXPECT_EQ(view.windowColour, 0x989898u);
+    EXPECT_EQ(view.brushColour, 0x989898u);
+    EXPECT_TRUE(view.hintsShown);
+    EXPECT_FALSE(view.stayOnTop);
+    EXPECT_EQ(view.volume, (0x4000 + 0x8000) / 2);
+    EXPECT_EQ(core.volume(), (0x4000 + 0x8000) / 2);
+    EXPECT_TRUE(sound->sets.empty()); // start-up never changes the volume
+    EXPECT_EQ(core.mediaPlayer().timeFormat(), TimeFormat::Milliseconds);
+    EXPECT_TRUE(core.isEnabled(TransportButton::Play)); // as the window's buttons start
+    // The first tick shows the disc; the step length is the default 20 s.
+    tick();
+    EXPECT_EQ(view.trackCount, "3 Tracks");
+    disc().clearCalls();
+    core.mediaPlayer().setWait(true);
+    core.fastForward();
+    EXPECT_EQ(disc().calls, (Calls{"seek 22000"}));
+}
+
+TEST_F(CoreStartup, EachStoredSettingReachesTheView) {
+    const struct {
+        const char* name;
+        const char* value;
+        void (*check)(const FakeView&, const QStringList& errors);
+    } cases[] = {
+        {"Color", "0",
+         [](const FakeView& v, const QStringList&) {
+             EXPECT_EQ(v.windowColour, 0u);
+             EXPECT_FALSE(v.brushColour.has_value()); // the selector keeps its own colour
+         }},
+        {"Color", "255",
+         [](const FakeView& v, const QStringList&) { EXPECT_EQ(v.brushColour, 255u); }},
+        {"ToolTips", "0",
+         [](const FakeView& v, const QStringList&) { EXPECT_FALSE(v.hintsShown); }},
+        {"StayOnTop", "1", [](const FakeView& v, const QStringList&) { EXPECT_TRUE(v.stayOnTop); }},
+        {"Skin", "nil", [](const FakeView& v, const QStringList&) { EXPECT_TRUE(v.skinCleared); }},
+        {"Skin", "",
+         [](const FakeView& v, const QStringList& errors) {
+             EXPECT_FALSE(v.skin.has_value());
+             EXPECT_TRUE(errors.isEmpty());
+         }},
+        {"Skin", "NIL",
+         [](const FakeView& v, const QStringList& errors) {
+             EXPECT_FALSE(v.skin.has_value());
+             EXPECT_EQ(errors, QStringList{"Unknown picture file extension (.)"});
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.name) + "=" + c.value);
+        useFreshSettingsFolder();
+        store(c.name, c.value);
+        start();
+        c.check(view, dialogs.errors);
+        dialogs.errors.clear();
+    }
+}
+
+TEST_F(CoreStartup, AMissingSkinIsReportedAndTheRestStillApplies) {
+    store("Skin", "/nowhere/moved.bmp");
+    store("Secunde", "5");
+    store("AutoPlay", "1");
+    store("ShowInfo", "1");
+    store("Color", "255");
+    PlayerCore& core = start();
+    EXPECT_EQ(dialogs.errors, QStringList{"Cannot open file /nowhere/moved.bmp"});
+    EXPECT_FALSE(view.skin.has_value());
+    EXPECT_EQ(view.windowColour, 255u);
+    EXPECT_EQ(state().stepSeconds, 5);
+    EXPECT_TRUE(state().autoPlay);
+    EXPECT_TRUE(state().showInfoInTitle);
+    EXPECT_EQ(core.windowColour(), 255u);
+    EXPECT_EQ(stored("Skin"), "/nowhere/moved.bmp"); // nothing is lost
+}
+
+TEST_F(CoreStartup, AValueThatIsNotTextStopsStartUpAtItsRead) {
+    store("AutoPlay", "@Variant(\\0\\0\\0\\x2\\0\\0\\0\\x1)");
+    store("Secunde", "9");
+    store("ShowInfo", "1");
+    store("StayOnTop", "1");
+    PlayerCore& core = start();
+    EXPECT_EQ(dialogs.errors, QStringList{"Invalid data type for 'AutoPlay'"});
+    EXPECT_EQ(state().stepSeconds, 9);     // read before it
+    EXPECT_FALSE(state().showInfoInTitle); // not read after it
+    EXPECT_FALSE(view.stayOnTop);
+    EXPECT_TRUE(core.discPollRunning()); // the monitor runs regardless
+}
+
+TEST_F(CoreStartup, TheDriveHeldThenReleased) {
+    devices->driveBusy = true;
+    PlayerCore& core = start();
+    EXPECT_EQ(view.trackLine, "Wait");
+    EXPECT_EQ(view.time, "Drive in use");
+    EXPECT_FALSE(view.modeButtonShown);
+    EXPECT_FALSE(core.discPollRunning());
+    EXPECT_TRUE(core.retryRunning());
+    for (TransportButton button : kTransportButtons) {
+        EXPECT_FALSE(core.isEnabled(button));
+        EXPECT_FALSE(view.isEnabled(button));
+    }
+    EXPECT_FALSE(view.windowColour.has_value()); // nothing applied yet
+    EXPECT_TRUE(dialogs.errors.isEmpty());
+
+    core.retryTick();
+    EXPECT_EQ(view.time, "Drive in use");
+    devices->driveBusy = false;
+    core.retryTick();
+    EXPECT_EQ(view.time, "Loading...");
+    EXPECT_TRUE(view.modeButtonShown);
+    EXPECT_FALSE(core.retryRunning());
+    EXPECT_TRUE(core.discPollRunning());
+    EXPECT_EQ(view.windowColour, 0x989898u);
+    EXPECT_TRUE(dialogs.errors.isEmpty());
+}
+
+TEST_F(CoreStartup, ACommandWithoutADeviceShowsTheDeviceError) {
+    devices->driveBusy = true;
+    PlayerCore& core = start();
+    core.stop();
+    core.nextTrack();
+    EXPECT_EQ(dialogs.errors, (QStringList{"No MCI device open", "No MCI device open"}));
+}
+
+} // namespace

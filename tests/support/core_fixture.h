@@ -1,0 +1,79 @@
+#pragma once
+// The player core alone: a fake view and dialogs, the fake drive with its clock, fake sound
+// sources, and a real settings file in a temporary XDG_CONFIG_HOME. No widget.
+
+#include "core/player_core.h"
+#include "support/core_access.h"
+#include "support/fake_devices.h"
+#include "support/fake_view.h"
+#include "support/settings_file.h"
+
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+class CoreFixture : public testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(configDir_.isValid());
+        savedConfigHome_ = qgetenv("XDG_CONFIG_HOME");
+        useSettingsFolder(configDir_.path());
+    }
+    void TearDown() override {
+        core_.reset();
+        qputenv("XDG_CONFIG_HOME", savedConfigHome_);
+    }
+
+    // Makes the core and runs its start-up. Call after arranging the devices and settings.
+    PlayerCore& start() {
+        core_.reset();
+        view = FakeView();
+        core_ = std::make_unique<PlayerCore>(PlayerDevices{devices, sound}, view, dialogs);
+        core_->start();
+        return *core_;
+    }
+    PlayerCore& core() { return *core_; }
+    PlayerState& state() { return PlayerCoreTestAccess::state(*core_); }
+
+    void store(const QString& name, const QString& value) {
+        storeRawSetting(settingsPath(), name, value);
+    }
+    QString stored(const QString& name) const { return storedRawSetting(settingsPath(), name); }
+    QString settingsPath() const { return configHome_ + "/Quorvane.conf"; }
+    // A settings file of its own for a case of a table: a value rewritten within the same
+    // moment with the same length is not always seen again by the store's reader.
+    void useFreshSettingsFolder() {
+        useSettingsFolder(configDir_.path() + "/case" + QString::number(++folders_));
+    }
+
+    FakeDisc& disc() { return *devices->cd; }
+    void tick() { core_->discPollTick(); }
+    // One second of the clock, then the tick that follows it.
+    void second() {
+        disc().advance(1000);
+        tick();
+    }
+
+    using Calls = std::vector<std::string>;
+
+    std::shared_ptr<FakeDeviceFactory> devices = std::make_shared<FakeDeviceFactory>();
+    std::shared_ptr<FakeAuxAudio> sound = std::make_shared<FakeAuxAudio>();
+    FakeView view;
+    FakePlayerDialogs dialogs;
+
+private:
+    void useSettingsFolder(const QString& folder) {
+        configHome_ = folder;
+        qputenv("XDG_CONFIG_HOME", folder.toUtf8());
+    }
+
+    QTemporaryDir configDir_;
+    QString configHome_;
+    int folders_ = 0;
+    QByteArray savedConfigHome_;
+    std::unique_ptr<PlayerCore> core_;
+};

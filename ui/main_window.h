@@ -1,0 +1,134 @@
+#pragma once
+// The main window: its controls at their fixed places, its caption bar and popup menu. It is a
+// view of the player core: user actions go to the core's commands, and the core tells it what
+// to show.
+
+#include "core/player_core.h"
+#include "core/player_view.h"
+#include "platform/ui/dialogs.h"
+#include "ui/menu_table.h"
+#include "ui/window_dialogs.h"
+
+#include <QWidget>
+
+#include <memory>
+#include <vector>
+
+class AboutBox;
+class AutoLabel;
+class BevelLine;
+class CaptionBar;
+class Lamp;
+class OptionsDialog;
+class PictureBox;
+class PositionBar;
+class QAction;
+class QMenu;
+class SpeedButton;
+class TrackSelector;
+class VolumeSlider;
+
+// What the window needs from the system; the program passes the real ones, tests fakes.
+struct MainWindowDeps {
+    std::shared_ptr<MediaDeviceFactory> devices;
+    std::shared_ptr<AuxAudio> sound;
+    std::shared_ptr<Dialogs> dialogs;
+};
+
+// The main window's controls, bottom of the stacking order first. Tests read them.
+struct MainWindowControls {
+    QWidget* client = nullptr; // the 231 x 72 client area below the caption bar
+    CaptionBar* captionBar = nullptr;
+    PictureBox* skin = nullptr;
+    SpeedButton* playButton = nullptr;
+    SpeedButton* pauseButton = nullptr;
+    SpeedButton* stopButton = nullptr;
+    SpeedButton* ejectButton = nullptr;
+    SpeedButton* rewindButton = nullptr;
+    SpeedButton* fastForwardButton = nullptr;
+    SpeedButton* previousTrackButton = nullptr;
+    SpeedButton* nextTrackButton = nullptr;
+    AutoLabel* trackLine = nullptr;
+    AutoLabel* timeLabel = nullptr;
+    AutoLabel* trackCountLabel = nullptr;
+    AutoLabel* totalTimeLabel = nullptr;
+    BevelLine* divider = nullptr;
+    Lamp* lamp = nullptr;
+    SpeedButton* modeButton = nullptr;
+    PositionBar* positionBar = nullptr;
+    TrackSelector* trackSelector = nullptr;
+    VolumeSlider* volumeSlider = nullptr;
+    QMenu* menu = nullptr;
+    std::vector<QAction*> menuActions; // in menu order
+};
+
+class MainWindow : public QWidget, private PlayerView {
+    Q_OBJECT
+public:
+    static constexpr int kClientWidth = 231;
+    static constexpr int kClientHeight = 72;
+
+    // Makes the controls, the hidden options dialog's owner and the core, then runs start-up.
+    explicit MainWindow(MainWindowDeps deps, QWidget* parent = nullptr);
+    ~MainWindow() override;
+
+    PlayerCore& core() { return core_; }
+    const MainWindowControls& controls() const { return c_; }
+    // The controls whose hints the tool-tip choice turns off and on, in order.
+    std::vector<QWidget*> hintedControls() const;
+
+    // Makes the hidden options dialog (program start) and fills it from the store.
+    void createOptionsDialog();
+    OptionsDialog* optionsDialog() const { return options_; }
+    AboutBox* lastAboutBox() const { return about_; } // the about box made last
+
+    // Runs a menu command, as its item or shortcut does.
+    void runMenuCommand(MenuCommand command);
+    // Runs the item whose shortcut is key with modifiers; true when an item matched.
+    bool dispatchShortcut(int key, Qt::KeyboardModifiers modifiers);
+    void minimise();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void buildControls();
+    void buildMenu();
+    void bindControls();
+    SpeedButton* button(TransportButton which) const;
+
+    // PlayerView
+    void showTrackLine(const QString& text) override;
+    void showTime(const QString& text) override;
+    void showTrackCount(const QString& text) override;
+    void showTotalTime(const QString& text) override;
+    void showPosition(int percent) override;
+    void showLamp(LampColour colour) override;
+    void showTitle(const QString& title) override;
+    void enableButton(TransportButton which, bool enabled) override;
+    void showFileModeControls(bool fileMode) override;
+    void showModeButton() override;
+    void fillTrackSelector(int count) override;
+    void clearTrackSelector() override;
+    void selectTrack(int index) override;
+    void showTrackSelector(bool shown) override;
+    void showHints(bool shown) override;
+    void showWindowColour(std::uint32_t colour) override;
+    void showBrushColour(std::uint32_t colour) override;
+    void focusBrushedControls() override;
+    void showSkin(const QImage& picture) override;
+    void clearSkin() override;
+    void showVolume(int position) override;
+    void setStayOnTop(bool onTop) override;
+    void showPreferences(const Preferences& preferences) override;
+    void showOptions() override;
+    void hideOptions() override;
+    void showAbout() override;
+
+    MainWindowControls c_;
+    WindowDialogs dialogs_;
+    PlayerCore core_;
+    OptionsDialog* options_ = nullptr;
+    AboutBox* about_ = nullptr;
+};

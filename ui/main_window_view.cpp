@@ -1,0 +1,184 @@
+// What the player core tells the main window, shown on its controls.
+#include "platform/ui/app_title.h"
+#include "platform/ui/auto_label.h"
+#include "platform/ui/hints.h"
+#include "platform/ui/lamp.h"
+#include "platform/ui/picture_box.h"
+#include "platform/ui/position_bar.h"
+#include "platform/ui/speed_button.h"
+#include "platform/ui/track_selector.h"
+#include "platform/ui/volume_slider.h"
+#include "ui/about_box.h"
+#include "ui/colour_value.h"
+#include "ui/main_window.h"
+#include "ui/options_dialog.h"
+
+#include <QStringList>
+
+SpeedButton* MainWindow::button(TransportButton which) const {
+    switch (which) {
+    case TransportButton::Play:
+        return c_.playButton;
+    case TransportButton::Pause:
+        return c_.pauseButton;
+    case TransportButton::Stop:
+        return c_.stopButton;
+    case TransportButton::Rewind:
+        return c_.rewindButton;
+    case TransportButton::FastForward:
+        return c_.fastForwardButton;
+    case TransportButton::PreviousTrack:
+        return c_.previousTrackButton;
+    case TransportButton::NextTrack:
+        return c_.nextTrackButton;
+    case TransportButton::Eject:
+        return c_.ejectButton;
+    }
+    return nullptr;
+}
+
+void MainWindow::showTrackLine(const QString& text) {
+    c_.trackLine->setText(text);
+}
+
+void MainWindow::showTime(const QString& text) {
+    c_.timeLabel->setText(text);
+}
+
+void MainWindow::showTrackCount(const QString& text) {
+    c_.trackCountLabel->setText(text);
+}
+
+void MainWindow::showTotalTime(const QString& text) {
+    c_.totalTimeLabel->setText(text);
+}
+
+void MainWindow::showPosition(int percent) {
+    c_.positionBar->setPosition(percent);
+}
+
+void MainWindow::showLamp(LampColour colour) {
+    c_.lamp->setBrushColor(colorFromValue(colour));
+}
+
+void MainWindow::showTitle(const QString& title) {
+    app_title::set(title);
+}
+
+void MainWindow::enableButton(TransportButton which, bool enabled) {
+    button(which)->setEnabled(enabled);
+}
+
+void MainWindow::showFileModeControls(bool fileMode) {
+    // In file mode the Eject button opens a file and the Pause button follows the file's mode;
+    // the Play button and every shortcut keep the CD commands.
+    if (fileMode) {
+        c_.ejectButton->OnClick = [this] { core_.openFile(); };
+        hints::set(c_.ejectButton, QStringLiteral("Open File"));
+        c_.pauseButton->OnClick = [this] { core_.filePlayPause(); };
+    } else {
+        c_.ejectButton->OnClick = [this] { core_.eject(); };
+        hints::set(c_.ejectButton, QStringLiteral("Eject"));
+        c_.playButton->OnClick = [this] { core_.playPause(); };
+        c_.pauseButton->OnClick = [this] { core_.playPause(); };
+    }
+}
+
+void MainWindow::showModeButton() {
+    c_.modeButton->show();
+}
+
+void MainWindow::fillTrackSelector(int count) {
+    QStringList items;
+    for (int i = 1; i <= count; ++i) {
+        items << QString::number(i);
+    }
+    c_.trackSelector->clear();
+    c_.trackSelector->addItems(items);
+    c_.trackSelector->setCurrentIndex(-1);
+}
+
+void MainWindow::clearTrackSelector() {
+    c_.trackSelector->clear();
+}
+
+void MainWindow::selectTrack(int index) {
+    c_.trackSelector->setCurrentIndex(index);
+}
+
+void MainWindow::showTrackSelector(bool shown) {
+    c_.trackSelector->setVisible(shown);
+}
+
+void MainWindow::showHints(bool shown) {
+    for (QWidget* control : hintedControls()) {
+        hints::show(control, shown);
+    }
+}
+
+void MainWindow::showWindowColour(std::uint32_t colour) {
+    QPalette palette = c_.client->palette();
+    palette.setColor(QPalette::Window, colorFromValue(colour));
+    c_.client->setPalette(palette);
+}
+
+void MainWindow::showBrushColour(std::uint32_t colour) {
+    c_.volumeSlider->setBrushColor(colorFromValue(colour));
+    c_.trackSelector->setBrushColor(colorFromValue(colour));
+}
+
+void MainWindow::focusBrushedControls() {
+    if (c_.trackSelector->isVisibleTo(this) && c_.trackSelector->isEnabled()) {
+        c_.trackSelector->setFocus();
+    }
+    if (c_.volumeSlider->isVisibleTo(this) && c_.volumeSlider->isEnabled()) {
+        c_.volumeSlider->setFocus();
+    }
+}
+
+void MainWindow::showSkin(const QImage& picture) {
+    c_.skin->setPicture(picture);
+}
+
+void MainWindow::clearSkin() {
+    c_.skin->clearPicture();
+}
+
+void MainWindow::showVolume(int position) {
+    c_.volumeSlider->setPositionSilently(position);
+}
+
+void MainWindow::setStayOnTop(bool onTop) {
+    const bool wasVisible = isVisible();
+    setWindowFlag(Qt::WindowStaysOnTopHint, onTop);
+    // Changing a window's flags hides it; show it again where it was.
+    if (wasVisible) {
+        show();
+    }
+}
+
+void MainWindow::showPreferences(const Preferences& preferences) {
+    if (!options_) {
+        options_ = new OptionsDialog(core_, this);
+    }
+    options_->showPreferences(preferences);
+}
+
+void MainWindow::showOptions() {
+    if (!options_) {
+        options_ = new OptionsDialog(core_, this);
+    }
+    options_->show();
+}
+
+void MainWindow::hideOptions() {
+    if (options_) {
+        options_->hide();
+    }
+}
+
+void MainWindow::showAbout() {
+    // Each command makes another box, owned by the main window; earlier ones stay alive.
+    about_ = new AboutBox(this);
+    about_->show();
+}
