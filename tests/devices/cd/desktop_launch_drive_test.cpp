@@ -2,7 +2,7 @@
 // image, and an empty value, which a start from the menu leaves, is the default drive.
 #include "cd_images.h"
 
-#include "shell/command_line.h"
+#include "app/command_line.h"
 
 #include <QUrl>
 #include <gtest/gtest.h>

@@ -78,7 +78,7 @@ TEST_P(NotAFileTest, IsRefusedWithAMessageAndLeavesNoDeviceOpen) {
     const PipeUnblocker unblock(path); // without the check, opening would wait for a writer
 
     auto player = filePlayer();
-    player->FileName = path;
+    player->fileName = path;
     try {
         player->open();
         FAIL() << "opened " << kind;
@@ -100,7 +100,7 @@ INSTANTIATE_TEST_SUITE_P(Kinds, NotAFileTest,
 
 TEST(FileOpen, ADeviceNodeIsRefused) {
     auto player = filePlayer();
-    player->FileName = "/dev/null";
+    player->fileName = "/dev/null";
     EXPECT_THROW(player->open(), DeviceOpenError);
     EXPECT_FALSE(player->isOpen());
 }
