@@ -85,7 +85,7 @@ include(CPack)
 
 # Tests: the desktop's own validators, and the installed copy started from a scratch prefix.
 # They check files and the install, not code paths, so the sanitizer build does not repeat them.
-if(TONALIA_SANITIZE)
+if(NOT TONALIA_PLAIN_BUILD)
     return()
 endif()
 find_program(DESKTOP_FILE_VALIDATE desktop-file-validate REQUIRED)

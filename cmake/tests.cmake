@@ -13,11 +13,20 @@ target_compile_definitions(tonalia_test_support PUBLIC
 target_link_libraries(tonalia_test_support PUBLIC tonalia_core GTest::gtest GTest::gmock)
 
 set(TONALIA_TEST_ENV "QT_QPA_PLATFORM=offscreen" "TONALIA_AUDIO_SINK=null"
-    "ASAN_OPTIONS=detect_leaks=0" "UBSAN_OPTIONS=print_stacktrace=1" "LC_ALL=C.UTF-8")
+    "ASAN_OPTIONS=detect_leaks=1"
+    "TSAN_OPTIONS=suppressions=${CMAKE_SOURCE_DIR}/tests/sanitizers/tsan.supp:second_deadlock_stack=1"
+    "LSAN_OPTIONS=suppressions=${CMAKE_SOURCE_DIR}/tests/sanitizers/lsan.supp:print_suppressions=0" "UBSAN_OPTIONS=print_stacktrace=1" "LC_ALL=C.UTF-8")
 
 # tonalia_add_test_suite(NAME folder...): one test program from the .cpp files of the folders
 # under tests/ (not recursive), with tests/support/main.cpp as its main.
+# The ThreadSanitizer build runs the suites where threads meet: the devices (reader, GStreamer
+# streaming and bus threads), the core and the settings store.
+set(TONALIA_TSAN_SUITES cd_device_tests file_device_tests core_tests unit_tests)
+
 function(tonalia_add_test_suite name)
+    if(TONALIA_TSAN AND NOT name IN_LIST TONALIA_TSAN_SUITES)
+        return()
+    endif()
     set(sources)
     foreach(folder ${ARGN})
         file(GLOB found CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/${folder}/*.cpp)
@@ -46,7 +55,7 @@ tonalia_add_test_suite(window_tests window)
 # The code style and the layers are checked, not only advised; once, in the normal build (the
 # sanitizer build would check the same files again). The player core never includes a widget or
 # a window; platform/ never the layers above it.
-if(NOT TONALIA_SANITIZE)
+if(TONALIA_PLAIN_BUILD)
     add_test(NAME clang_format COMMAND ${CMAKE_SOURCE_DIR}/scripts/check-format)
     add_test(NAME layers COMMAND ${CMAKE_SOURCE_DIR}/scripts/check-layers)
 endif()

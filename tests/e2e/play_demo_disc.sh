@@ -76,6 +76,6 @@ if kill -0 "$program" 2>/dev/null; then
     echo "FAIL: the close box did not end the program" >&2
     exit 1
 fi
-wait "$program" || { echo "FAIL: the program ended with an error" >&2; exit 1; }
+wait "$program" || { echo "FAIL: the program ended with an error" >&2; cat "$work/out.log" >&2; exit 1; }
 program=""
 echo "ok: closed"
