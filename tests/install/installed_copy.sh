@@ -7,19 +7,8 @@ set -euo pipefail
 build=$(realpath "$1")
 app_id=$2
 
-if [ -z "${DISPLAY:-}" ] || [ "${TONALIA_E2E_OWN_DISPLAY:-}" != 1 ]; then
-    export TONALIA_E2E_OWN_DISPLAY=1
-    exec xvfb-run -a -s "-screen 0 800x600x24" "$0" "$@"
-fi
-unset QT_QPA_PLATFORM
-
-work=$(mktemp -d)
-program=""
-cleanup() {
-    [ -n "$program" ] && kill "$program" 2>/dev/null || true
-    rm -rf "$work"
-}
-trap cleanup EXIT
+# shellcheck source=../support/x_session.sh
+source "$(dirname "$0")/../support/x_session.sh"
 fail() {
     echo "FAIL: $*" >&2
     [ -f "$work/out.log" ] && cat "$work/out.log" >&2
