@@ -33,3 +33,15 @@ target_compile_options(cue_fuzzer PRIVATE ${TONALIA_WARNINGS} ${TONALIA_FUZZ_FLA
 target_link_options(cue_fuzzer PRIVATE ${TONALIA_FUZZ_FLAGS})
 target_link_libraries(cue_fuzzer PRIVATE PkgConfig::CUE ${CMAKE_DL_LIBS})
 add_dependencies(fuzz_targets cue_fuzzer)
+
+# The settings file: the INI text reader and writer and the stored-integer rules, from hostile
+# files.
+add_executable(settings_fuzzer ${CMAKE_SOURCE_DIR}/fuzz/settings_fuzzer.cpp
+               ${CMAKE_SOURCE_DIR}/platform/settings/ini_text.cpp
+               ${CMAKE_SOURCE_DIR}/platform/settings/settings_integer.cpp)
+set_target_properties(settings_fuzzer PROPERTIES AUTOMOC OFF)
+target_include_directories(settings_fuzzer PRIVATE ${CMAKE_SOURCE_DIR})
+target_compile_options(settings_fuzzer PRIVATE ${TONALIA_WARNINGS} ${TONALIA_FUZZ_FLAGS})
+target_link_options(settings_fuzzer PRIVATE ${TONALIA_FUZZ_FLAGS})
+target_link_libraries(settings_fuzzer PRIVATE Qt6::Core)
+add_dependencies(fuzz_targets settings_fuzzer)
