@@ -52,6 +52,17 @@ tonalia_add_test_suite(unit_tests unit)
 tonalia_add_test_suite(core_tests core)
 tonalia_add_test_suite(window_tests window)
 
+# Window tests whose fault shows only on a real window system (the offscreen platform keeps a
+# native window that X11 recreates), run again on a virtual X server.
+find_program(XVFB_RUN xvfb-run)
+if(XVFB_RUN)
+    add_test(NAME window_tests_on_x11
+             COMMAND ${XVFB_RUN} -a env QT_QPA_PLATFORM=xcb $<TARGET_FILE:window_tests>
+                     --gtest_filter=*KeepsItsOwner*)
+    set_tests_properties(window_tests_on_x11 PROPERTIES TIMEOUT 300 ENVIRONMENT
+                         "TONALIA_AUDIO_SINK=null;LC_ALL=C.UTF-8")
+endif()
+
 # The code style and the layers are checked, not only advised; once, in the normal build (the
 # sanitizer build would check the same files again). The player core never includes a widget or
 # a window; platform/ never the layers above it.

@@ -23,7 +23,17 @@ void PlayerCore::readPreferences() {
 }
 
 void PlayerCore::loadPreferences() {
-    guard([this] { readPreferences(); });
+    // At program start only "Stop CD on exit" is needed, so that closing the window can honour
+    // it before the dialog was ever opened. The other boxes are read when the dialog opens, and
+    // start-up has read what it uses itself, so a broken value raises no second box here. A
+    // broken StopCD leaves the box unticked; opening the dialog reports it.
+    try {
+        shown_.stopCdOnExit =
+            settings().readBool(kSettingsSection, QStringLiteral("StopCD"), false);
+    } catch (const std::exception&) {
+        shown_.stopCdOnExit = false;
+    }
+    view_.showPreferences(shown_);
 }
 
 void PlayerCore::options() {

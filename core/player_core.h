@@ -73,7 +73,7 @@ public:
     void setVolume(int position); // the user moved the volume slider (0 to 65535)
 
     // --- options and the rest
-    void loadPreferences(); // fills the options dialog from the store (program start)
+    void loadPreferences(); // program start: reads the stored "Stop CD on exit" only
     void options();         // fills the options dialog from the store and shows it
     void editPreferences(const Preferences& shown);   // the dialog's boxes as they stand now
     void applyPreferences(const Preferences& chosen); // OK: apply, store, hide

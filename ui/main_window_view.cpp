@@ -14,6 +14,7 @@
 #include "ui/options_dialog.h"
 
 #include <QStringList>
+#include <QWindow>
 
 SpeedButton* MainWindow::button(TransportButton which) const {
     switch (which) {
@@ -149,11 +150,14 @@ void MainWindow::showVolume(int position) {
 }
 
 void MainWindow::setStayOnTop(bool onTop) {
-    const bool wasVisible = isVisible();
-    setWindowFlag(Qt::WindowStaysOnTopHint, onTop);
-    // Changing a window's flags hides it; show it again where it was.
-    if (wasVisible) {
-        show();
+    // Changing the flags the usual way would recreate the native window, and the about boxes
+    // and the options dialog would lose their owner. The window keeps its native window and
+    // only the window system hears of the new flag.
+    Qt::WindowFlags flags = windowFlags();
+    flags.setFlag(Qt::WindowStaysOnTopHint, onTop);
+    overrideWindowFlags(flags);
+    if (QWindow* native = windowHandle()) {
+        native->setFlags(flags);
     }
 }
 

@@ -21,6 +21,11 @@ int unshifted(int key) {
 } // namespace
 
 const MenuItem* menuItemForKey(int key, Qt::KeyboardModifiers modifiers) {
+    // No shortcut lives on the numeric keypad: its decimal key reports the same key code as the
+    // main keyboard's "." (or "," on some layouts) and must not skip to the next track.
+    if (modifiers.testFlag(Qt::KeypadModifier)) {
+        return nullptr;
+    }
     const int plain = unshifted(key);
     const Qt::KeyboardModifiers wanted =
         modifiers & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);

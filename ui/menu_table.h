@@ -64,5 +64,6 @@ constexpr bool menuTableFollowsTheCommands() {
 }
 static_assert(menuTableFollowsTheCommands());
 
-// The first item whose shortcut is key with modifiers (Shift and keypad ignored), if any.
+// The first item whose shortcut is key with modifiers (Shift ignored), if any. Keys of the
+// numeric keypad match no item.
 const MenuItem* menuItemForKey(int key, Qt::KeyboardModifiers modifiers);

@@ -72,6 +72,9 @@ OptionsDialog::OptionsDialog(PlayerCore& core, QWidget* owner)
     c_.sourceLabel = new QLabel(QStringLiteral("Select sound source for volume setting (try it "
                                                "if the volume trackbar doesn't work)"),
                                 this);
+    // The note was laid out for the narrow letters of the window's font; where that font is
+    // missing a narrow fallback keeps it whole in its two lines.
+    c_.sourceLabel->setFont(narrowWindowFont(11));
     c_.sourceLabel->setWordWrap(true);
     c_.sourceLabel->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     c_.sourceLabel->setGeometry(64, 128, 200, 26);

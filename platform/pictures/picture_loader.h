@@ -26,11 +26,16 @@ public:
 };
 
 namespace picture_limits {
-// A larger file is refused as bad content.
-inline constexpr std::int64_t kMaxFileBytes = 64 * 1024 * 1024;
-// The largest width or height of a bitmap, and of the drawing a metafile is played into.
+// The memory one decoded picture may take: what Qt's own image reader allows by default
+// (QImageReader::allocationLimit, 256 MB), at four bytes a pixel.
+inline constexpr std::int64_t kMaxImageBytes = 256LL * 1024 * 1024;
+// A larger file is refused as bad content; the megabyte over the image's budget leaves room
+// for the headers and colour table of the largest bitmap.
+inline constexpr std::int64_t kMaxFileBytes = kMaxImageBytes + 1024 * 1024;
+// The largest width or height of a bitmap, and its pixels.
 inline constexpr int kMaxBitmapSide = 16384;
-inline constexpr std::int64_t kMaxBitmapPixels = 4096LL * 4096LL;
+inline constexpr std::int64_t kMaxBitmapPixels = kMaxImageBytes / 4;
+// The largest width or height of the drawing a metafile is played into.
 inline constexpr int kMaxMetafileSide = 4096;
 // Records played from one metafile; the rest is skipped.
 inline constexpr std::int64_t kMaxMetafileRecords = 1000000;

@@ -1,5 +1,6 @@
 #include "platform/sound/alsa_aux_audio.h"
 
+#include "platform/sound/mixer_levels.h"
 #include "platform/sound/output_volume.h"
 
 #include <alsa/asoundlib.h>
@@ -7,6 +8,9 @@
 #include <cmath>
 
 namespace {
+
+using mixer_levels::fromLevel;
+using mixer_levels::toLevel;
 
 // ALSA prints its complaints (no card, no such control) on standard error; the volume layer
 // fails silently instead.
@@ -58,19 +62,6 @@ public:
     }
 
 private:
-    static std::uint16_t toLevel(long value, long min, long max) {
-        if (max <= min) {
-            return 0;
-        }
-        return static_cast<std::uint16_t>(std::lround(static_cast<double>(value - min) * 65535.0 /
-                                                      static_cast<double>(max - min)));
-    }
-
-    static long fromLevel(unsigned level, long min, long max) {
-        return min +
-               std::lround(static_cast<double>(level) * static_cast<double>(max - min) / 65535.0);
-    }
-
     // The playback volume control of that name on the default card, with its range.
     snd_mixer_elem_t* find(const std::string& control, long& min, long& max) {
         if (!open()) {

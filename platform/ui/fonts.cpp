@@ -3,9 +3,11 @@
 #include <QStringList>
 
 namespace {
-QFont withFallbacks(const QString& family, int pixelHeight) {
+QFont withFallbacks(const QString& family, int pixelHeight,
+                    const QStringList& fallbacks = {QStringLiteral("Liberation Sans"),
+                                                    QStringLiteral("DejaVu Sans")}) {
     QFont font;
-    font.setFamilies({family, QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")});
+    font.setFamilies(QStringList{family} + fallbacks);
     font.setPixelSize(pixelHeight);
     return font;
 }
@@ -13,6 +15,12 @@ QFont withFallbacks(const QString& family, int pixelHeight) {
 
 QFont windowFont(int pixelHeight) {
     return withFallbacks(QStringLiteral("MS Sans Serif"), pixelHeight);
+}
+
+QFont narrowWindowFont(int pixelHeight) {
+    return withFallbacks(
+        QStringLiteral("MS Sans Serif"), pixelHeight,
+        {QStringLiteral("Liberation Sans Narrow"), QStringLiteral("DejaVu Sans Condensed")});
 }
 
 QFont arialFont(int pixelHeight) {

@@ -5,5 +5,8 @@
 
 // "MS Sans Serif" (else Liberation Sans, DejaVu Sans) at a pixel height.
 QFont windowFont(int pixelHeight);
+// "MS Sans Serif" (else Liberation Sans Narrow, DejaVu Sans Condensed) at a pixel height, for a
+// text laid out for that font's narrow letters that must fit its box whole.
+QFont narrowWindowFont(int pixelHeight);
 // "Arial" (else Liberation Sans, DejaVu Sans) at a pixel height.
 QFont arialFont(int pixelHeight);

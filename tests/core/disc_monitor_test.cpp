@@ -123,6 +123,8 @@ TEST_F(CoreMonitor, TheTrayOpeningEmptiesTheViewAndADataDiscComesIn) {
     disc().mode = 1;
     tick();
     EXPECT_EQ(view.time, "Data Disk");
+    EXPECT_EQ(view.title, "Data Disk"); // title mirroring is on
+    EXPECT_EQ(view.trackLine, "----------");
     EXPECT_TRUE(view.onlyEjectEnabled());
 }
 
@@ -146,6 +148,28 @@ TEST_F(CoreMonitor, PlayingCountsUpAndMovesOnAtTheTrackEnd) {
     EXPECT_EQ(view.selected, 1);
     EXPECT_EQ(view.time, "0:01");
     EXPECT_EQ(core.positionInTrackMs(), 1500);
+}
+
+TEST_F(CoreMonitor, AtOrBeyondTheTracksEndTheTimeTitleAndBarStay) {
+    for (const std::int32_t past : {0, 400}) {
+        SCOPED_TRACE(past);
+        PlayerCore& core = startWith(true);
+        tick();
+        core.playPause();
+        disc().positionMs = 62000 - 700; // 59.3 s into the 60 s of track 1
+        state().trackDirty = true;
+        tick();
+        tick(); // the bar's value reaches the title
+        ASSERT_EQ(view.time, "0:59");
+        ASSERT_EQ(view.bar, 99);
+        ASSERT_EQ(view.title, "Track [1] 0:59   99%");
+        disc().positionMs = 62000 + past;
+        tick();
+        EXPECT_EQ(view.time, "0:59");
+        EXPECT_EQ(view.title, "Track [1] 0:59   99%");
+        EXPECT_EQ(view.bar, 99);
+        EXPECT_EQ(core.currentTrack(), 1);
+    }
 }
 
 TEST_F(CoreMonitor, CountingDownUsesTheNextStartOrTheDiscsEnd) {

@@ -147,6 +147,38 @@ TEST_F(CoreFileMode, ThePauseOfAFileAndTheCdPlayPauseOnIt) {
     EXPECT_EQ(file->calls, (Calls{"resume", "play", "pause", "resume", "pause"}));
 }
 
+TEST_F(CoreFileMode, PauseAtTheEndOfAFilePlaysItAgainFromTheStart) {
+    PlayerCore& core = startInFileMode(false, true);
+    open(kWave);
+    file->advance(60000);
+    core.fileProgressTick();
+    ASSERT_EQ(file->mode, 1);
+    file->clearCalls();
+    view.lamp.reset();
+    core.filePlayPause();
+    // The device will not resume a stopped file, so it plays; at the very end it rewinds first.
+    EXPECT_EQ(file->calls, (Calls{"resume", "seek 0", "play"}));
+    EXPECT_EQ(file->mode, 2);
+    EXPECT_EQ(file->positionMs, 0);
+    EXPECT_EQ(view.lamp, LampColour::Playing);
+    EXPECT_TRUE(dialogs.errors.isEmpty());
+}
+
+TEST_F(CoreFileMode, StopOnExitStopsThePlayingFile) {
+    store("StopCD", "1");
+    PlayerCore& core = startInFileMode(false, true);
+    core.loadPreferences(); // as the window does at program start
+    open(kWave);
+    ASSERT_EQ(file->mode, 2);
+    disc().clearCalls();
+    file->clearCalls();
+    core.shutDown();
+    EXPECT_EQ(file->calls, Calls{"stop"});
+    EXPECT_EQ(file->mode, 1);
+    EXPECT_TRUE(disc().calls.empty());
+    EXPECT_FALSE(core.mediaPlayer().isOpen());
+}
+
 TEST_F(CoreFileMode, CancellingTheDialogLeavesTheFilePlaying) {
     PlayerCore& core = startInFileMode(false, true);
     open(kWave);

@@ -138,6 +138,35 @@ TEST_F(CorePreferences, AValueThatIsNotTextStopsFillingTheDialog) {
     EXPECT_TRUE(view.preferences->stopCdOnExit); // read before the failing value
 }
 
+TEST_F(CorePreferences, LoadingAtStartRaisesNoBoxBeyondStartUpsOwn) {
+    // Program start reads the stored "Stop CD on exit" after start-up; a broken value of any
+    // option shows at most the box start-up itself raises at its read.
+    const QString number = QStringLiteral("@Variant(\\0\\0\\0\\x2\\0\\0\\0\\x1)");
+    const struct {
+        const char* key;
+        QStringList startUpErrors;
+    } cases[] = {
+        {"AutoPlay", {"Invalid data type for 'AutoPlay'"}},
+        {"ShowInfo", {"Invalid data type for 'ShowInfo'"}},
+        {"ToolTips", {"Invalid data type for 'ToolTips'"}},
+        {"StayOnTop", {"Invalid data type for 'StayOnTop'"}},
+        {"StopCD", {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.key);
+        useFreshSettingsFolder();
+        store(c.key, number);
+        dialogs.errors.clear();
+        PlayerCore& core = start();
+        core.loadPreferences();
+        EXPECT_EQ(dialogs.errors, c.startUpErrors);
+        EXPECT_FALSE(core.shownPreferences().stopCdOnExit);
+        dialogs.errors.clear();
+        core.options(); // the dialog reports the broken value when it opens
+        EXPECT_EQ(dialogs.errors.size(), 1);
+    }
+}
+
 TEST_F(CorePreferences, StopCdOnExitFollowsTheDialogAsItStands) {
     const struct {
         const char* name;

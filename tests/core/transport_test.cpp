@@ -119,6 +119,31 @@ TEST_F(CoreTransport, EachCommandFromEachState) {
     }
 }
 
+TEST_F(CoreTransport, AStepOffTheDiscIsRefusedQuietlyAndPlayingGoesOn) {
+    const struct {
+        const char* name;
+        void (PlayerCore::*command)();
+        std::int32_t position;
+        std::int32_t refusedPlace;
+    } rows[] = {
+        {"rewind before the disc's start", &PlayerCore::rewind, 7000, 7000 - 20000},
+        {"fast forward past the disc's end", &PlayerCore::fastForward, 185000, 185000 + 20000},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        arrange(2, row.position);
+        dialogs.errors.clear();
+        (core().*row.command)();
+        EXPECT_EQ(disc().calls,
+                  (Calls{"pause", "seek " + std::to_string(row.refusedPlace), "play"}));
+        EXPECT_TRUE(dialogs.errors.isEmpty()); // the refusal stays inside the component
+        EXPECT_EQ(disc().mode, 2);
+        EXPECT_EQ(disc().positionMs, row.position);
+        tick();
+        EXPECT_TRUE(core().isPlaying());
+    }
+}
+
 TEST_F(CoreTransport, TrackCommandsLeaveTheDisplayToTheNextTick) {
     // Next moves the bar to 0 at once; the next tick shows the new track.
     arrange(1, 62000 + 15000); // track 2, half way

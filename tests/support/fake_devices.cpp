@@ -95,6 +95,10 @@ bool FakeDevice::isAudioTrack(std::int32_t n) {
 void FakeDevice::seekTo(std::int32_t p, bool wait) {
     disc_->calls.push_back("seek " + std::to_string(p) + (wait ? "" : " nowait"));
     failIf("seek");
+    // As a real drive: nothing to seek on with the tray open or without a disc.
+    if (disc_->mode == 6 || disc_->tracks.empty()) {
+        throw MediaDeviceFailure("no medium");
+    }
     if (p < 0 || p > disc_->length()) {
         throw MediaDeviceFailure("out of range");
     }
@@ -105,6 +109,9 @@ void FakeDevice::seekTo(std::int32_t p, bool wait) {
 void FakeDevice::play() {
     disc_->calls.push_back("play");
     failIf("play");
+    if (disc_->mode == 6 || disc_->tracks.empty()) {
+        throw MediaDeviceFailure("no medium");
+    }
     disc_->mode = 2;
 }
 

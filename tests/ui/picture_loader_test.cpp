@@ -170,6 +170,37 @@ TEST_F(PictureFiles, BitmapAndIconKeepTheirSizeAndColours) {
     EXPECT_EQ(ico.pixelColor(5, 5), QColor(200, 0, 0));
 }
 
+// An 8-bit bitmap of the given size, grey level 7 everywhere, with a grey palette.
+QByteArray greyBmp(int width, int height, bool withPixels = true) {
+    const int row = (width + 3) / 4 * 4;
+    const std::int64_t pixels = std::int64_t(row) * height;
+    const int dataAt = 14 + 40 + 256 * 4;
+    QByteArray header(dataAt, '\0');
+    header[0] = 'B';
+    header[1] = 'M';
+    set32(header, 2, static_cast<std::uint32_t>(dataAt + pixels));
+    set32(header, 10, dataAt);
+    set32(header, 14, 40);
+    set32(header, 18, static_cast<std::uint32_t>(width));
+    set32(header, 22, static_cast<std::uint32_t>(height));
+    set32(header, 26, 0x00080001); // one plane, eight bits a pixel
+    set32(header, 34, static_cast<std::uint32_t>(pixels));
+    for (int i = 0; i < 256; ++i) {
+        set32(header, 54 + 4 * i, static_cast<std::uint32_t>(i * 0x010101));
+    }
+    return withPixels ? header + QByteArray(pixels, '\x07') : header;
+}
+
+TEST_F(PictureFiles, LargeBitmapsLoadUpToWhatQtItselfCanHold) {
+    // A skin of 4200 x 4100 loads; one beyond Qt's own image budget is refused as bad content
+    // without reading its pixels.
+    const QImage large = loadPicture(write("large.bmp", greyBmp(4200, 4100)));
+    ASSERT_EQ(large.size(), QSize(4200, 4100));
+    EXPECT_EQ(large.pixelColor(4199, 4099), QColor(7, 7, 7));
+    EXPECT_EQ(outcome(write("beyond.bmp", greyBmp(16384, 4097, false))),
+              "Bitmap image is not valid");
+}
+
 // The drawn colour at a place of a metafile picture (transparent where nothing was drawn).
 QRgb at(const QImage& image, int x, int y) {
     return image.pixel(x, y);

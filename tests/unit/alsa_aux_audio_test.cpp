@@ -1,5 +1,6 @@
 // Volume by device number: four mixer controls and the player's own output.
 #include "platform/sound/alsa_aux_audio.h"
+#include "platform/sound/mixer_levels.h"
 #include "platform/sound/output_volume.h"
 
 #include <gtest/gtest.h>
@@ -72,4 +73,38 @@ TEST(MixerAuxAudio, DeviceFiveIsThePlayersOwnOutput) {
     EXPECT_EQ(heard, 0x40008000u); // the pipelines follow it
     output_volume::removeListener(token);
     output_volume::set(before);
+}
+
+TEST(MixerLevels, ControlRangesMapOntoTheWholeLevelRangeAndBack) {
+    const struct {
+        long value, min, max;
+        std::uint16_t level;
+    } toLevels[] = {
+        {0, 0, 31, 0},         {31, 0, 31, 65535}, {16, 0, 31, 33825},
+        {-50, -100, 0, 32768}, {-100, -100, 0, 0}, {0, -100, 0, 65535},
+        {128, 0, 255, 32896},  {5, 5, 5, 0},   // a control without a range is silent
+        {40, 0, 31, 65535},    {-3, 0, 31, 0}, // a value off its range is taken to its end
+    };
+    for (const auto& c : toLevels) {
+        EXPECT_EQ(mixer_levels::toLevel(c.value, c.min, c.max), c.level)
+            << c.value << " in " << c.min << ".." << c.max;
+    }
+    const struct {
+        unsigned level;
+        long min, max, value;
+    } fromLevels[] = {
+        {0, 0, 31, 0},      {65535, 0, 31, 31},   {32768, 0, 31, 16}, {32767, -100, 0, -50},
+        {0, -100, 0, -100}, {65535, 0, 255, 255}, {70000, 0, 31, 31}, // beyond full is full
+    };
+    for (const auto& c : fromLevels) {
+        EXPECT_EQ(mixer_levels::fromLevel(c.level, c.min, c.max), c.value)
+            << c.level << " in " << c.min << ".." << c.max;
+    }
+    // Every step of a control survives the way to a level and back.
+    for (const auto& [min, max] : {std::pair{0L, 31L}, {-100L, 0L}, {0L, 255L}, {0L, 87L}}) {
+        for (long value = min; value <= max; ++value) {
+            EXPECT_EQ(mixer_levels::fromLevel(mixer_levels::toLevel(value, min, max), min, max),
+                      value);
+        }
+    }
 }

@@ -117,6 +117,9 @@ TEST_F(MainWindowTest, KeysAsKeys) {
         {Qt::Key_P, Qt::NoModifier, {"play"}},
         {Qt::Key_S, Qt::ShiftModifier, {"stop", "seek 62000"}},
         {Qt::Key_S, Qt::ControlModifier, {"open door"}}, // Ctrl+S is Eject, not Stop
+        // The keypad's decimal key is not the "." key, whichever character it gives.
+        {Qt::Key_Period, Qt::KeypadModifier, {}},
+        {Qt::Key_Comma, Qt::KeypadModifier, {}},
     };
     for (const auto& k : keys) {
         SCOPED_TRACE(k.key);

@@ -4,12 +4,16 @@
 #include "platform/ui/error_box.h"
 #include "platform/ui/hints.h"
 #include "support/prefs_fixture.h"
+#include "ui/about_box.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QFontMetrics>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QMouseEvent>
+#include <QWindow>
 
 namespace {
 
@@ -103,6 +107,20 @@ TEST_F(OptionsTest, LayoutCaptionAndWindowKind) {
     EXPECT_EQ(o.controls().stepArrows->maximum(), 60);
     EXPECT_EQ(o.controls().sourceArrows->minimum(), 1);
     EXPECT_EQ(o.controls().sourceArrows->maximum(), 5);
+}
+
+TEST_F(OptionsTest, TheSoundSourceNoteShowsWholeInItsBox) {
+    makeWindow();
+    QLabel* note = options().controls().sourceLabel;
+    ASSERT_EQ(note->geometry(), QRect(64, 128, 200, 26));
+    EXPECT_EQ(note->font().pixelSize(), 11);
+    EXPECT_LE(note->heightForWidth(200), 26);
+    const QRect needed =
+        QFontMetrics(note->font())
+            .boundingRect(QRect(0, 0, 200, 1000), Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap,
+                          note->text());
+    EXPECT_LE(needed.width(), 200);
+    EXPECT_LE(needed.height(), 26) << "the note needs " << needed.height() << " pixels";
 }
 
 TEST_F(OptionsTest, TabOrder) {
@@ -288,6 +306,34 @@ TEST_F(OptionsTest, StayOnTopKeepsTheSelectedTrack) {
     EXPECT_EQ(storedRaw("StayOnTop"), "0");
 }
 
+TEST_F(OptionsTest, AnOpenAboutBoxKeepsItsOwnerWhenStayOnTopChanges) {
+    MainWindow& f = makeWindow();
+    f.show();
+    f.core().about();
+    const QList<AboutBox*> boxes = f.findChildren<AboutBox*>();
+    ASSERT_EQ(boxes.size(), 1);
+    AboutBox* box = boxes.front();
+    ASSERT_NE(box->windowHandle(), nullptr);
+    ASSERT_EQ(box->windowHandle()->transientParent(), f.windowHandle());
+    // The box's owner is the main window's native window as the window system knows it; a new
+    // native window would leave the box owned by one that is gone.
+    const WId native = f.winId();
+    for (const bool onTop : {true, false}) {
+        SCOPED_TRACE(onTop);
+        f.core().options();
+        options().controls().stayOnTop->setChecked(onTop);
+        options().controls().okButton->click();
+        ASSERT_EQ(bool(f.windowFlags() & Qt::WindowStaysOnTopHint), onTop);
+        ASSERT_NE(f.windowHandle(), nullptr);
+        EXPECT_EQ(bool(f.windowHandle()->flags() & Qt::WindowStaysOnTopHint), onTop);
+        EXPECT_EQ(f.winId(), native);
+        EXPECT_TRUE(f.isVisible());
+        EXPECT_TRUE(box->isVisible());
+        EXPECT_EQ(box->windowHandle()->transientParent(), f.windowHandle());
+        EXPECT_EQ(options().windowHandle()->transientParent(), f.windowHandle());
+    }
+}
+
 TEST_F(OptionsTest, ReselectingTheTrackDoesNotPlayIt) {
     MainWindow& f = makeWindow();
     disc().positionMs = 2000 + 60000 + 5000;
@@ -445,9 +491,9 @@ TEST_F(OptionsTest, AValueThatIsNotTextStopsFillingTheDialog) {
     storeRaw("AutoPlay", "@Variant(\\0\\0\\0\\x2\\0\\0\\0\\x1)");
     storeRaw("StayOnTop", "1");
     makeWindow();
-    // Start-up and the loading of the dialog's boxes each report it; the dialog exists.
-    ASSERT_EQ(errors.size(), 2);
-    EXPECT_EQ(errors[1], error_box::messageText("Invalid data type for 'AutoPlay'"));
+    // Start-up reports it once; the dialog exists.
+    ASSERT_EQ(errors.size(), 1);
+    EXPECT_EQ(errors[0], error_box::messageText("Invalid data type for 'AutoPlay'"));
     ASSERT_NE(form().optionsDialog(), nullptr);
     errors.clear();
     options().controls().stayOnTop->setChecked(false);

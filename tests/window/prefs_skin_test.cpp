@@ -201,7 +201,11 @@ TEST_F(SkinTest, TheSliderSetsBothChannels) {
     EXPECT_EQ(f.controls().volumeSlider->value(), 0x1234 + 150);
     EXPECT_EQ(aux->sets.back().second, static_cast<std::uint32_t>(0x1234 + 150) * 65537u);
     pressKey(Qt::Key_PageDown, Qt::NoModifier, f.controls().volumeSlider);
-    EXPECT_EQ(aux->sets.back().second & 0xFFFF, aux->sets.back().second >> 16);
+    EXPECT_EQ(f.controls().volumeSlider->value(), 0x1234 + 150 - 300);
+    ASSERT_EQ(aux->sets.size(), 2u);
+    EXPECT_EQ(aux->sets.back().second, static_cast<std::uint32_t>(0x1234 + 150 - 300) * 65537u);
+    pressKey(Qt::Key_PageUp, Qt::NoModifier, f.controls().volumeSlider);
+    EXPECT_EQ(f.controls().volumeSlider->value(), 0x1234 + 150);
 }
 
 TEST_F(SkinTest, ASoundSourceWithoutVolumeControlFailsSilently) {

@@ -265,8 +265,9 @@ TEST(CdDevice, RefusesBrokenImagesWithAClearMessage) {
 TEST(CdDevice, PlaysTheDemoDisc) {
     ImageCopies disc({});
     const auto demo = std::filesystem::path(TONALIA_DATA_DIR) / "demo";
+    // A copy of its own: the shared demo disc may be held by a player running meanwhile.
     for (const char* file : {"demo.cue", "demo.bin"}) {
-        std::filesystem::create_symlink(demo / file, disc.dir() / file);
+        std::filesystem::copy_file(demo / file, disc.dir() / file);
     }
     auto device = openCdDevice(disc.path("demo.cue"));
     const std::int32_t count = device->trackCount();

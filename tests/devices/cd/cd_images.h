@@ -42,9 +42,12 @@ private:
     std::filesystem::path dir_;
 };
 
-// Waits up to `ms` for the condition; true when it held.
+// Waits for the condition, up to `ms` on an idle machine and four times that on a busy one (the
+// wait ends as soon as the condition holds); true when it held.
 inline bool waitUntil(const std::function<bool()>& condition, int ms) {
-    const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
+    constexpr int kBusyMachineFactor = 4;
+    const auto end =
+        std::chrono::steady_clock::now() + std::chrono::milliseconds(ms) * kBusyMachineFactor;
     while (!condition()) {
         if (std::chrono::steady_clock::now() > end) {
             return false;

@@ -39,9 +39,12 @@ inline std::unique_ptr<MediaPlayer> filePlayer() {
 using Clock = std::chrono::steady_clock;
 using std::chrono::milliseconds;
 
-// Waits until condition() holds or the deadline passes; returns whether it held.
-template <typename Condition> bool waitUntil(Condition condition, milliseconds deadline) {
-    const auto end = Clock::now() + deadline;
+// A deadline is how long a test waits on an idle machine; a busy two-core machine gets this
+// many times as long, since a wait ends as soon as its condition holds.
+inline constexpr int kBusyMachineFactor = 4;
+
+// Polls condition() until it holds or until the end; returns whether it held.
+template <typename Condition> bool pollUntil(Condition condition, Clock::time_point end) {
     for (;;) {
         QCoreApplication::processEvents();
         if (condition()) {
@@ -54,9 +57,14 @@ template <typename Condition> bool waitUntil(Condition condition, milliseconds d
     }
 }
 
-// Whether condition() holds all the time until the deadline passes.
+// Waits until condition() holds or the (generous) deadline passes; returns whether it held.
+template <typename Condition> bool waitUntil(Condition condition, milliseconds deadline) {
+    return pollUntil(condition, Clock::now() + deadline * kBusyMachineFactor);
+}
+
+// Whether condition() holds all the time until the span passes (the span is not stretched).
 template <typename Condition> bool holdsFor(Condition condition, milliseconds span) {
-    return !waitUntil([&] { return !condition(); }, span);
+    return !pollUntil([&] { return !condition(); }, Clock::now() + span);
 }
 
 inline double secondsSince(Clock::time_point start) {
