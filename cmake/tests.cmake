@@ -55,12 +55,14 @@ tonalia_add_test_suite(window_tests window)
 # Window tests whose fault shows only on a real window system (the offscreen platform keeps a
 # native window that X11 recreates), run again on a virtual X server.
 find_program(XVFB_RUN xvfb-run)
-if(XVFB_RUN)
+if(XVFB_RUN AND TARGET window_tests)
     add_test(NAME window_tests_on_x11
              COMMAND ${XVFB_RUN} -a env QT_QPA_PLATFORM=xcb $<TARGET_FILE:window_tests>
                      --gtest_filter=*KeepsItsOwner*)
     set_tests_properties(window_tests_on_x11 PROPERTIES TIMEOUT 300 ENVIRONMENT
-                         "TONALIA_AUDIO_SINK=null;LC_ALL=C.UTF-8")
+                         "TONALIA_AUDIO_SINK=null;LC_ALL=C.UTF-8;ASAN_OPTIONS=detect_leaks=0")
+    # (Leaks are checked by the same test's offscreen run; X11's client libraries keep their
+    # connection buffers to the end.)
 endif()
 
 # The code style and the layers are checked, not only advised; once, in the normal build (the
