@@ -1,6 +1,7 @@
 #include "app/program_start.h"
 
 #include "app/command_line.h"
+#include "frontends/mpris_binding.h"
 #include "platform/media/media_warm_up.h"
 #include "platform/media/system_devices.h"
 #include "platform/sound/alsa_aux_audio.h"
@@ -8,6 +9,7 @@
 #include "ui/main_window.h"
 
 #include <QApplication>
+#include <QGuiApplication>
 #include <QTimer>
 
 #include <iostream>
@@ -21,10 +23,19 @@ int runTonalia(int argc, char** argv, const std::function<void(MainWindow&)>& wh
     const MediaWarmUp warmUp;
     QApplication application(argc, argv);
     app_title::set(QStringLiteral("Tonalia"));
+    QGuiApplication::setDesktopFileName(QStringLiteral("org.tonalia.Tonalia"));
     MainWindow form(MainWindowDeps{makeSystemDevices(commandLine.drive), makeSystemAuxAudio(),
                                    makeSystemDialogs()});
     form.createOptionsDialog();
     form.show();
+    // The desktop's media keys and widgets, when there is a session bus to meet them on.
+    const MprisBinding mediaControls(form.core(),
+                                     MprisBinding::WindowActions{[&form] {
+                                                                     form.showNormal();
+                                                                     form.raise();
+                                                                     form.activateWindow();
+                                                                 },
+                                                                 [&form] { form.close(); }});
     if (whenShown) {
         QTimer::singleShot(0, &form, [&] { whenShown(form); });
     }

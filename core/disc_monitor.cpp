@@ -4,6 +4,9 @@
 
 void PlayerCore::discPollTick() {
     guard([this] { pollDisc(); });
+    if (afterTick_) {
+        afterTick_();
+    }
 }
 
 // A disc that reports one track is a data disc only when that track holds no audio; a disc of a

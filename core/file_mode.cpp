@@ -78,11 +78,16 @@ void PlayerCore::openFile() {
     guard([this] {
         const std::optional<QString> chosen = dialogs_.pickFile(FileRequest{
             QStringLiteral("Open File"), kMediaFilter, systemSoundFolder(), lastMediaChoice_});
-        if (!chosen) {
-            return;
+        if (chosen) {
+            openFile(*chosen);
         }
-        lastMediaChoice_ = *chosen;
-        player_.fileName = chosen->toStdString();
+    });
+}
+
+void PlayerCore::openFile(const QString& path) {
+    guard([this, &path] {
+        lastMediaChoice_ = path;
+        player_.fileName = path.toStdString();
         player_.kind = MediaKind::AutoSelect;
         player_.open();
         if (state_.autoPlay) {
@@ -111,6 +116,9 @@ void PlayerCore::filePlayPause() {
 
 void PlayerCore::fileProgressTick() {
     guard([this] { followFile(); });
+    if (afterTick_) {
+        afterTick_();
+    }
 }
 
 void PlayerCore::followFile() {

@@ -21,6 +21,7 @@
 #include <array>
 #include <cstdint>
 #include <exception>
+#include <functional>
 #include <memory>
 
 // What the player needs from the system; the program passes the real ones, tests fakes.
@@ -59,11 +60,13 @@ public:
     void nextTrack();
     void pickTrack(int index);           // index from 0, as the selector counts
     void seekToBar(int x, int barWidth); // a press at x on a bar barWidth pixels wide
+    void seekInTrack(std::int32_t ms);   // to ms from the current track's start
     void toggleTimeView();               // elapsed or remaining time
 
     // --- file mode
     void switchMode();
     void openFile();
+    void openFile(const QString& path); // a file named by a front end, as if picked in the dialog
     void filePlayPause();
 
     // --- appearance
@@ -82,6 +85,9 @@ public:
     // The program ends: stops the CD when the dialog's "Stop CD on exit" is ticked, then closes
     // the device.
     void shutDown();
+
+    // Called after every disc poll and file progress tick, so other front ends can follow.
+    void setAfterTick(std::function<void()> listener) { afterTick_ = std::move(listener); }
 
     // --- state, for any front end
     PlayerMode mode() const { return state_.mode; }
@@ -161,6 +167,7 @@ private:
     QTimer discPoll_;
     QTimer fileProgress_;
     QTimer retry_;
+    std::function<void()> afterTick_;
 
     // What the view shows, as far as the player reads it back.
     std::array<bool, std::size(kTransportButtons)> enabled_{};

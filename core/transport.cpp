@@ -120,14 +120,19 @@ void PlayerCore::pickTrack(int index) {
 
 void PlayerCore::seekToBar(int x, int barWidth) {
     guard([this, x, barWidth] {
+        seekInTrack(scaledRound(x, player_.trackLength(state_.currentTrack), barWidth));
+    });
+}
+
+// The device seeks only while it stands still, so a playing disc pauses for the seek and plays on.
+void PlayerCore::seekInTrack(std::int32_t ms) {
+    guard([this, ms] {
         bool playAfter = false;
         if (static_cast<PlayerMode>(player_.mode()) != PlayerMode::Stopped) {
             player_.pauseToggle();
             playAfter = true;
         }
-        const std::int32_t into =
-            scaledRound(x, player_.trackLength(state_.currentTrack), barWidth);
-        player_.seekTo(player_.trackPosition(state_.currentTrack) + into);
+        player_.seekTo(player_.trackPosition(state_.currentTrack) + ms);
         if (playAfter) {
             player_.play();
         }

@@ -11,6 +11,8 @@
 #include <QString>
 #include <QStringList>
 
+#include "support/qstring_printer.h"
+
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -19,9 +21,6 @@
 #include <ostream>
 
 // Test failures show texts as texts.
-inline void PrintTo(const QString& text, std::ostream* out) {
-    *out << '"' << text.toStdString() << '"';
-}
 inline void PrintTo(const QStringList& list, std::ostream* os) {
     *os << '[' << list.join(QStringLiteral(", ")).toStdString() << ']';
 }

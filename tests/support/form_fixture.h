@@ -18,15 +18,12 @@
 #include <QStringList>
 #include <QTemporaryDir>
 
+#include "support/qstring_printer.h"
+
 #include <gtest/gtest.h>
 
 #include <memory>
 #include <ostream>
-
-// Test failures show texts as texts.
-inline void PrintTo(const QString& text, std::ostream* out) {
-    *out << '"' << text.toStdString() << '"';
-}
 
 class FormFixture : public testing::Test {
 protected:

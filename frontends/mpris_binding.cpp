@@ -1,0 +1,144 @@
+#include "frontends/mpris_binding.h"
+
+#include <QFileInfo>
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+constexpr int kVolumeSteps = 65535; // the volume slider's range
+}
+
+MprisBinding::MprisBinding(PlayerCore& core, WindowActions window)
+    : core_(core), window_(std::move(window)),
+      service_(std::make_unique<mpris::MprisService>(*this)) {
+    followTicks();
+}
+
+MprisBinding::MprisBinding(PlayerCore& core, WindowActions window, const QDBusConnection& bus)
+    : core_(core), window_(std::move(window)),
+      service_(std::make_unique<mpris::MprisService>(*this, bus)) {
+    followTicks();
+}
+
+MprisBinding::~MprisBinding() {
+    core_.setAfterTick({});
+}
+
+void MprisBinding::followTicks() {
+    core_.setAfterTick([this] { service_->refresh(); });
+}
+
+bool MprisBinding::hasFile() const {
+    return !core_.inCdMode() && core_.mediaPlayer().isOpen() &&
+           !core_.mediaPlayer().fileName.empty();
+}
+
+mpris::PlaybackStatus MprisBinding::playbackStatus() const {
+    switch (core_.mode()) {
+    case PlayerMode::Playing:
+        return mpris::PlaybackStatus::Playing;
+    case PlayerMode::Paused:
+        return mpris::PlaybackStatus::Paused;
+    default:
+        return mpris::PlaybackStatus::Stopped;
+    }
+}
+
+mpris::Abilities MprisBinding::abilities() const {
+    mpris::Abilities can;
+    can.canPlay = core_.isEnabled(TransportButton::Play);
+    can.canPause = core_.isEnabled(TransportButton::Pause) || can.canPlay;
+    can.canStop = core_.isEnabled(TransportButton::Stop);
+    if (core_.inCdMode()) {
+        can.canGoNext = core_.isEnabled(TransportButton::NextTrack);
+        can.canGoPrevious = core_.isEnabled(TransportButton::PreviousTrack);
+        // The bar seeks within a track of a disc that is there.
+        can.canSeek = core_.currentTrack() > 0 && core_.trackLengthMs() > 0;
+    }
+    return can;
+}
+
+std::int64_t MprisBinding::positionUs() const {
+    return std::max<std::int64_t>(0, std::int64_t{core_.positionInTrackMs()} * 1000);
+}
+
+mpris::TrackMetadata MprisBinding::currentTrack() const {
+    mpris::TrackMetadata track;
+    if (core_.inCdMode()) {
+        if (core_.trackCount() > 0 && core_.currentTrack() > 0) {
+            track.number = core_.currentTrack();
+            track.lengthUs = std::int64_t{core_.trackLengthMs()} * 1000;
+        }
+    } else if (hasFile()) {
+        track.number = 1;
+        track.lengthUs = std::int64_t{core_.trackLengthMs()} * 1000;
+        const QString path = QString::fromStdString(core_.mediaPlayer().fileName);
+        track.url = QUrl::fromLocalFile(QFileInfo(path).absoluteFilePath());
+    }
+    return track;
+}
+
+double MprisBinding::volume() const {
+    return double(core_.volume()) / kVolumeSteps;
+}
+
+void MprisBinding::playPause() {
+    if (core_.inCdMode()) {
+        core_.playPause();
+    } else {
+        core_.filePlayPause();
+    }
+}
+
+void MprisBinding::play() {
+    if (core_.mode() != PlayerMode::Playing) {
+        playPause();
+    }
+}
+
+void MprisBinding::pause() {
+    if (core_.mode() == PlayerMode::Playing) {
+        playPause();
+    }
+}
+
+void MprisBinding::stop() {
+    core_.stop();
+}
+
+void MprisBinding::next() {
+    core_.nextTrack();
+}
+
+void MprisBinding::previous() {
+    core_.previousTrack();
+}
+
+void MprisBinding::setPositionUs(std::int64_t us) {
+    core_.seekInTrack(static_cast<std::int32_t>(us / 1000));
+}
+
+// Opens the file in file mode, as the open dialog does.
+void MprisBinding::openFile(const QString& path) {
+    if (core_.inCdMode()) {
+        core_.switchMode();
+    }
+    core_.openFile(path);
+}
+
+void MprisBinding::setVolume(double volume) {
+    core_.setVolume(int(std::lround(std::clamp(volume, 0.0, 1.0) * kVolumeSteps)));
+}
+
+void MprisBinding::raise() {
+    if (window_.raise) {
+        window_.raise();
+    }
+}
+
+void MprisBinding::quit() {
+    if (window_.quit) {
+        window_.quit();
+    }
+}

@@ -1,0 +1,58 @@
+#pragma once
+// The player as the desktop's media controls see it: answers the MPRIS adapter's questions from
+// the core's state and runs the core's own commands, the ones the window's buttons run. It owns
+// the adapter and refreshes it after every tick of the player, so the desktop follows the window.
+// It knows no window: raising and closing one are handed in by the program start.
+
+#include "core/player_core.h"
+#include "mpris/media_control.h"
+#include "mpris/mpris_service.h"
+
+#include <QDBusConnection>
+
+#include <functional>
+#include <memory>
+
+class MprisBinding : public mpris::MediaControl {
+public:
+    struct WindowActions {
+        std::function<void()> raise;
+        std::function<void()> quit;
+    };
+
+    // On the user's session bus, when there is one.
+    MprisBinding(PlayerCore& core, WindowActions window);
+    // On the given bus (the tests' private one).
+    MprisBinding(PlayerCore& core, WindowActions window, const QDBusConnection& bus);
+    ~MprisBinding() override;
+    MprisBinding(const MprisBinding&) = delete;
+    MprisBinding& operator=(const MprisBinding&) = delete;
+
+    mpris::MprisService& service() { return *service_; }
+
+    mpris::PlaybackStatus playbackStatus() const override;
+    mpris::Abilities abilities() const override;
+    std::int64_t positionUs() const override;
+    mpris::TrackMetadata currentTrack() const override;
+    double volume() const override;
+
+    void playPause() override;
+    void play() override;
+    void pause() override;
+    void stop() override;
+    void next() override;
+    void previous() override;
+    void setPositionUs(std::int64_t us) override;
+    void openFile(const QString& path) override;
+    void setVolume(double volume) override;
+    void raise() override;
+    void quit() override;
+
+private:
+    void followTicks();
+    bool hasFile() const;
+
+    PlayerCore& core_;
+    WindowActions window_;
+    std::unique_ptr<mpris::MprisService> service_;
+};
