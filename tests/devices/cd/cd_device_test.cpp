@@ -20,16 +20,6 @@ constexpr std::int32_t kStarts[] = {2000, 4134, 5640};
 constexpr std::int32_t kLengths[] = {2134, 1507, 1200};
 constexpr std::int32_t kDiscLength = 6840;
 
-class Factory : public MediaDeviceFactory {
-public:
-    explicit Factory(std::string drive) : drive_(std::move(drive)) {}
-    std::unique_ptr<MediaDevice> openCdAudio() override { return openCdDevice(drive_); }
-    std::unique_ptr<MediaDevice> openFile(const std::string&) override { return nullptr; }
-
-private:
-    std::string drive_;
-};
-
 // The position moves with the clock: once the sound runs, over about `ms` of playing it
 // advances by the time that passed.
 void expectRealTime(MediaDevice& device, int ms) {
@@ -71,7 +61,7 @@ TEST(CdDevice, ReadsTheTableOfContentsExactly) {
 
 TEST(CdDevice, GivesBothTimeFormatsThroughTheComponent) {
     ImageCopies disc(kAudioDisc);
-    MediaPlayer player(std::make_shared<Factory>(disc.path("audio.cue")));
+    MediaPlayer player(std::make_shared<SingleDrive>(disc.path("audio.cue")));
     player.open();
     ASSERT_EQ(player.timeFormat(), TimeFormat::Tmsf); // opening a CD selects it
     const auto msf = [](int m, int s, int f) { return m | s << 8 | f << 16; };

@@ -2,15 +2,30 @@
 // The generated test discs, each used from a copy of its own: the device locks the image it
 // plays, and tests run side by side.
 
+#include "platform/media/cd/cd_device.h"
+#include "platform/media/media_player.h"
+
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <string>
 #include <thread>
 #include <vector>
 
 namespace cd_test {
+
+// Opens every CD through the real CD device on one drive or image; opens no files.
+class SingleDrive : public MediaDeviceFactory {
+public:
+    explicit SingleDrive(std::string drive) : drive_(std::move(drive)) {}
+    std::unique_ptr<MediaDevice> openCdAudio() override { return openCdDevice(drive_); }
+    std::unique_ptr<MediaDevice> openFile(const std::string&) override { return nullptr; }
+
+private:
+    std::string drive_;
+};
 
 inline std::filesystem::path imagesDir() {
     return std::filesystem::path(TONALIA_TEST_DATA_DIR) / "cd";

@@ -88,16 +88,6 @@ std::string read(cd::DiscSource& source, std::int32_t lba, std::int32_t count) {
     return out;
 }
 
-class SingleDrive : public MediaDeviceFactory {
-public:
-    explicit SingleDrive(std::string drive) : drive_(std::move(drive)) {}
-    std::unique_ptr<MediaDevice> openCdAudio() override { return openCdDevice(drive_); }
-    std::unique_ptr<MediaDevice> openFile(const std::string&) override { return nullptr; }
-
-private:
-    std::string drive_;
-};
-
 std::string errorOpening(const std::string& path) {
     try {
         openCdDevice(path);

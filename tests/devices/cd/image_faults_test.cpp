@@ -18,16 +18,6 @@ using namespace cd_test;
 
 namespace {
 
-class SingleDrive : public MediaDeviceFactory {
-public:
-    explicit SingleDrive(std::string drive) : drive_(std::move(drive)) {}
-    std::unique_ptr<MediaDevice> openCdAudio() override { return openCdDevice(drive_); }
-    std::unique_ptr<MediaDevice> openFile(const std::string&) override { return nullptr; }
-
-private:
-    std::string drive_;
-};
-
 // A disc image whose reads and tray raise what a file system can raise, not a SourceError.
 class FailingImage : public cd::DiscSource {
 public:
