@@ -30,11 +30,13 @@ test: deps
 test-normal: build
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
 
-# The sanitizer build: -O1 with line tables only compiles and runs faster than -O0 -g, and the
+# The sanitizer builds: -O1 with line tables only compiles and runs faster than -O0 -g, and the
 # reports still name file and line.
+SANITIZER_CMAKE_ARGS = -G Ninja -DCMAKE_BUILD_TYPE=Debug \
+    -DCMAKE_CXX_FLAGS_DEBUG="-O1 -g1" -DCMAKE_C_FLAGS_DEBUG="-O1 -g1"
+
 $(ASAN_BUILD)/build.ninja:
-	cmake -S . -B $(ASAN_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DTONALIA_SANITIZE=ON \
-	    -DCMAKE_CXX_FLAGS_DEBUG="-O1 -g1" -DCMAKE_C_FLAGS_DEBUG="-O1 -g1"
+	cmake -S . -B $(ASAN_BUILD) $(SANITIZER_CMAKE_ARGS) -DTONALIA_SANITIZE=ON
 
 test-asan: deps $(ASAN_BUILD)/build.ninja
 	cmake --build $(ASAN_BUILD) -j $(JOBS)
@@ -43,8 +45,7 @@ test-asan: deps $(ASAN_BUILD)/build.ninja
 # ThreadSanitizer over the suites where threads meet (CD reader, GStreamer streaming, bus and
 # open threads, the UI thread): the device, core and unit tests.
 $(TSAN_BUILD)/build.ninja:
-	cmake -S . -B $(TSAN_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DTONALIA_TSAN=ON \
-	    -DCMAKE_CXX_FLAGS_DEBUG="-O1 -g1" -DCMAKE_C_FLAGS_DEBUG="-O1 -g1"
+	cmake -S . -B $(TSAN_BUILD) $(SANITIZER_CMAKE_ARGS) -DTONALIA_TSAN=ON
 
 test-tsan: deps $(TSAN_BUILD)/build.ninja
 	cmake --build $(TSAN_BUILD) -j $(JOBS)
