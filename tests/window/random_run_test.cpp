@@ -11,10 +11,10 @@
 
 #include <QColor>
 #include <QFile>
-#include <QSettings>
 
 #include <cstdlib>
 #include <deque>
+#include <map>
 #include <random>
 #include <sstream>
 #include <string>
@@ -231,16 +231,31 @@ protected:
         if (!wrote) {
             return {};
         }
-        QSettings file(settingsPath(), QSettings::IniFormat);
-        if (file.status() != QSettings::NoError) {
+        // Read the file's text afresh: QSettings keeps a parsed copy while the file's size and
+        // time stamp look unchanged, and two rewrites within one tick of the file system's clock
+        // leave both equal, so it would report what the file held before.
+        QFile file(settingsPath());
+        if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) {
             return "settings file unreadable";
         }
+        std::map<QString, QString> values;
+        bool inSection = false;
+        for (const QString& line : QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'))) {
+            const QString entry = line.trimmed();
+            if (entry.startsWith(QLatin1Char('['))) {
+                inSection = entry == QStringLiteral("[Settings]");
+            } else if (inSection && entry.contains(QLatin1Char('='))) {
+                values[entry.section(QLatin1Char('='), 0, 0).trimmed()] =
+                    entry.section(QLatin1Char('='), 1).trimmed();
+            }
+        }
         const auto expect = [&](const char* name, int value) -> std::string {
-            const QVariant stored = file.value(QStringLiteral("Settings/") + name);
+            const auto stored = values.find(QString::fromLatin1(name));
+            const QString text = stored == values.end() ? QString() : stored->second;
             bool ok = false;
-            if (!stored.isValid() || stored.toString().toInt(&ok) != value || !ok) {
-                return std::string("settings value ") + name + " is '" +
-                       stored.toString().toStdString() + "', wrote " + std::to_string(value);
+            if (text.toInt(&ok) != value || !ok) {
+                return std::string("settings value ") + name + " is '" + text.toStdString() +
+                       "', wrote " + std::to_string(value);
             }
             return {};
         };
