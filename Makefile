@@ -7,7 +7,7 @@ CMAKE_ARGS ?= -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
 PREFIX     ?= /usr/local
 
 .PHONY: all deps build run test test-normal test-asan test-tsan bench fuzz format clean install uninstall \
-        package
+        package screenshots
 
 all: build
 
@@ -76,6 +76,11 @@ uninstall:
 package: build
 	cmake --build $(BUILD) --target package
 	cp $(BUILD)/tonalia_*.deb .
+
+# The pictures of docs/screenshots/ (shown in the README and named in the AppStream file), taken
+# from the real program under a virtual X display.
+screenshots: build
+	scripts/make-screenshots $(BUILD) docs/screenshots
 
 format:
 	clang-format -i $$(git ls-files '*.cpp' '*.h')
