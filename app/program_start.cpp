@@ -26,7 +26,9 @@ int runTonalia(int argc, char** argv, const std::function<void(MainWindow&)>& wh
     QGuiApplication::setDesktopFileName(QStringLiteral("org.tonalia.Tonalia"));
     MainWindow form(MainWindowDeps{makeSystemDevices(commandLine.drive), makeSystemAuxAudio(),
                                    makeSystemDialogs()});
-    form.createOptionsDialog();
+    // The preferences the program needs from the start; the options dialog is made when first
+    // opened, so building it does not delay the window.
+    form.core().loadPreferences();
     form.show();
     // The desktop's media keys and widgets, when there is a session bus to meet them on.
     const MprisBinding mediaControls(form.core(),

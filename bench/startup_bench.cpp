@@ -26,6 +26,9 @@ long long nowNs() {
     return static_cast<long long>(now.tv_sec) * 1000000000LL + now.tv_nsec;
 }
 
+// The last run's "playing <resident kB> <1 when playing>" line, when it printed one.
+long playingKb = -1;
+
 bool runOnce(const std::vector<std::string>& args, Sample& sample) {
     int out[2];
     if (pipe(out) != 0) {
@@ -66,6 +69,14 @@ bool runOnce(const std::vector<std::string>& args, Sample& sample) {
         return false;
     }
     sample = {static_cast<double>(shown - started) / 1e6, kb};
+    const std::size_t playingAt = text.find("playing ");
+    long playingNow = 0;
+    int wasPlaying = 0;
+    if (playingAt != std::string::npos &&
+        std::sscanf(text.c_str() + playingAt, "playing %ld %d", &playingNow, &wasPlaying) == 2 &&
+        wasPlaying == 1) {
+        playingKb = playingNow;
+    }
     return true;
 }
 
@@ -106,7 +117,18 @@ int main(int argc, char** argv) {
     std::printf("  tonalia      %7.1f ms   %6.1f MB resident\n", mine.ms, mine.kb / 1024.0);
     std::printf("  bare window  %7.1f ms   %6.1f MB resident\n", yardstick.ms,
                 yardstick.kb / 1024.0);
-    std::printf("  ratio        %7.2f      (goal <= 1.3; memory goal < 40 MB)\n",
-                mine.ms / yardstick.ms);
+    std::printf("  ratio        %7.2f      %6.2f      (goals: time <= 1.15, memory <= 1.35)\n",
+                mine.ms / yardstick.ms, static_cast<double>(mine.kb) / yardstick.kb);
+
+    // Memory while the disc plays, against the bare window's.
+    std::vector<std::string> playing = {argv[1], "--playing"};
+    playing.insert(playing.end(), argv + 2, argv + argc);
+    Sample once{};
+    if (!runOnce(playing, once) || playingKb < 0) {
+        std::fprintf(stderr, "startup: the playing run did not report playing\n");
+        return 1;
+    }
+    std::printf("  playing      %6.1f MB resident, %.2f x the bare window\n", playingKb / 1024.0,
+                static_cast<double>(playingKb) / yardstick.kb);
     return 0;
 }

@@ -1,8 +1,11 @@
 // The program as it starts for a user, reporting the moment its window is shown: prints
 // "shown <realtime ns> <resident kB>" and quits. With --bare it shows a plain Qt window of the
-// same size instead, the yardstick the program is measured against.
+// same size instead, the yardstick the program is measured against. With --playing first, it
+// then plays the disc for three seconds and prints "playing <resident kB>" before it quits.
 #include "app/program_start.h"
+#include "core/player_core.h"
 #include "platform/ui/caption_bar.h"
+#include "ui/main_window.h"
 
 #include <QApplication>
 #include <QTimer>
@@ -50,8 +53,24 @@ int main(int argc, char** argv) {
         });
         return application.exec();
     }
-    return runTonalia(argc, argv, [](MainWindow&) {
+    const bool playing = argc > 1 && std::strcmp(argv[1], "--playing") == 0;
+    if (playing) {
+        --argc;
+        ++argv;
+        argv[0] = argv[-1];
+    }
+    return runTonalia(argc, argv, [playing](MainWindow& window) {
         report();
-        QApplication::quit();
+        if (!playing) {
+            QApplication::quit();
+            return;
+        }
+        // The disc is read once the first tick has shown it; play after that.
+        QTimer::singleShot(1500, &window, [&window] { window.core().playPause(); });
+        QTimer::singleShot(4500, &window, [&window] {
+            std::printf("playing %ld %d\n", residentKb(), window.core().isPlaying() ? 1 : 0);
+            std::fflush(stdout);
+            QApplication::quit();
+        });
     });
 }

@@ -240,8 +240,6 @@ std::vector<QWidget*> MainWindow::hintedControls() const {
 }
 
 void MainWindow::createOptionsDialog() {
-    if (!options_) {
-        options_ = new OptionsDialog(core_, this);
-    }
+    madeOptionsDialog();
     core_.loadPreferences();
 }

@@ -12,6 +12,7 @@
 #include <QWidget>
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 class AboutBox;
@@ -77,7 +78,9 @@ public:
     // The controls whose hints the tool-tip choice turns off and on, in order.
     std::vector<QWidget*> hintedControls() const;
 
-    // Makes the hidden options dialog (program start) and fills it from the store.
+    // Makes the hidden options dialog now and fills it from the store. The program itself only
+    // loads the preferences at start (PlayerCore::loadPreferences): the dialog is made when it is
+    // first opened, after the window is on screen.
     void createOptionsDialog();
     OptionsDialog* optionsDialog() const { return options_; }
     AboutBox* lastAboutBox() const { return about_; } // the about box made last
@@ -129,6 +132,8 @@ private:
     MainWindowControls c_;
     WindowDialogs dialogs_;
     PlayerCore core_;
+    OptionsDialog& madeOptionsDialog();
     OptionsDialog* options_ = nullptr;
+    std::optional<Preferences> pendingPreferences_; // shown once the dialog is made
     AboutBox* about_ = nullptr;
 };

@@ -163,16 +163,26 @@ void MainWindow::setStayOnTop(bool onTop) {
 
 void MainWindow::showPreferences(const Preferences& preferences) {
     if (!options_) {
-        options_ = new OptionsDialog(core_, this);
+        // Kept for the dialog, which is made when it is first opened.
+        pendingPreferences_ = preferences;
+        return;
     }
     options_->showPreferences(preferences);
 }
 
-void MainWindow::showOptions() {
+OptionsDialog& MainWindow::madeOptionsDialog() {
     if (!options_) {
         options_ = new OptionsDialog(core_, this);
+        if (pendingPreferences_) {
+            options_->showPreferences(*pendingPreferences_);
+            pendingPreferences_.reset();
+        }
     }
-    options_->show();
+    return *options_;
+}
+
+void MainWindow::showOptions() {
+    madeOptionsDialog().show();
 }
 
 void MainWindow::hideOptions() {
