@@ -15,8 +15,24 @@ bool PlayerCore::isDataDisc() {
     return player_.tracks() == 1 && !player_.trackIsAudio(1);
 }
 
+// The titles come with the disc's table of contents, which the device has read already.
 void PlayerCore::fillTrackSelector() {
-    view_.fillTrackSelector(state_.trackCount);
+    discText_ = player_.discText();
+    view_.fillTrackSelector(state_.trackCount,
+                            disc_titles::selectorListItems(discText_, state_.trackCount));
+}
+
+void PlayerCore::clearTrackSelector() {
+    view_.clearTrackSelector();
+    discText_ = DiscText();
+    showSelectorHint(disc_titles::kPlainSelectorHint);
+}
+
+void PlayerCore::showSelectorHint(const QString& hint) {
+    if (hint != selectorHint_) {
+        selectorHint_ = hint;
+        view_.showTrackSelectorHint(hint);
+    }
 }
 
 void PlayerCore::showDiscTotals() {
@@ -63,7 +79,7 @@ void PlayerCore::mediumArrived() {
 
 void PlayerCore::showTrayOpened() {
     setLamp(LampColour::Stopped);
-    view_.clearTrackSelector();
+    clearTrackSelector();
     state_.currentTrack = 0;
     view_.showTime(QStringLiteral("No Disk"));
     if (state_.showInfoInTitle) {
@@ -87,6 +103,7 @@ void PlayerCore::readTrackFigures() {
     // On the last track there is no next start; the figure is then never used.
     state_.nextStartMs = player_.trackPosition(state_.currentTrack + 1);
     view_.selectTrack(state_.currentTrack - 1);
+    showSelectorHint(disc_titles::selectorHint(discText_, state_.currentTrack));
 }
 
 void PlayerCore::pollDisc() {

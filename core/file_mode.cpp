@@ -30,7 +30,7 @@ void PlayerCore::switchMode() {
 
 void PlayerCore::switchToFileMode() {
     stopAtTrackStart();
-    view_.clearTrackSelector();
+    clearTrackSelector();
     view_.showTrackCount(QString());
     view_.showTotalTime(QString());
     view_.showTrackLine(QString());
@@ -56,7 +56,7 @@ void PlayerCore::switchToCdMode() {
     if (player_.isOpen()) {
         stopAtTrackStart();
     }
-    view_.clearTrackSelector();
+    clearTrackSelector();
     fileProgress_.stop();
     player_.fileName.clear();
     player_.kind = MediaKind::CdAudio;

@@ -7,6 +7,7 @@
 // Every public command runs to its end or stops at the first failure, which goes to the error
 // box; what the command had already changed stays changed. UI thread only.
 
+#include "core/disc_titles.h"
 #include "core/player_dialogs.h"
 #include "core/player_state.h"
 #include "core/player_view.h"
@@ -68,6 +69,10 @@ public:
     void openFile();
     void openFile(const QString& path); // a file named by a front end, as if picked in the dialog
     void filePlayPause();
+    // A disc or file a front end names (the desktop's "open"): a disc image (or a drive) becomes
+    // the disc, in CD mode, as when the command line names it; any other file opens in file
+    // mode. A disc that cannot be opened is reported and the player goes on as it was.
+    void openMedia(const QString& path);
 
     // --- appearance
     void selectSkin();
@@ -95,6 +100,8 @@ public:
     bool inCdMode() const { return state_.cdMode; }
     int currentTrack() const { return state_.currentTrack; }
     int trackCount() const { return state_.trackCount; }
+    // The titles of the disc in the track selector (its CD-Text); empty without.
+    const DiscText& discText() const { return discText_; }
     // Position within the current track and its length, ms, as the latest tick read them.
     std::int32_t positionInTrackMs() const { return state_.positionMs - state_.trackStartMs; }
     std::int32_t trackLengthMs() const { return state_.trackLengthMs; }
@@ -140,6 +147,8 @@ private:
     void pollDisc();
     void followFile();
     void fillTrackSelector();
+    void clearTrackSelector();
+    void showSelectorHint(const QString& hint);
     // Transport pieces.
     void stopAtTrackStart();
     void ejectOrClose();
@@ -147,6 +156,9 @@ private:
     // File mode pieces.
     void switchToFileMode();
     void switchToCdMode();
+    void leaveFileMode();
+    void openDisc(const QString& path);
+    void showNewDisc();
     // Appearance and preferences.
     void loadSkin(const QString& path);
     void readPreferences();
@@ -175,7 +187,9 @@ private:
     QString title_;
     int volume_ = 0;
     std::uint32_t windowColour_ = 0x989898;
-    Preferences shown_; // the options dialog's content
+    DiscText discText_;                                      // as the selector was filled
+    QString selectorHint_ = disc_titles::kPlainSelectorHint; // as the view shows it
+    Preferences shown_;                                      // the options dialog's content
 
     // The dialogs open on the previous choice.
     QString lastSkinChoice_;

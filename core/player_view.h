@@ -7,6 +7,7 @@
 #include "core/preferences.h"
 
 #include <QString>
+#include <QStringList>
 
 #include <cstdint>
 
@@ -51,11 +52,15 @@ public:
     virtual void showModeButton() = 0;
 
     // The track selector: its items "1" to count with none selected, no items, the selected item
-    // (index from 0; -1 none), and whether it is shown.
-    virtual void fillTrackSelector(int count) = 0;
+    // (index from 0; -1 none), and whether it is shown. listItems, when not empty, holds one
+    // text per item for the dropped-down list (the track's number and title); the closed box
+    // shows the number all the same.
+    virtual void fillTrackSelector(int count, const QStringList& listItems) = 0;
     virtual void clearTrackSelector() = 0;
     virtual void selectTrack(int index) = 0;
     virtual void showTrackSelector(bool shown) = 0;
+    // The selector's hint text (shown or not as the hints are).
+    virtual void showTrackSelectorHint(const QString& hint) = 0;
 
     // Hints of the controls the tool-tip choice governs.
     virtual void showHints(bool shown) = 0;

@@ -35,7 +35,7 @@ void PlayerCore::ejectOrClose() {
         state_.trayOpenedByUs = false;
         return;
     }
-    view_.clearTrackSelector();
+    clearTrackSelector();
     view_.showTime(QStringLiteral("No Disk"));
     if (state_.showInfoInTitle) {
         setTitle(QStringLiteral("No Disk"));
@@ -125,6 +125,7 @@ void PlayerCore::seekToBar(int x, int barWidth) {
 }
 
 // The device seeks only while it stands still, so a playing disc pauses for the seek and plays on.
+// In file mode the file is the one track.
 void PlayerCore::seekInTrack(std::int32_t ms) {
     guard([this, ms] {
         bool playAfter = false;
@@ -132,7 +133,8 @@ void PlayerCore::seekInTrack(std::int32_t ms) {
             player_.pauseToggle();
             playAfter = true;
         }
-        player_.seekTo(player_.trackPosition(state_.currentTrack) + ms);
+        const int track = state_.cdMode ? state_.currentTrack : 1;
+        player_.seekTo(player_.trackPosition(track) + ms);
         if (playAfter) {
             player_.play();
         }

@@ -1,5 +1,7 @@
 #include "frontends/mpris_binding.h"
 
+#include "core/disc_titles.h"
+
 #include <QFileInfo>
 
 #include <algorithm>
@@ -55,6 +57,9 @@ mpris::Abilities MprisBinding::abilities() const {
         can.canGoPrevious = core_.isEnabled(TransportButton::PreviousTrack);
         // The bar seeks within a track of a disc that is there.
         can.canSeek = core_.currentTrack() > 0 && core_.trackLengthMs() > 0;
+    } else {
+        // ... and within an open file whose length is known.
+        can.canSeek = hasFile() && core_.trackLengthMs() > 0;
     }
     return can;
 }
@@ -69,6 +74,10 @@ mpris::TrackMetadata MprisBinding::currentTrack() const {
         if (core_.trackCount() > 0 && core_.currentTrack() > 0) {
             track.number = core_.currentTrack();
             track.lengthUs = std::int64_t{core_.trackLengthMs()} * 1000;
+            // The disc's CD-Text, where it has any.
+            track.title = disc_titles::trackTitle(core_.discText(), track.number);
+            track.artist = disc_titles::trackPerformer(core_.discText(), track.number);
+            track.album = disc_titles::discTitle(core_.discText());
         }
     } else if (hasFile()) {
         track.number = 1;
@@ -119,12 +128,9 @@ void MprisBinding::setPositionUs(std::int64_t us) {
     core_.seekInTrack(static_cast<std::int32_t>(us / 1000));
 }
 
-// Opens the file in file mode, as the open dialog does.
+// A disc image opens as the disc; any other file in file mode, as the open dialog opens it.
 void MprisBinding::openFile(const QString& path) {
-    if (core_.inCdMode()) {
-        core_.switchMode();
-    }
-    core_.openFile(path);
+    core_.openMedia(path);
 }
 
 void MprisBinding::setVolume(double volume) {

@@ -112,7 +112,8 @@ private:
     void enableButton(TransportButton which, bool enabled) override;
     void showFileModeControls(bool fileMode) override;
     void showModeButton() override;
-    void fillTrackSelector(int count) override;
+    void fillTrackSelector(int count, const QStringList& listItems) override;
+    void showTrackSelectorHint(const QString& hint) override;
     void clearTrackSelector() override;
     void selectTrack(int index) override;
     void showTrackSelector(bool shown) override;

@@ -89,14 +89,21 @@ void MainWindow::showModeButton() {
     c_.modeButton->show();
 }
 
-void MainWindow::fillTrackSelector(int count) {
+void MainWindow::fillTrackSelector(int count, const QStringList& listItems) {
     QStringList items;
     for (int i = 1; i <= count; ++i) {
         items << QString::number(i);
     }
     c_.trackSelector->clear();
     c_.trackSelector->addItems(items);
+    for (int i = 0; i < count && i < listItems.size(); ++i) {
+        c_.trackSelector->setItemData(i, listItems[i], TrackSelector::kListTextRole);
+    }
     c_.trackSelector->setCurrentIndex(-1);
+}
+
+void MainWindow::showTrackSelectorHint(const QString& hint) {
+    hints::set(c_.trackSelector, hint);
 }
 
 void MainWindow::clearTrackSelector() {

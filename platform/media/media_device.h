@@ -7,6 +7,8 @@
 // of its own. Positions and lengths are always milliseconds here; the component converts them
 // to the time format the program selected.
 
+#include "platform/media/disc_text.h"
+
 #include <cstdint>
 #include <memory>
 #include <stdexcept>
@@ -78,6 +80,10 @@ public:
     // An error the device met on its own since it was last asked (a read error that stopped
     // playing), once; empty when none. The component records it as its error.
     virtual std::string takeFault() { return {}; }
+    // The titles and performers of the medium (a CD's CD-Text); empty without a medium or
+    // without text, and for a device whose media carry none. Answers from kept state; never
+    // raises.
+    virtual DiscText discText() { return {}; }
 };
 
 // What the component opens: a CD audio device, or the device that fits a media file.
@@ -90,4 +96,13 @@ public:
     // Opens the device that can play the file at path. Raises DeviceOpenError with the text to
     // show when nothing can play it.
     virtual std::unique_ptr<MediaDevice> openFile(const std::string& path) = 0;
+    // Whether path names a disc the CD audio device plays (a disc image, or a drive), checked
+    // without holding it. A factory of one fixed drive knows no other.
+    virtual bool isDisc(const std::string& /*path*/) { return false; }
+    // Opens the CD audio device on the disc at path and, once it is open, makes path the drive
+    // that openCdAudio() opens from then on. Raises DeviceOpenError with the text to show, the
+    // choice of drive unchanged.
+    virtual std::unique_ptr<MediaDevice> openDisc(const std::string& path) {
+        throw DeviceOpenError("Cannot open " + path + ": not a disc this player plays");
+    }
 };

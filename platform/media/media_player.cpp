@@ -24,6 +24,36 @@ void MediaPlayer::open() {
     takeWait(true);
     std::unique_ptr<MediaDevice> device =
         kind == MediaKind::CdAudio ? factory_->openCdAudio() : factory_->openFile(fileName);
+    adopt(std::move(device));
+}
+
+void MediaPlayer::openDisc(const std::string& path) {
+    takeWait(true);
+    const bool cdWasOpen = device_ && kind == MediaKind::CdAudio;
+    if (cdWasOpen) {
+        close();
+    }
+    std::unique_ptr<MediaDevice> device;
+    try {
+        device = factory_->openDisc(path);
+    } catch (const DeviceOpenError&) {
+        if (cdWasOpen) {
+            try {
+                adopt(factory_->openCdAudio());
+            } catch (const DeviceOpenError&) {
+                // The drive that was open is gone as well; the error of the disc asked for is
+                // the one to tell.
+            }
+        }
+        throw;
+    }
+    close();
+    kind = MediaKind::CdAudio;
+    fileName.clear();
+    adopt(std::move(device));
+}
+
+void MediaPlayer::adopt(std::unique_ptr<MediaDevice> device) {
     if (!device) {
         throw DeviceOpenError("Unknown error code");
     }
@@ -156,6 +186,10 @@ std::int32_t MediaPlayer::trackPosition(std::int32_t n) {
 
 bool MediaPlayer::trackIsAudio(std::int32_t n) {
     return requireDevice().isAudioTrack(n);
+}
+
+DiscText MediaPlayer::discText() {
+    return device_ ? device_->discText() : DiscText{};
 }
 
 void MediaPlayer::seekTo(std::int32_t p) {

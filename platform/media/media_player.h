@@ -35,6 +35,14 @@ public:
     // DeviceOpenError with the device's text; then no device is open. A CD device starts in the
     // TMSF time format, any other in milliseconds.
     void open();
+    // Makes the CD audio device the one on the disc at path (a disc image or a drive) from now on,
+    // in place of the open device: kind becomes MediaKind::CdAudio and fileName empty, and the
+    // time format TMSF. Raises DeviceOpenError with the device's text; then the device that was
+    // open stays open (an open CD device, which may hold that very image locked, is closed for
+    // the attempt and opened again after it).
+    void openDisc(const std::string& path);
+    // Whether path names a disc that openDisc() can open, checked without holding it.
+    bool isDisc(const std::string& path) { return factory_->isDisc(path); }
     // Closes the open device, if any.
     void close();
     bool isOpen() const { return device_ != nullptr; }
@@ -55,6 +63,8 @@ public:
     std::int32_t trackLength(std::int32_t n); // checks
     std::int32_t trackPosition(std::int32_t n);
     bool trackIsAudio(std::int32_t n); // checks
+    // The medium's titles; empty without a device.
+    DiscText discText();
 
     // Commands; all check for an open device.
     void seekTo(std::int32_t p);
@@ -68,6 +78,7 @@ public:
     const std::string& lastError() const { return lastError_; }
 
 private:
+    void adopt(std::unique_ptr<MediaDevice> device);
     MediaDevice& requireDevice() const;
     bool takeWait(bool byDefault);
     template <typename F> auto record(F&& call, decltype(call()) fallback) -> decltype(call());

@@ -8,6 +8,6 @@
 #include <string>
 
 // A factory whose openCdAudio() opens the CD audio device on drive (a device node or a disc
-// image; empty: findDefaultDrive(), chosen once, now) and whose openFile() opens the file device.
-// UI thread.
+// image; empty: findDefaultDrive(), chosen once, now; openDisc() chooses another) and whose
+// openFile() opens the file device. UI thread.
 std::shared_ptr<MediaDeviceFactory> makeSystemDevices(const std::string& drive);

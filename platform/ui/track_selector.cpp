@@ -9,6 +9,8 @@
 #include <QStyledItemDelegate>
 #include <QWheelEvent>
 
+#include <algorithm>
+
 namespace {
 
 class TrackItemDelegate : public QStyledItemDelegate {
@@ -23,11 +25,16 @@ public:
         painter->setPen(selected ? option.palette.color(QPalette::HighlightedText)
                                  : option.palette.color(QPalette::Text));
         painter->drawText(option.rect.adjusted(2, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter,
-                          index.data().toString());
+                          listText(index));
     }
 
     QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
-        return {QStyledItemDelegate::sizeHint(option, index).width(), 13};
+        return {option.fontMetrics.horizontalAdvance(listText(index)) + 6, 13};
+    }
+
+    static QString listText(const QModelIndex& index) {
+        const QVariant longer = index.data(TrackSelector::kListTextRole);
+        return longer.isValid() ? longer.toString() : index.data().toString();
     }
 
 private:
@@ -99,6 +106,22 @@ void TrackSelector::paintEvent(QPaintEvent*) {
     painter.setPen(palette().color(QPalette::Text));
     painter.drawText(QRect(2, 0, arrowLeft - 2, height()), Qt::AlignLeft | Qt::AlignVCenter,
                      currentText());
+}
+
+// The list is as wide as the box, or as its widest item when that is wider (titles).
+void TrackSelector::showPopup() {
+    QAbstractItemView* list = view();
+    int widest = 0;
+    for (int row = 0; row < count(); ++row) {
+        widest = std::max(widest, list->sizeHintForIndex(model()->index(row, 0)).width());
+    }
+    const int scrollBar =
+        count() > maxVisibleItems()
+            ? list->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, list)
+            : 0;
+    const int needed = widest + scrollBar + 2 * list->frameWidth();
+    list->setMinimumWidth(needed > width() ? needed : 0);
+    QComboBox::showPopup();
 }
 
 void TrackSelector::contextMenuEvent(QContextMenuEvent* event) {

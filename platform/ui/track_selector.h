@@ -3,7 +3,9 @@
 // left on the control's brush colour, 13 pixels high. Dropped down, the list opens below the
 // control with four rows and a scroll bar beyond that. OnChange runs for the user's choice on
 // the focused control only, never when code selects an item nor for a wheel turned over it
-// unfocused. A right click goes on to the window's menu, as on the other controls.
+// unfocused. A right click goes on to the window's menu, as on the other controls. An item may
+// carry a longer text for the list (kListTextRole, a track's number and title); the list then
+// grows wider than the box to show it, while the closed box shows the item's own text.
 
 #include <QColor>
 #include <QComboBox>
@@ -13,7 +15,10 @@
 class TrackSelector : public QComboBox {
     Q_OBJECT
 public:
+    static constexpr int kListTextRole = Qt::UserRole + 1;
+
     explicit TrackSelector(QWidget* parent = nullptr);
+    void showPopup() override;
     std::function<void()> OnChange;
     void setBrushColor(const QColor& color);
     QColor brushColor() const { return brush_; }

@@ -81,6 +81,57 @@ TEST_F(TrackSelectorTest, DropsDownFourRowsBelowItself) {
     }
 }
 
+// Where the open list draws something else than its background, in the first row, from x on.
+bool drawnFrom(TrackSelector* selector, int x) {
+    const QImage shot = selector->view()->viewport()->grab().toImage();
+    const QRect firstRow = selector->view()->visualRect(selector->model()->index(0, 0));
+    const QRgb background = shot.pixel(firstRow.right() - 1, firstRow.top() + 1);
+    for (int y = firstRow.top(); y <= firstRow.bottom() && y < shot.height(); ++y) {
+        for (int col = x; col < shot.width(); ++col) {
+            if (shot.pixel(col, y) != background) {
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+TEST_F(TrackSelectorTest, TitlesWidenTheListButTheBoxShowsTheNumber) {
+    showActiveWindow();
+    const QString longest = QStringLiteral("12  A Title Longer Than The Box");
+    struct Case {
+        const char* name;
+        bool titles;
+    };
+    for (const Case& c : {Case{"numbers only", false}, Case{"titles", true}}) {
+        SCOPED_TRACE(c.name);
+        selector->clear();
+        addTracks(12);
+        if (c.titles) {
+            for (int i = 0; i < 12; ++i) {
+                selector->setItemData(i, i == 11 ? longest : QString::number(i + 1) + "  Song",
+                                      TrackSelector::kListTextRole);
+            }
+        }
+        selector->setCurrentIndex(0);
+        EXPECT_EQ(selector->currentText(), "1");
+        selector->showPopup();
+        QWidget* list = selector->view()->window();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return list->isVisible(); }, 5000));
+        EXPECT_EQ(selector->width(), 42);
+        if (c.titles) {
+            const int textWidth = selector->view()->fontMetrics().horizontalAdvance(longest);
+            EXPECT_GE(selector->view()->viewport()->width(), textWidth + 2);
+            EXPECT_TRUE(drawnFrom(selector, 42)) << "the first row's title is drawn";
+        } else {
+            EXPECT_EQ(list->width(), selector->width());
+            EXPECT_FALSE(drawnFrom(selector, 20));
+        }
+        selector->hidePopup();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !list->isVisible(); }, 5000));
+    }
+}
+
 TEST_F(TrackSelectorTest, RightClickShowsTheWindowsMenuAsOnOtherControls) {
     auto* lamp = new Lamp(client);
     lamp->setGeometry(224, 40, 6, 6);

@@ -16,6 +16,7 @@ protected:
         ASSERT_TRUE(bus_.started()) << "dbus-daemon did not start";
         disc().tracks = FakeDisc::audioDisc({60000, 30000, 90000, 8000});
         disc().positionMs = 2000;
+        disc().text = {{"Night Songs", "The Quiet Hours"}, {{"Dusk", "Ann Lee"}, {"Train", ""}}};
         makeForm();
         form().core().discPollTick();
         binding_ = std::make_unique<MprisBinding>(
@@ -38,6 +39,44 @@ protected:
         const ClientRun run = playerctl(what.split(QLatin1Char(' ')));
         EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
         return run.out.trimmed();
+    }
+    // Metadata fields as playerctl formats them; a field the player leaves out is empty.
+    QString metadata(const QString& format) {
+        const ClientRun run =
+            playerctl({QStringLiteral("metadata"), QStringLiteral("--format"), format});
+        EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
+        return run.out.trimmed();
+    }
+    // The Position property as the player answers it, in microseconds (playerctl shows any
+    // stopped player at 0, whatever it answers).
+    qlonglong positionUs() {
+        const ClientRun run =
+            bus_.run(QStringLiteral("gdbus"),
+                     {QStringLiteral("call"), QStringLiteral("--session"), QStringLiteral("--dest"),
+                      binding_->service().busName(), QStringLiteral("--object-path"),
+                      mpris::MprisService::objectPath(), QStringLiteral("--method"),
+                      QStringLiteral("org.freedesktop.DBus.Properties.Get"),
+                      QStringLiteral("org.mpris.MediaPlayer2.Player"), QStringLiteral("Position")});
+        EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
+        // "(<int64 10000000>,)"
+        QString text = run.out.trimmed();
+        text.remove(QStringLiteral("(<int64 ")).remove(QStringLiteral(">,)"));
+        return text.toLongLong();
+    }
+    // A disc image and a wave file the fake devices know.
+    std::shared_ptr<FakeDisc> addLiveDisc() {
+        auto live = std::make_shared<FakeDisc>();
+        live->tracks = FakeDisc::audioDisc({45000, 70000});
+        live->positionMs = 2000;
+        live->text = {{"Live", "The Quiet Hours"}, {{"Opening", ""}, {"Encore", ""}}};
+        devices->discs["/discs/live set.cue"] = live;
+        return live;
+    }
+    std::shared_ptr<FakeDisc> addWave() {
+        auto file = std::make_shared<FakeDisc>();
+        file->tracks = {{0, 20000, true}};
+        devices->files["/music/tune.wav"] = file;
+        return file;
     }
 
     mpris_test::PrivateBus bus_;
@@ -72,6 +111,11 @@ TEST_F(MprisPlayerTest, PositionVolumeAndRaiseRunTheWindowsCommands) {
     ASSERT_EQ(playerctl({QStringLiteral("position"), QStringLiteral("10")}).exitCode, 0);
     EXPECT_EQ(disc().positionMs, 12000);
     form().core().discPollTick();
+    // The stopped disc stays at the new place, in the window and on the bus.
+    EXPECT_EQ(ui().timeLabel->text(), "0:10");
+    EXPECT_EQ(positionUs(), 10'000'000);
+    form().core().discPollTick();
+    EXPECT_EQ(ui().timeLabel->text(), "0:10");
 
     ASSERT_EQ(playerctl({QStringLiteral("volume"), QStringLiteral("0.5")}).exitCode, 0);
     EXPECT_NEAR(form().core().volume(), 65535 / 2, 1);
@@ -85,6 +129,72 @@ TEST_F(MprisPlayerTest, PositionVolumeAndRaiseRunTheWindowsCommands) {
                   QStringLiteral("org.mpris.MediaPlayer2.Raise")});
     EXPECT_EQ(raise.exitCode, 0) << raise.err.toStdString();
     EXPECT_EQ(raised_, 1);
+}
+
+TEST_F(MprisPlayerTest, MetadataNamesTheTracksTitleAndPerformerFromTheDiscsText) {
+    const QString format =
+        QStringLiteral("{{xesam:trackNumber}}|{{xesam:title}}|{{artist}}|{{album}}");
+    EXPECT_EQ(metadata(format), "1|Dusk|Ann Lee|Night Songs");
+    ASSERT_EQ(playerctl({QStringLiteral("next")}).exitCode, 0);
+    form().core().discPollTick();
+    EXPECT_EQ(metadata(format), "2|Train|The Quiet Hours|Night Songs");
+    // Track 3 has no entry: no title, the disc's performer and title still.
+    ASSERT_EQ(playerctl({QStringLiteral("next")}).exitCode, 0);
+    form().core().discPollTick();
+    EXPECT_EQ(metadata(format), "3||The Quiet Hours|Night Songs");
+}
+
+TEST_F(MprisPlayerTest, OpeningACueSheetPlaysItAsTheDiscFromEitherMode) {
+    const auto live = addLiveDisc();
+    const auto file = addWave();
+    const QString format = QStringLiteral("{{xesam:trackNumber}}|{{xesam:title}}|{{album}}");
+    ASSERT_EQ(
+        playerctl({QStringLiteral("open"), QStringLiteral("file:///music/tune.wav")}).exitCode, 0);
+    EXPECT_FALSE(form().core().inCdMode());
+    EXPECT_TRUE(ui().trackSelector->isHidden());
+
+    ASSERT_EQ(playerctl({QStringLiteral("open"), QStringLiteral("file:///discs/live%20set.cue")})
+                  .exitCode,
+              0);
+    EXPECT_TRUE(form().core().inCdMode());
+    form().core().discPollTick();
+    EXPECT_FALSE(ui().trackSelector->isHidden());
+    EXPECT_EQ(ui().trackCountLabel->text(), "2 Tracks");
+    EXPECT_EQ(ui().trackSelector->itemData(1, TrackSelector::kListTextRole).toString(),
+              "2  Encore");
+    EXPECT_EQ(metadata(format), "1|Opening|Live");
+
+    // And from CD mode, the disc in the drive makes way for it once more.
+    ASSERT_EQ(playerctl({QStringLiteral("next")}).exitCode, 0);
+    form().core().discPollTick();
+    ASSERT_EQ(playerctl({QStringLiteral("open"), QStringLiteral("file:///discs/live%20set.cue")})
+                  .exitCode,
+              0);
+    form().core().discPollTick();
+    EXPECT_EQ(metadata(format), "1|Opening|Live");
+    EXPECT_EQ(live->mode, 1);
+    EXPECT_TRUE(errors.isEmpty()) << errors.join("; ").toStdString();
+}
+
+TEST_F(MprisPlayerTest, SeekingInAFileMovesItAndTheWindowFollows) {
+    const auto file = addWave();
+    ASSERT_EQ(
+        playerctl({QStringLiteral("open"), QStringLiteral("file:///music/tune.wav")}).exitCode, 0);
+    form().core().fileProgressTick();
+    EXPECT_EQ(ask(QStringLiteral("metadata mpris:length")), "20000000");
+
+    ASSERT_EQ(playerctl({QStringLiteral("position"), QStringLiteral("5")}).exitCode, 0);
+    EXPECT_EQ(file->positionMs, 5000);
+    form().core().fileProgressTick();
+    EXPECT_EQ(ui().positionBar->position(), 25); // file mode shows the place on the bar
+    EXPECT_EQ(positionUs(), 5'000'000);
+
+    ASSERT_EQ(playerctl({QStringLiteral("position"), QStringLiteral("3+")}).exitCode, 0);
+    EXPECT_EQ(file->positionMs, 8000);
+    form().core().fileProgressTick();
+    EXPECT_EQ(ui().positionBar->position(), 40);
+    EXPECT_EQ(positionUs(), 8'000'000);
+    EXPECT_TRUE(errors.isEmpty()) << errors.join("; ").toStdString();
 }
 
 } // namespace

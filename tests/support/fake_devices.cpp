@@ -158,9 +158,13 @@ void FakeDevice::closeDoor() {
     disc_->mode = disc_->tracks.empty() ? 6 : 1;
 }
 
+DiscText FakeDevice::discText() {
+    return disc_->mode == 6 || disc_->tracks.empty() ? DiscText() : disc_->text;
+}
+
 std::unique_ptr<MediaDevice> FakeDeviceFactory::openCdAudio() {
     ++cdOpens;
-    if (driveBusy) {
+    if (chosenDisc.empty() ? driveBusy : heldDiscs.count(chosenDisc) != 0) {
         throw DeviceOpenError("The drive is in use by another program");
     }
     return std::make_unique<FakeDevice>(cd);
@@ -172,6 +176,24 @@ std::unique_ptr<MediaDevice> FakeDeviceFactory::openFile(const std::string& path
         throw DeviceOpenError(fileError);
     }
     return std::make_unique<FakeDevice>(it->second);
+}
+
+bool FakeDeviceFactory::isDisc(const std::string& path) {
+    return discs.count(path) != 0;
+}
+
+std::unique_ptr<MediaDevice> FakeDeviceFactory::openDisc(const std::string& path) {
+    const auto it = discs.find(path);
+    if (it == discs.end()) {
+        throw DeviceOpenError("Cannot open " + path + ": not a CD drive or a disc image");
+    }
+    if (heldDiscs.count(path) != 0) {
+        throw DeviceOpenError("The disc image is in use by another player");
+    }
+    ++cdOpens;
+    cd = it->second;
+    chosenDisc = path;
+    return std::make_unique<FakeDevice>(cd);
 }
 
 bool FakeAuxAudio::getVolume(std::int32_t device, std::uint32_t& volume) {

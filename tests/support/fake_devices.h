@@ -31,6 +31,7 @@ struct FakeDisc {
     std::set<std::string> failing;         // operation names that raise MediaDeviceFailure
     std::optional<std::uint8_t> nextMode;  // a disc change: the mode reported by the next query
     std::vector<FakeTrack> discAfterClose; // the disc the tray brings in when it closes
+    DiscText text;                         // the disc's titles, reported while it is in
     // Every command the device received, in order ("seek 2000", "play", "pause", ...).
     std::vector<std::string> calls;
 
@@ -62,6 +63,7 @@ public:
     bool canEject() override;
     void openDoor(bool wait) override;
     void closeDoor() override;
+    DiscText discText() override;
 
 private:
     void failIf(const std::string& operation) const;
@@ -77,9 +79,16 @@ public:
     std::map<std::string, std::shared_ptr<FakeDisc>> files;
     std::string fileError = "Cannot open the file";
     int cdOpens = 0;
+    // Disc images by path, which openDisc() makes the drive; those in heldDiscs another player
+    // holds, so opening them fails (a check without holding still finds them discs).
+    std::map<std::string, std::shared_ptr<FakeDisc>> discs;
+    std::set<std::string> heldDiscs;
+    std::string chosenDisc; // the disc openDisc() made the drive; empty: the drive (driveBusy)
 
     std::unique_ptr<MediaDevice> openCdAudio() override;
     std::unique_ptr<MediaDevice> openFile(const std::string& path) override;
+    bool isDisc(const std::string& path) override;
+    std::unique_ptr<MediaDevice> openDisc(const std::string& path) override;
 };
 
 // Sound sources by number with their volumes; a missing number has no volume control.

@@ -8,6 +8,8 @@
 #include <QImage>
 #include <QStringList>
 
+#include <gtest/gtest.h>
+
 #include <array>
 #include <cstdint>
 #include <deque>
@@ -22,7 +24,9 @@ public:
     std::array<bool, 8> enabled{};  // in the order of kTransportButtons
     bool fileModeControls = false;
     bool modeButtonShown = false;
-    QStringList selectorItems;
+    QStringList selectorItems;     // what the closed box shows for each item
+    QStringList selectorListItems; // what the dropped-down list shows, when it differs
+    QString selectorHint = QStringLiteral("Select track");
     int selected = -1;
     bool selectorShown = true;
     bool hintsShown = true;
@@ -69,17 +73,22 @@ public:
     }
     void showFileModeControls(bool fileMode) override { fileModeControls = fileMode; }
     void showModeButton() override { modeButtonShown = true; }
-    void fillTrackSelector(int count) override {
+    void fillTrackSelector(int count, const QStringList& listItems) override {
         selectorItems.clear();
         for (int i = 1; i <= count; ++i) {
             selectorItems << QString::number(i);
         }
+        // A list text for every item or for none, as the window needs them.
+        EXPECT_TRUE(listItems.isEmpty() || listItems.size() == count) << listItems.size();
+        selectorListItems = listItems;
         selected = -1;
     }
     void clearTrackSelector() override {
         selectorItems.clear();
+        selectorListItems.clear();
         selected = -1;
     }
+    void showTrackSelectorHint(const QString& hint) override { selectorHint = hint; }
     void selectTrack(int index) override {
         selected = index >= 0 && index < selectorItems.size() ? index : -1;
     }

@@ -164,7 +164,7 @@ public:
     }
 
     // UI thread.
-    CdText discText() override {
+    DiscText discText() override {
         refresh();
         return medium_ ? medium_->text : CdText{};
     }

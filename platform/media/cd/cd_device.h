@@ -15,9 +15,10 @@
 // What the CD audio device offers beyond a media device. openCdDevice returns one.
 class CdAudioDevice : public MediaDevice {
 public:
-    // The loaded disc's CD-Text (titles and performers of the disc and its tracks); empty
-    // without a disc or without text. UI thread; answers from kept state.
-    virtual cd::CdText discText() = 0;
+    // The loaded disc's CD-Text (titles and performers of the disc and its tracks, read with
+    // its table of contents); empty without a disc or without text. UI thread; answers from
+    // kept state.
+    DiscText discText() override = 0;
 };
 
 // Opens the CD audio device on drive: a drive's device node (/dev/sr0) or a disc image (.cue,

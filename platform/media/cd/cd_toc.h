@@ -4,6 +4,8 @@
 // a disc usually starts at 150, after the 2-second lead-in. Positions in sound are samples of
 // 1/44100 s from the same start (588 to a sector); the device reports milliseconds.
 
+#include "platform/media/disc_text.h"
+
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -25,19 +27,9 @@ struct CdTrack {
     bool audio;
 };
 
-// The titles and performers a disc carries as CD-Text (or its cue sheet names); empty texts
-// where it names none.
-struct CdTextEntry {
-    std::string title;
-    std::string performer;
-    bool operator==(const CdTextEntry&) const = default;
-};
-
-struct CdText {
-    CdTextEntry disc;
-    std::vector<CdTextEntry> tracks; // track 1 first; as many as the disc has tracks, or none
-    bool operator==(const CdText&) const = default;
-};
+// The titles and performers a disc carries as CD-Text (or its cue sheet names).
+using CdTextEntry = DiscTextEntry;
+using CdText = DiscText;
 
 struct CdToc {
     std::vector<CdTrack> tracks; // track 1 first

@@ -1,0 +1,153 @@
+// What a front end names for opening (the desktop's "open"): a disc image becomes the disc in CD
+// mode, as the command line's drive would, and any other file plays in file mode. A disc that
+// cannot be opened is reported and the player goes on with what it had.
+#include "support/core_fixture.h"
+
+namespace {
+
+const QString kWave = QStringLiteral("/music/tune.wav");
+const QString kLive = QStringLiteral("/discs/live.cue");
+
+class CoreOpenMedia : public CoreFixture {
+protected:
+    void SetUp() override {
+        CoreFixture::SetUp();
+        disc().tracks = FakeDisc::audioDisc({60000, 30000, 90000, 8000});
+        disc().positionMs = 2000;
+        file = std::make_shared<FakeDisc>();
+        file->tracks = {{0, 20000, true}};
+        devices->files[kWave.toStdString()] = file;
+        live = std::make_shared<FakeDisc>();
+        live->tracks = FakeDisc::audioDisc({45000, 70000});
+        live->positionMs = 2000;
+        live->text = {{"Live", "The Quiet Hours"}, {{"Opening", ""}, {"Encore", ""}}};
+        devices->discs[kLive.toStdString()] = live;
+    }
+    PlayerCore& startWith(bool autoPlay) {
+        store("AutoPlay", autoPlay ? "1" : "0");
+        PlayerCore& core = start();
+        tick();
+        return core;
+    }
+    // The live disc as the view shows it once the tick after opening it has run.
+    void expectLiveDiscShown(PlayerCore& core) {
+        EXPECT_TRUE(core.inCdMode());
+        EXPECT_TRUE(view.selectorShown);
+        EXPECT_FALSE(view.fileModeControls);
+        EXPECT_TRUE(core.discPollRunning());
+        EXPECT_FALSE(core.fileProgressRunning());
+        EXPECT_EQ(core.mediaPlayer().kind, MediaKind::CdAudio);
+        EXPECT_EQ(view.trackCount, "2 Tracks");
+        EXPECT_EQ(view.totalTime, "Total Play : 1:57");
+        EXPECT_EQ(view.selectorItems, QStringList({"1", "2"}));
+        EXPECT_EQ(view.selectorListItems, QStringList({"1  Opening", "2  Encore"}));
+        EXPECT_EQ(view.selected, 0);
+        EXPECT_EQ(view.selectorHint, "Select track\nOpening - The Quiet Hours");
+        EXPECT_EQ(view.trackLine, "Track: ");
+        EXPECT_EQ(core.currentTrack(), 1);
+        EXPECT_TRUE(view.allEnabled());
+    }
+    std::shared_ptr<FakeDisc> file, live;
+};
+
+TEST_F(CoreOpenMedia, ADiscImageInFileModeBecomesTheDisc) {
+    PlayerCore& core = startWith(true);
+    core.switchMode();
+    core.openMedia(kWave);
+    ASSERT_EQ(file->mode, 2);
+    core.openMedia(kLive);
+    // At once the old figures go; the tick brings the new disc, and auto-play plays it.
+    EXPECT_EQ(view.time, "Loading... ");
+    EXPECT_TRUE(view.selectorItems.isEmpty());
+    EXPECT_TRUE(core.mediaPlayer().fileName.empty());
+    tick();
+    expectLiveDiscShown(core);
+    EXPECT_EQ(live->mode, 2);
+    second();
+    EXPECT_EQ(view.time, "0:01");
+    EXPECT_EQ(view.lamp, LampColour::Playing);
+    EXPECT_TRUE(dialogs.errors.isEmpty()) << dialogs.errors.join("; ").toStdString();
+}
+
+TEST_F(CoreOpenMedia, ADiscImageInCdModeReplacesTheDisc) {
+    PlayerCore& core = startWith(false);
+    core.pickTrack(2); // track 3 plays
+    second();
+    ASSERT_EQ(core.currentTrack(), 3);
+    core.openMedia(kLive);
+    tick();
+    expectLiveDiscShown(core);
+    EXPECT_EQ(live->mode, 1); // no auto-play: stopped at track 1
+    EXPECT_EQ(live->positionMs, 2000);
+    EXPECT_EQ(view.time, "0:00");
+    EXPECT_EQ(view.lamp, LampColour::Stopped);
+    // The disc stays the chosen one: the mode switch comes back to it.
+    core.switchMode();
+    core.switchMode();
+    tick();
+    EXPECT_EQ(view.trackCount, "2 Tracks");
+    EXPECT_TRUE(dialogs.errors.isEmpty()) << dialogs.errors.join("; ").toStdString();
+}
+
+TEST_F(CoreOpenMedia, AnyOtherFileOpensInFileMode) {
+    PlayerCore& core = startWith(true);
+    core.openMedia(kWave);
+    EXPECT_FALSE(core.inCdMode());
+    EXPECT_FALSE(view.selectorShown);
+    EXPECT_EQ(view.trackCount, "File Mode");
+    EXPECT_EQ(core.mediaPlayer().fileName, kWave.toStdString());
+    EXPECT_EQ(file->mode, 2);
+    EXPECT_TRUE(core.fileProgressRunning());
+    // A file that nothing opens is reported, in file mode, as from the open dialog.
+    core.openMedia(QStringLiteral("/music/missing.wav"));
+    EXPECT_EQ(dialogs.errors, QStringList({"Cannot open the file"}));
+}
+
+TEST_F(CoreOpenMedia, ADiscHeldByAnotherPlayerIsReportedAndTheDiscThatWasInComesBack) {
+    devices->heldDiscs.insert(kLive.toStdString());
+    PlayerCore& core = startWith(false);
+    core.nextTrack();
+    tick();
+    core.openMedia(kLive);
+    EXPECT_EQ(dialogs.errors, QStringList({"The disc image is in use by another player"}));
+    // The disc that was in was opened again; the tick shows it afresh.
+    tick();
+    EXPECT_TRUE(core.inCdMode());
+    EXPECT_EQ(view.trackCount, "4 Tracks");
+    EXPECT_EQ(view.selectorItems.size(), 4);
+    EXPECT_EQ(core.currentTrack(), 1);
+    EXPECT_EQ(dialogs.errors.size(), 1);
+}
+
+TEST_F(CoreOpenMedia, ADiscHeldByAnotherPlayerLeavesTheFilePlaying) {
+    devices->heldDiscs.insert(kLive.toStdString());
+    PlayerCore& core = startWith(true);
+    core.switchMode();
+    core.openMedia(kWave);
+    core.openMedia(kLive);
+    EXPECT_EQ(dialogs.errors, QStringList({"The disc image is in use by another player"}));
+    EXPECT_FALSE(core.inCdMode());
+    EXPECT_EQ(core.mediaPlayer().fileName, kWave.toStdString());
+    EXPECT_EQ(file->mode, 2);
+    EXPECT_TRUE(core.fileProgressRunning());
+    file->advance(3000);
+    core.fileProgressTick();
+    EXPECT_EQ(core.positionInTrackMs(), 3000);
+    EXPECT_EQ(view.bar, 15);
+}
+
+TEST_F(CoreOpenMedia, ADiscWhileTheDriveIsInUseEndsTheWaitAsStartUpWould) {
+    devices->driveBusy = true;
+    store("AutoPlay", "1");
+    PlayerCore& core = start();
+    ASSERT_TRUE(core.retryRunning());
+    ASSERT_EQ(view.time, "Drive in use");
+    core.openMedia(kLive);
+    EXPECT_FALSE(core.retryRunning());
+    EXPECT_TRUE(view.modeButtonShown);
+    tick();
+    expectLiveDiscShown(core);
+    EXPECT_TRUE(dialogs.errors.isEmpty()) << dialogs.errors.join("; ").toStdString();
+}
+
+} // namespace

@@ -1,0 +1,81 @@
+// Seeking to a place in the current track, as the desktop's media controls ask: on a disc and in
+// a file, stopped or playing, and the tick after it showing the new place.
+#include "support/core_fixture.h"
+
+namespace {
+
+const QString kWave = QStringLiteral("/music/tune.wav");
+
+class CoreSeekInTrack : public CoreFixture {
+protected:
+    void SetUp() override {
+        CoreFixture::SetUp();
+        disc().tracks = FakeDisc::audioDisc({60000, 30000, 90000, 8000});
+        disc().positionMs = 2000;
+        file = std::make_shared<FakeDisc>();
+        file->tracks = {{0, 20000, true}};
+        devices->files[kWave.toStdString()] = file;
+    }
+    std::shared_ptr<FakeDisc> file;
+};
+
+TEST_F(CoreSeekInTrack, OnADiscStoppedOrPlaying) {
+    PlayerCore& core = start();
+    tick();
+    core.nextTrack(); // track 2, from 62000
+    tick();
+    disc().clearCalls();
+
+    core.seekInTrack(10000);
+    EXPECT_EQ(disc().calls, (Calls{"seek 72000"}));
+    EXPECT_EQ(disc().mode, 1);
+    tick();
+    EXPECT_EQ(view.time, "0:10");
+    EXPECT_EQ(core.positionInTrackMs(), 10000);
+    EXPECT_EQ(view.bar, 33);
+    tick(); // and it stays there
+    EXPECT_EQ(view.time, "0:10");
+    EXPECT_EQ(core.positionInTrackMs(), 10000);
+
+    core.playPause();
+    second();
+    disc().clearCalls();
+    core.seekInTrack(25000);
+    EXPECT_EQ(disc().calls, (Calls{"pause", "seek 87000", "play"}));
+    second();
+    EXPECT_EQ(view.time, "0:26");
+    EXPECT_EQ(core.currentTrack(), 2);
+    EXPECT_TRUE(dialogs.errors.isEmpty()) << dialogs.errors.join("; ").toStdString();
+}
+
+TEST_F(CoreSeekInTrack, InAFileStoppedOrPlaying) {
+    PlayerCore& core = start();
+    tick();
+    core.pickTrack(2); // the disc was on track 3 when the mode changed
+    second();
+    core.switchMode();
+    core.openMedia(kWave);
+    core.fileProgressTick();
+    file->clearCalls();
+
+    core.seekInTrack(5000);
+    EXPECT_EQ(file->calls, (Calls{"seek 5000"}));
+    core.fileProgressTick(); // file mode shows the place on the bar
+    EXPECT_EQ(core.positionInTrackMs(), 5000);
+    EXPECT_EQ(view.bar, 25);
+
+    core.filePlayPause(); // a stopped file cannot resume, so it plays
+    file->advance(1000);
+    core.fileProgressTick();
+    file->clearCalls();
+    core.seekInTrack(12000);
+    EXPECT_EQ(file->calls, (Calls{"pause", "seek 12000", "play"}));
+    EXPECT_EQ(file->mode, 2);
+    file->advance(1000);
+    core.fileProgressTick();
+    EXPECT_EQ(core.positionInTrackMs(), 13000);
+    EXPECT_EQ(view.bar, 65);
+    EXPECT_TRUE(dialogs.errors.isEmpty()) << dialogs.errors.join("; ").toStdString();
+}
+
+} // namespace

@@ -1,0 +1,108 @@
+// The player core on the real CD device and disc images: the track selector's list and hint from
+// a cue sheet's TITLE and PERFORMER lines, a disc image opened as the disc the way the desktop
+// opens one, and seeking within a track as the desktop asks.
+#include "cd_images.h"
+#include "platform/media/system_devices.h"
+#include "support/core_fixture.h"
+
+namespace {
+
+using cd_test::ImageCopies;
+
+class CdTitles : public CoreFixture {
+protected:
+    // The core on the real devices, with the drive the command line would name.
+    PlayerCore& startOn(const std::string& drive) {
+        devices.reset();
+        realCore_.reset();
+        view = FakeView();
+        realCore_ = std::make_unique<PlayerCore>(PlayerDevices{makeSystemDevices(drive), sound},
+                                                 view, dialogs);
+        realCore_->start();
+        realCore_->discPollTick();
+        return *realCore_;
+    }
+    void TearDown() override {
+        realCore_.reset();
+        CoreFixture::TearDown();
+    }
+    std::unique_ptr<PlayerCore> realCore_;
+};
+
+TEST_F(CdTitles, ACueSheetsTitlesShowInTheSelector) {
+    ImageCopies discs({"album.cue", "Album (Disc 1).bin", "motorola.cue", "motorola.raw"});
+    struct Case {
+        std::string image;
+        QStringList listed;
+        QString hint, album;
+    };
+    for (const Case& c : {Case{"album.cue",
+                               {"1  One", "2  Two", "3  Three"},
+                               "Select track\nOne - Player 1",
+                               "Layouts"},
+                          Case{"motorola.cue", {}, "Select track", ""}}) {
+        SCOPED_TRACE(c.image);
+        PlayerCore& core = startOn(discs.path(c.image));
+        EXPECT_EQ(view.selectorItems, QStringList({"1", "2", "3"}));
+        EXPECT_EQ(view.selectorListItems, c.listed);
+        EXPECT_EQ(view.selectorHint, c.hint);
+        EXPECT_EQ(disc_titles::discTitle(core.discText()), c.album);
+        EXPECT_TRUE(dialogs.errors.isEmpty()) << dialogs.errors.join("; ").toStdString();
+        realCore_.reset();
+    }
+}
+
+TEST_F(CdTitles, ADiscImageOpensAsTheDiscAndABrokenOneIsReported) {
+    ImageCopies discs(
+        {"album.cue", "Album (Disc 1).bin", "audio.cue", "audio.bin", "missing-wave.cue"});
+    PlayerCore& core = startOn(discs.path("audio.cue"));
+    ASSERT_EQ(view.trackCount, "3 Tracks");
+
+    const QString album = QString::fromStdString(discs.path("album.cue"));
+    core.openMedia(album);
+    core.discPollTick();
+    EXPECT_TRUE(core.inCdMode());
+    EXPECT_EQ(view.selectorListItems, QStringList({"1  One", "2  Two", "3  Three"}));
+    EXPECT_EQ(view.selectorHint, "Select track\nOne - Player 1");
+
+    // The same image again: the device holds it locked, and lets it go for the new opening.
+    core.nextTrack();
+    core.discPollTick();
+    core.openMedia(album);
+    core.discPollTick();
+    EXPECT_EQ(core.currentTrack(), 1);
+    EXPECT_EQ(view.selectorHint, "Select track\nOne - Player 1");
+    EXPECT_TRUE(dialogs.errors.isEmpty()) << dialogs.errors.join("; ").toStdString();
+
+    // A sheet whose file is missing: said so, and the album is opened again.
+    const QString broken = QString::fromStdString(discs.path("missing-wave.cue"));
+    core.openMedia(broken);
+    ASSERT_EQ(dialogs.errors.size(), 1);
+    EXPECT_TRUE(dialogs.errors[0].startsWith("Cannot open " + broken + ": "))
+        << dialogs.errors[0].toStdString();
+    EXPECT_TRUE(dialogs.errors[0].contains("absent.flac")) << dialogs.errors[0].toStdString();
+    core.discPollTick();
+    EXPECT_TRUE(core.inCdMode());
+    EXPECT_EQ(view.trackCount, "3 Tracks");
+    EXPECT_EQ(view.selectorListItems, QStringList({"1  One", "2  Two", "3  Three"}));
+    EXPECT_EQ(dialogs.errors.size(), 1);
+}
+
+TEST_F(CdTitles, SeekingOnAStoppedDiscShowsTheNewPlaceAtTheNextTick) {
+    ImageCopies discs({"audio.cue", "audio.bin"});
+    PlayerCore& core = startOn(discs.path("audio.cue"));
+    core.nextTrack(); // track 2: 160 frames in, 113 frames long
+    core.discPollTick();
+    ASSERT_EQ(core.currentTrack(), 2);
+    core.seekInTrack(1000);
+    core.discPollTick();
+    EXPECT_EQ(core.mode(), PlayerMode::Stopped);
+    EXPECT_EQ(view.time, "0:01");
+    EXPECT_NEAR(core.positionInTrackMs(), 1000, 14); // to the frame
+    core.discPollTick();
+    EXPECT_EQ(view.time, "0:01");
+    EXPECT_EQ(core.currentTrack(), 2);
+    EXPECT_TRUE(dialogs.errors.isEmpty()) << dialogs.errors.join("; ").toStdString();
+}
+
+} // namespace

@@ -1,0 +1,62 @@
+// Seeking within a real media file through the player core, as the desktop's media controls ask
+// for it: on a file that stands still and on one that plays, with the progress tick after it.
+#include "devices/file/file_test_support.h"
+#include "support/core_fixture.h"
+
+namespace {
+
+using namespace file_test;
+
+// The fake drive for the CD, the real file device for files.
+class RealFiles : public FakeDeviceFactory {
+public:
+    std::unique_ptr<MediaDevice> openFile(const std::string& path) override {
+        return openFileDevice(path);
+    }
+};
+
+class FileCoreSeek : public CoreFixture {
+protected:
+    void SetUp() override {
+        devices = std::make_shared<RealFiles>();
+        CoreFixture::SetUp();
+        disc().tracks = FakeDisc::audioDisc({60000});
+    }
+};
+
+TEST_F(FileCoreSeek, TheTickAfterASeekShowsTheNewPlace) {
+    PlayerCore& core = start();
+    tick();
+    core.openMedia(QString::fromStdString(media("tone.wav")));
+    ASSERT_FALSE(core.inCdMode());
+    ASSERT_TRUE(dialogs.errors.isEmpty()) << dialogs.errors.join("; ").toStdString();
+    core.fileProgressTick();
+    ASSERT_GT(core.trackLengthMs(), 3000);
+
+    // Stopped, never played.
+    core.seekInTrack(1500);
+    core.fileProgressTick(); // file mode shows the place on the bar
+    EXPECT_EQ(core.positionInTrackMs(), 1500);
+    EXPECT_EQ(view.bar, percentOf(1500, core.trackLengthMs()));
+    EXPECT_TRUE(holdsFor(
+        [&] {
+            core.fileProgressTick();
+            return core.positionInTrackMs() == 1500;
+        },
+        milliseconds(300)));
+
+    // Playing: it plays on from the new place.
+    core.filePlayPause();
+    ASSERT_TRUE(
+        waitUntil([&] { return core.mediaPlayer().position() >= 1700; }, milliseconds(3000)));
+    core.seekInTrack(500);
+    core.fileProgressTick();
+    EXPECT_EQ(core.mode(), PlayerMode::Playing);
+    EXPECT_GE(core.positionInTrackMs(), 500);
+    EXPECT_LT(core.positionInTrackMs(), 1500);
+    EXPECT_TRUE(
+        waitUntil([&] { return core.mediaPlayer().position() >= 800; }, milliseconds(3000)));
+    EXPECT_TRUE(dialogs.errors.isEmpty()) << dialogs.errors.join("; ").toStdString();
+}
+
+} // namespace
