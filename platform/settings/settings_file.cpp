@@ -56,6 +56,12 @@ std::map<std::string, Cached>& cache() {
     return files;
 }
 
+// cacheLock held. Set only by tests.
+std::function<void(const std::string&)>& writeFault() {
+    static std::function<void(const std::string&)> fault;
+    return fault;
+}
+
 class Fd {
 public:
     explicit Fd(int fd) : fd_(fd) {}
@@ -260,6 +266,9 @@ void update(const std::string& path,
     if (!edited) {
         return;
     }
+    if (writeFault()) {
+        writeFault()(target);
+    }
     replace(target, edited->text, mode, folder.get());
     // The new contents are known; the stamp is not settled yet (it was made just now).
     auto snapshot = std::make_shared<Snapshot>();
@@ -272,6 +281,11 @@ void update(const std::string& path,
         entry.stamp = stampOf(info);
     }
     cache()[path] = entry;
+}
+
+void setWriteFault(std::function<void(const std::string& path)> fault) {
+    const std::lock_guard<std::mutex> hold(cacheLock);
+    writeFault() = std::move(fault);
 }
 
 } // namespace settings_file

@@ -50,4 +50,9 @@ std::shared_ptr<const Snapshot> read(const std::string& path);
 void update(const std::string& path,
             const std::function<std::optional<ini_text::Edited>(const Snapshot&)>& change);
 
+// For the tests of what a failed write leaves behind: a fault called with the file's path before
+// each replacement; when it raises FileError, that write fails as on a full disk and the file stays
+// as it was. None unless a test sets one; an empty function removes it.
+void setWriteFault(std::function<void(const std::string& path)> fault);
+
 } // namespace settings_file

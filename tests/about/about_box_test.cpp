@@ -9,7 +9,12 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/utsname.h>
+
 #include <cmath>
+#include <fstream>
+#include <iterator>
+#include <string>
 
 namespace {
 
@@ -55,9 +60,26 @@ TEST(AboutOsVersion, LinuxRecordFromKernelReleaseAndOsRelease) {
     EXPECT_EQ(sysinfo::prettyName("PRETTY_NAME='Single quoted'"), "Single quoted");
     EXPECT_EQ(sysinfo::prettyName("PRETTY_NAME=\"Say \\\"hi\\\"\""), "Say \"hi\"");
     EXPECT_EQ(sysinfo::prettyName("NAME=x\n"), "");
-    // This machine: a Linux record, read once.
-    EXPECT_EQ(sysinfo::osVersion().name, "Linux");
-    EXPECT_EQ(&sysinfo::osVersion(), &sysinfo::osVersion());
+    // This machine: the record of its own kernel release and os-release file.
+    utsname names{};
+    ASSERT_EQ(uname(&names), 0);
+    std::string machineRelease;
+    for (const char* file : {"/etc/os-release", "/usr/lib/os-release"}) {
+        std::ifstream in(file);
+        machineRelease.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+        if (!machineRelease.empty()) {
+            break;
+        }
+    }
+    const OsVersionRecord here = sysinfo::linuxVersionRecord(names.release, machineRelease);
+    const OsVersionRecord& read = sysinfo::osVersion();
+    EXPECT_EQ(read.name, "Linux");
+    EXPECT_EQ(read.platformId, here.platformId);
+    EXPECT_EQ(read.major, here.major);
+    EXPECT_EQ(read.minor, here.minor);
+    EXPECT_EQ(read.build, here.build);
+    EXPECT_EQ(read.servicePack, here.servicePack);
+    EXPECT_FALSE(read.servicePack.empty()) << "this machine's distribution has a name";
 }
 
 TEST(AboutMemory, KilobytesGroupedByTheUsersSeparator) {

@@ -60,6 +60,29 @@ TEST_F(CoreMonitor, FirstTickWithoutAPlayableDisc) {
     }
 }
 
+TEST_F(CoreMonitor, ADriveNotReadyAtTheFirstTickShowsTimesLaterWithTheButtonsOff) {
+    // Not ready at the first tick, then ready without the tray passing through "open": the disc
+    // is never counted, so the buttons stay off, while the time and track are shown again.
+    disc().mode = 0;
+    PlayerCore& core = startWith(false);
+    tick();
+    ASSERT_EQ(view.time, "No Disk");
+    ASSERT_TRUE(view.onlyEjectEnabled());
+    disc().mode = 1;
+    tick();
+    EXPECT_TRUE(view.onlyEjectEnabled());
+    EXPECT_EQ(view.trackLine, "Track: ");
+    EXPECT_EQ(view.time, "0:00");
+    EXPECT_EQ(view.trackCount, "");
+    EXPECT_TRUE(view.selectorItems.isEmpty());
+    EXPECT_EQ(core.currentTrack(), 1);
+    // The menu's keys still reach the commands: playing shows the time moving on.
+    core.playPause();
+    second();
+    EXPECT_EQ(view.time, "0:01");
+    EXPECT_TRUE(view.onlyEjectEnabled());
+}
+
 TEST_F(CoreMonitor, FirstTickOnAnAudioDisc) {
     PlayerCore& core = startWith(false);
     tick();

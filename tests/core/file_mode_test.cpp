@@ -216,12 +216,22 @@ TEST_F(CoreFileMode, AFailedSwitchBackCanBeRetried) {
     EXPECT_EQ(view.trackCount, "4 Tracks");
 }
 
-TEST_F(CoreFileMode, AFileOfZeroLengthShowsTheBarAtZero) {
+TEST_F(CoreFileMode, AFileOfZeroLengthShowsAsEnded) {
+    // A file with nothing in it stands at its end from the start: the display is the one of a
+    // file played to its end, with no percentage (its bar would divide by zero).
     file->tracks = {{0, 0, true}};
-    PlayerCore& core = startInFileMode();
+    PlayerCore& core = startInFileMode(true, true);
     open(kWave);
+    view.trackLine = QStringLiteral("40%");
+    view.time = QStringLiteral("0:10");
+    view.title = QStringLiteral("0:10     40%");
+    view.bar = 40;
     core.fileProgressTick();
+    EXPECT_EQ(view.trackLine, "");
+    EXPECT_EQ(view.time, "");
     EXPECT_EQ(view.bar, 0);
+    EXPECT_EQ(view.title, PlayerCore::kCaption);
+    EXPECT_FALSE(core.isPlaying()); // playing it plays nothing
     EXPECT_TRUE(dialogs.errors.isEmpty());
 }
 

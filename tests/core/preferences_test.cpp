@@ -126,6 +126,48 @@ TEST_F(CorePreferences, AStoreFailureDuringOkEndsItThereAndTheDialogStays) {
     EXPECT_EQ(stored("Secunde"), "33");
 }
 
+TEST_F(CorePreferences, AFailedWriteDuringOkKeepsTheValuesBeforeItAndWritesNoneAfter) {
+    // The seven values in the order OK writes them, and what this choice stores.
+    const std::pair<const char*, const char*> order[] = {
+        {"StopCD", "1"},   {"StayOnTop", "1"}, {"AutoPlay", "1"},    {"ShowInfo", "0"},
+        {"ToolTips", "0"}, {"Secunde", "33"},  {"SoundSource", "2"},
+    };
+    for (int failing = 1; failing <= 7; ++failing) {
+        SCOPED_TRACE(failing);
+        useFreshSettingsFolder();
+        dialogs.errors.clear();
+        PlayerCore& core = start();
+        core.options();
+        Preferences chosen = *view.preferences;
+        chosen.stopCdOnExit = true;
+        chosen.stayOnTop = true;
+        chosen.autoPlay = true;
+        chosen.showInfoInTitle = false;
+        chosen.toolTips = false;
+        chosen.stepSeconds = 33;
+        chosen.soundSource = 2;
+        {
+            const SettingsWriteFault fault(failing);
+            core.applyPreferences(chosen);
+            EXPECT_EQ(fault.writes(), failing); // none tried after the failure
+        }
+        ASSERT_EQ(dialogs.errors.size(), 1);
+        EXPECT_EQ(dialogs.errors[0], QStringLiteral("Failed to set data for '%1'")
+                                         .arg(QLatin1String(order[failing - 1].first)));
+        EXPECT_TRUE(view.optionsShown);
+        EXPECT_EQ(state().stepSeconds, 33); // the running player took every choice
+        EXPECT_EQ(state().soundSource, 2);
+        for (int n = 1; n <= 7; ++n) {
+            const auto& [name, value] = order[n - 1];
+            if (n < failing) {
+                EXPECT_EQ(stored(name), value) << name;
+            } else {
+                EXPECT_FALSE(isStored(name)) << name;
+            }
+        }
+    }
+}
+
 TEST_F(CorePreferences, AValueThatIsNotTextStopsFillingTheDialog) {
     store("StopCD", "1");
     store("AutoPlay", "@Variant(\\0\\0\\0\\x2\\0\\0\\0\\x1)");
@@ -208,8 +250,9 @@ TEST_F(CorePreferences, ResetForgetsTheSkinAndColourOnly) {
     store("Secunde", "9");
     PlayerCore& core = start();
     core.resetSkinAndColour();
-    EXPECT_EQ(stored("Skin"), "");
-    EXPECT_EQ(stored("Color"), "");
+    // Deleted, not emptied: the next start reads no value at all.
+    EXPECT_FALSE(isStored("Skin"));
+    EXPECT_FALSE(isStored("Color"));
     EXPECT_EQ(stored("Secunde"), "9");
     EXPECT_EQ(view.windowColour, 255u); // nothing changes on screen
     start();

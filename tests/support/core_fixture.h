@@ -43,6 +43,8 @@ protected:
         storeRawSetting(settingsPath(), name, value);
     }
     QString stored(const QString& name) const { return storedRawSetting(settingsPath(), name); }
+    // Whether the file holds the value at all (stored gives "" also for a missing one).
+    bool isStored(const QString& name) const { return hasRawSetting(settingsPath(), name); }
     QString settingsPath() const { return configHome_ + "/Quorvane.conf"; }
     // A settings file of its own for a case of a table: a value rewritten within the same
     // moment with the same length is not always seen again by the store's reader.

@@ -30,12 +30,27 @@ void FakeDisc::advance(std::int32_t ms) {
     if (mode != 2) {
         return;
     }
+    const std::int32_t end = playsUntil > 0 ? playsUntil : endOfAudio();
     positionMs += ms;
-    if (positionMs >= endOfAudio()) {
-        positionMs = endOfAudio();
+    if (positionMs >= end) {
+        positionMs = end;
         mode = 1;
+        playsUntil = 0;
     }
 }
+
+namespace {
+
+// The texts of the real CD device.
+const char* const kNoDisc = "There is no disc in the drive";
+const char* const kNoTrack = "The specified track does not exist";
+const char* const kOutOfRange = "The specified parameter is out of range for the specified command";
+const char* const kNothingToPlay = "There is no audio track to play from here";
+const char* const kNotPlaying = "The device is not playing";
+const char* const kNotPaused = "The device is not paused";
+const char* const kNoDoor = "The device has no tray";
+
+} // namespace
 
 void FakeDevice::failIf(const std::string& operation) const {
     if (disc_->failing.count(operation) != 0) {
@@ -43,9 +58,16 @@ void FakeDevice::failIf(const std::string& operation) const {
     }
 }
 
+void FakeDevice::requireMedium() const {
+    if (!disc_->hasMedium()) {
+        throw MediaDeviceFailure(kNoDisc);
+    }
+}
+
 const FakeTrack& FakeDevice::track(std::int32_t n) const {
+    requireMedium();
     if (n < 1 || n > static_cast<std::int32_t>(disc_->tracks.size())) {
-        throw MediaDeviceFailure("no such track");
+        throw MediaDeviceFailure(kNoTrack);
     }
     return disc_->tracks[static_cast<std::size_t>(n - 1)];
 }
@@ -56,24 +78,27 @@ std::uint8_t FakeDevice::mode() {
         disc_->nextMode.reset();
         return reported;
     }
+    // A drive without a disc reports its tray open.
+    if (disc_->tracks.empty() && disc_->mode != 0) {
+        return 6;
+    }
     return disc_->mode;
 }
 
 std::int32_t FakeDevice::position() {
     failIf("position");
-    return disc_->positionMs;
+    return disc_->hasMedium() ? disc_->positionMs : 0;
 }
 
 std::int32_t FakeDevice::length() {
     failIf("length");
-    if (disc_->tracks.empty()) {
-        throw MediaDeviceFailure("no medium");
-    }
+    requireMedium();
     return disc_->length();
 }
 
 std::int32_t FakeDevice::trackCount() {
     failIf("tracks");
+    requireMedium();
     return static_cast<std::int32_t>(disc_->tracks.size());
 }
 
@@ -88,44 +113,80 @@ std::int32_t FakeDevice::trackLength(std::int32_t n) {
 }
 
 bool FakeDevice::isAudioTrack(std::int32_t n) {
-    return n >= 1 && n <= static_cast<std::int32_t>(disc_->tracks.size()) &&
+    return disc_->hasMedium() && n >= 1 && n <= static_cast<std::int32_t>(disc_->tracks.size()) &&
            disc_->tracks[static_cast<std::size_t>(n - 1)].audio;
 }
 
 void FakeDevice::seekTo(std::int32_t p, bool wait) {
     disc_->calls.push_back("seek " + std::to_string(p) + (wait ? "" : " nowait"));
     failIf("seek");
-    // As a real drive: nothing to seek on with the tray open or without a disc.
-    if (disc_->mode == 6 || disc_->tracks.empty()) {
-        throw MediaDeviceFailure("no medium");
-    }
+    requireMedium();
     if (p < 0 || p > disc_->length()) {
-        throw MediaDeviceFailure("out of range");
+        throw MediaDeviceFailure(kOutOfRange);
     }
     disc_->positionMs = p;
     disc_->mode = 1;
+    disc_->playsUntil = 0;
 }
 
 void FakeDevice::play() {
     disc_->calls.push_back("play");
     failIf("play");
-    if (disc_->mode == 6 || disc_->tracks.empty()) {
-        throw MediaDeviceFailure("no medium");
+    requireMedium();
+    if (disc_->mode == 2) {
+        return;
     }
+    if (kind_ == Kind::File) {
+        // Playing a file from its end plays nothing; it stays stopped there.
+        if (disc_->positionMs < disc_->length()) {
+            disc_->mode = 2;
+        }
+        return;
+    }
+    // As a CD drive: from the track that holds the position (a data track skipped), to the end of
+    // the run of audio tracks it starts.
+    const auto& tracks = disc_->tracks;
+    std::size_t i = 0;
+    while (i + 1 < tracks.size() && tracks[i + 1].startMs <= disc_->positionMs) {
+        ++i;
+    }
+    while (i < tracks.size() && !tracks[i].audio) {
+        ++i;
+    }
+    std::size_t last = i;
+    while (last + 1 < tracks.size() && tracks[last + 1].audio) {
+        ++last;
+    }
+    const std::int32_t from =
+        i < tracks.size() ? std::max(disc_->positionMs, tracks[i].startMs) : disc_->length();
+    const std::int32_t until =
+        i < tracks.size() ? tracks[last].startMs + tracks[last].lengthMs : disc_->length();
+    if (from >= until) {
+        throw MediaDeviceFailure(kNothingToPlay);
+    }
+    disc_->positionMs = from;
+    disc_->playsUntil = until;
     disc_->mode = 2;
 }
 
 void FakeDevice::pause(bool wait) {
     disc_->calls.push_back(wait ? "pause" : "pause nowait");
     failIf("pause");
-    disc_->mode = 5;
+    if (disc_->mode == 2) {
+        disc_->mode = 5;
+    } else if (kind_ == Kind::Cd) {
+        throw MediaDeviceFailure(kNotPlaying);
+    }
 }
 
 void FakeDevice::resume() {
     disc_->calls.push_back("resume");
     failIf("resume");
+    if (kind_ == Kind::File && disc_->mode == 2) {
+        return;
+    }
     if (disc_->mode != 5) {
-        throw MediaDeviceFailure("not paused");
+        throw MediaDeviceFailure(kNotPaused);
     }
     disc_->mode = 2;
 }
@@ -135,22 +196,33 @@ void FakeDevice::stop(bool wait) {
     failIf("stop");
     if (disc_->mode == 2 || disc_->mode == 5) {
         disc_->mode = 1;
+        disc_->playsUntil = 0;
     }
 }
 
 bool FakeDevice::canEject() {
-    return disc_->canEject;
+    return kind_ == Kind::Cd && disc_->canEject;
 }
 
 void FakeDevice::openDoor(bool wait) {
     disc_->calls.push_back(wait ? "open door" : "open door nowait");
     failIf("openDoor");
+    if (kind_ == Kind::File) {
+        throw MediaDeviceFailure(kNoDoor);
+    }
     disc_->mode = 6;
+    disc_->playsUntil = 0;
 }
 
 void FakeDevice::closeDoor() {
     disc_->calls.push_back("close door");
     failIf("closeDoor");
+    if (kind_ == Kind::File) {
+        throw MediaDeviceFailure(kNoDoor);
+    }
+    if (disc_->hasMedium()) {
+        return; // the tray is closed already, the disc in it stays as it is
+    }
     if (!disc_->discAfterClose.empty()) {
         disc_->tracks = disc_->discAfterClose;
     }
@@ -175,7 +247,7 @@ std::unique_ptr<MediaDevice> FakeDeviceFactory::openFile(const std::string& path
     if (it == files.end()) {
         throw DeviceOpenError(fileError);
     }
-    return std::make_unique<FakeDevice>(it->second);
+    return std::make_unique<FakeDevice>(it->second, FakeDevice::Kind::File);
 }
 
 bool FakeDeviceFactory::isDisc(const std::string& path) {

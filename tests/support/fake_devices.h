@@ -1,6 +1,12 @@
 #pragma once
 // Fake media devices for the window tests: a CD drive whose disc, modes, tray and failures a
 // test sets directly, with a manual clock, and a factory that hands it to the component.
+//
+// The fakes refuse what the real devices refuse (tests/devices/cd/device_contract_test.cpp runs
+// the same cases against the fake CD drive and the real CD device on a disc image): no disc
+// query, seek or play with the tray open or no disc, no play from a data track or the end of the
+// disc, no pause unless playing. A file has no tray, and pausing a file that does not play or
+// playing one at its end does nothing, as the file device does.
 
 #include "platform/media/media_device.h"
 #include "platform/sound/aux_audio.h"
@@ -23,9 +29,10 @@ struct FakeTrack {
 
 // The state behind a fake device. A test keeps it and changes it between calls.
 struct FakeDisc {
-    std::vector<FakeTrack> tracks; // empty: no medium
-    std::uint8_t mode = 1;
+    std::vector<FakeTrack> tracks; // empty: no medium (the drive then reports the tray open)
+    std::uint8_t mode = 1;         // 6: the tray is open; the disc in it comes back on closing
     std::int32_t positionMs = 0;
+    std::int32_t playsUntil = 0; // where the run of audio being played ends; 0: the last audio
     bool canEject = true;
     // Faults to inject.
     std::set<std::string> failing;         // operation names that raise MediaDeviceFailure
@@ -40,6 +47,8 @@ struct FakeDisc {
 
     std::int32_t endOfAudio() const;
     std::int32_t length() const;
+    // A disc is in and the tray is closed.
+    bool hasMedium() const { return !tracks.empty() && mode != 6; }
     // The clock: a playing disc moves on by ms, stopping at the end of the last audio track.
     void advance(std::int32_t ms);
     void clearCalls() { calls.clear(); }
@@ -47,7 +56,9 @@ struct FakeDisc {
 
 class FakeDevice : public MediaDevice {
 public:
-    explicit FakeDevice(std::shared_ptr<FakeDisc> disc) : disc_(std::move(disc)) {}
+    enum class Kind { Cd, File };
+    explicit FakeDevice(std::shared_ptr<FakeDisc> disc, Kind kind = Kind::Cd)
+        : disc_(std::move(disc)), kind_(kind) {}
     std::uint8_t mode() override;
     std::int32_t position() override;
     std::int32_t length() override;
@@ -67,8 +78,11 @@ public:
 
 private:
     void failIf(const std::string& operation) const;
+    // Raises as the real drive does when there is no disc to ask or move.
+    void requireMedium() const;
     const FakeTrack& track(std::int32_t n) const;
     std::shared_ptr<FakeDisc> disc_;
+    Kind kind_;
 };
 
 class FakeDeviceFactory : public MediaDeviceFactory {

@@ -12,6 +12,7 @@
 #include "platform/ui/volume_slider.h"
 #include "support/core_access.h"
 #include "support/fake_devices.h"
+#include "support/settings_file.h"
 #include "ui/colour_value.h"
 #include "ui/main_window.h"
 
@@ -42,6 +43,8 @@ protected:
     // or another program could have left it (so "@Variant(...)" makes a value that is not text).
     void storeRaw(const QString& name, const QString& value);
     QString storedRaw(const QString& name) const;
+    // Whether the file holds the value at all (storedRaw gives "" also for a missing one).
+    bool isStored(const QString& name) const { return hasRawSetting(settingsPath(), name); }
     QString settingsPath() const;
 
     // Presses a key on the window's focused control (or on the given widget).

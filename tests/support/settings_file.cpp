@@ -1,9 +1,13 @@
 #include "support/settings_file.h"
 
+#include "platform/settings/settings_file.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QStringList>
+
+#include <optional>
 
 #include <gtest/gtest.h>
 
@@ -24,16 +28,42 @@ void storeRawSetting(const QString& path, const QString& name, const QString& va
     file.write((lines.join(QLatin1Char('\n')) + QLatin1Char('\n')).toUtf8());
 }
 
-QString storedRawSetting(const QString& path, const QString& name) {
+namespace {
+
+// The line of the value, without its end.
+std::optional<QString> rawLine(const QString& path, const QString& name) {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
-        return QString();
+        return std::nullopt;
     }
     const QStringList lines = QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'));
     for (const QString& line : lines) {
         if (line.startsWith(name + QLatin1Char('='))) {
-            return line.mid(name.size() + 1);
+            return line;
         }
     }
-    return QString();
+    return std::nullopt;
+}
+
+} // namespace
+
+QString storedRawSetting(const QString& path, const QString& name) {
+    const std::optional<QString> line = rawLine(path, name);
+    return line ? line->mid(name.size() + 1) : QString();
+}
+
+bool hasRawSetting(const QString& path, const QString& name) {
+    return rawLine(path, name).has_value();
+}
+
+SettingsWriteFault::SettingsWriteFault(int failingWrite) {
+    settings_file::setWriteFault([writes = writes_, failingWrite](const std::string&) {
+        if (++*writes == failingWrite) {
+            throw settings_file::FileError("a write that fails for the test");
+        }
+    });
+}
+
+SettingsWriteFault::~SettingsWriteFault() {
+    settings_file::setWriteFault({});
 }

@@ -309,13 +309,17 @@ TEST(MetafileDrawing, HostileCountsAndSizesAreRefusedOrSkipped) {
 
 TEST(MetafileDrawing, ManyExpensiveRecordsStopAtTheWorkBudget) {
     Emf emf(4096, 4096);
-    emf.rec(37, {0x80000004}); // BLACK_BRUSH
-    for (int i = 0; i < 200; ++i) {
-        emf.rec(43, {0, 0, 4096, 4096});
+    emf.rec(37, {0x80000004});      // BLACK_BRUSH
+    emf.rec(43, {0, 0, 200, 200});  // cheap: drawn
+    for (int i = 0; i < 200; ++i) { // about 40 of these spend the budget
+        emf.rec(43, {0, 1000, 4096, 4096});
     }
+    emf.rec(43, {300, 300, 500, 500}); // after the budget: never drawn
     const QImage picture = decodePicture(emf.bytes(), "emf");
     EXPECT_EQ(picture.size(), QSize(4096, 4096));
     EXPECT_EQ(at(picture, 100, 100), qRgb(0, 0, 0));
+    EXPECT_EQ(at(picture, 2000, 3000), qRgb(0, 0, 0));
+    EXPECT_EQ(qAlpha(at(picture, 400, 400)), 0) << "a record beyond the budget was drawn";
 }
 
 // Every file of fuzz/regressions and of the seed corpus loads or gives a PictureError; none

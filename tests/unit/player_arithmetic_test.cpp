@@ -42,10 +42,15 @@ TEST(percentOf, RoundsHalfToEvenAndSurvivesZero) {
     EXPECT_EQ(percentOf(0, 1000), 0);
     EXPECT_EQ(percentOf(1000, 1000), 100);
     EXPECT_EQ(percentOf(-500, 1000), -50);
+    // Nothing to divide by: 0, whatever the part (unguarded, these would be the ends of the
+    // integer range, or no number at all).
     EXPECT_EQ(percentOf(5, 0), 0);
-    // The product wraps in 32 bits, as the bar's arithmetic always did.
-    EXPECT_EQ(percentOf(30000000, 60000000), scaledRound(30000000, 100, 60000000));
-    EXPECT_LT(percentOf(30000000, 60000000), 0);
+    EXPECT_EQ(percentOf(-1000, 0), 0);
+    EXPECT_EQ(percentOf(0, 0), 0);
+    // The product wraps in 32 bits, as the bar's arithmetic always did: 30000000 x 100 is
+    // 3000000000, which reads -1294967296; divided by 60000000 that is -21.58, so -22.
+    EXPECT_EQ(percentOf(30000000, 60000000), -22);
+    EXPECT_EQ(percentOf(21474837, 21474837), -100); // 2147483700 wraps to -2147483596
 }
 
 class FindCurrentTrackTest : public testing::Test {

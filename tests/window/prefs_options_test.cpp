@@ -487,6 +487,31 @@ TEST_F(OptionsTest, AStoreFailureDuringOkEndsItThereAndTheDialogStays) {
     EXPECT_EQ(storedRaw("Secunde"), "33");
 }
 
+TEST_F(OptionsTest, OkWhoseThirdWriteFailsKeepsTheFirstTwoAndShowsTheError) {
+    MainWindow& f = makeWindow();
+    f.show();
+    f.core().options();
+    OptionsDialog& o = options();
+    o.controls().stopOnExit->setChecked(true);
+    o.controls().stayOnTop->setChecked(true);
+    o.controls().autoPlay->setChecked(true);
+    o.controls().stepArrows->setPosition(33);
+    {
+        const SettingsWriteFault fault(3); // StopCD, StayOnTop, then AutoPlay fails
+        o.controls().okButton->click();
+    }
+    ASSERT_EQ(errors.size(), 1);
+    EXPECT_EQ(errors[0], error_box::messageText("Failed to set data for 'AutoPlay'"));
+    EXPECT_TRUE(o.isVisible());
+    EXPECT_EQ(storedRaw("StopCD"), "1");
+    EXPECT_EQ(storedRaw("StayOnTop"), "1");
+    for (const char* name : {"AutoPlay", "ShowInfo", "ToolTips", "Secunde", "SoundSource"}) {
+        EXPECT_FALSE(isStored(name)) << name;
+    }
+    EXPECT_TRUE(ps(f).autoPlay); // the running player took the choices before the writes
+    EXPECT_EQ(ps(f).stepSeconds, 33);
+}
+
 TEST_F(OptionsTest, AValueThatIsNotTextStopsFillingTheDialog) {
     storeRaw("AutoPlay", "@Variant(\\0\\0\\0\\x2\\0\\0\\0\\x1)");
     storeRaw("StayOnTop", "1");
@@ -519,8 +544,9 @@ TEST_F(OptionsTest, DefaultSkinAndColorThenRestartBringsTheBuiltInSkinAndGrey) {
     EXPECT_TRUE(f.controls().skin->isEmpty());
     EXPECT_EQ(f.core().windowColour(), 255u);
     EXPECT_TRUE(options().isVisible());
-    EXPECT_EQ(storedRaw("Skin"), "");
-    EXPECT_EQ(storedRaw("Color"), "");
+    // Deleted, not emptied.
+    EXPECT_FALSE(isStored("Skin"));
+    EXPECT_FALSE(isStored("Color"));
     EXPECT_EQ(storedRaw("AutoPlay"), "1");
 
     MainWindow& again = makeWindow();

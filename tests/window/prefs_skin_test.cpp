@@ -3,8 +3,11 @@
 #include "support/prefs_fixture.h"
 
 #include <QApplication>
+#include <QDeadlineTimer>
 #include <QFileInfo>
 #include <QKeyEvent>
+
+#include <vector>
 
 namespace {
 
@@ -15,6 +18,25 @@ protected:
         disc().tracks = FakeDisc::audioDisc({60000, 30000, 90000});
         aux->volumes[5] = 0x2000'6000;
     }
+    // Shows the window as the active one, so that its controls really take the focus.
+    static void showActive(MainWindow& window) {
+        window.show();
+        window.activateWindow();
+        const QDeadlineTimer deadline(20000);
+        while (!window.isActiveWindow() && !deadline.hasExpired()) {
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+        }
+        ASSERT_TRUE(window.isActiveWindow());
+    }
+    // The controls that take the focus from now on, in order.
+    struct FocusLog {
+        FocusLog() {
+            QObject::connect(qApp, &QApplication::focusChanged, &context,
+                             [this](QWidget*, QWidget* now) { taken.push_back(now); });
+        }
+        QObject context;
+        std::vector<QWidget*> taken;
+    };
 };
 
 TEST_F(SkinTest, ChoosingABitmapLoadsItAndStoresItsPath) {
@@ -126,7 +148,9 @@ TEST_F(SkinTest, RemoveSkinMakesANewSettingsObject) {
 
 TEST_F(SkinTest, ChoosingAColourColoursTheWindowAndBothBrushesAndStoresIt) {
     MainWindow& f = makeWindow();
-    f.show();
+    showActive(f);
+    ASSERT_EQ(QApplication::focusWidget(), f.controls().positionBar); // as at start
+    FocusLog focus;
     dialogs->colors.push_back(QColor(0x12, 0x34, 0x56));
     pressKey(Qt::Key_C, Qt::ControlModifier);
     EXPECT_TRUE(errors.isEmpty()) << errors.join("; ").toStdString();
@@ -137,9 +161,10 @@ TEST_F(SkinTest, ChoosingAColourColoursTheWindowAndBothBrushesAndStoresIt) {
     EXPECT_EQ(f.controls().volumeSlider->brushColor(), QColor(0x12, 0x34, 0x56));
     EXPECT_EQ(f.controls().trackSelector->brushColor(), QColor(0x12, 0x34, 0x56));
     EXPECT_EQ(storedRaw("Color"), QString::number(0x563412));
-    if (QApplication::focusWidget()) {
-        EXPECT_EQ(QApplication::focusWidget(), f.controls().volumeSlider);
-    }
+    // The selector, then the slider, take the focus, so both repaint in the new colour.
+    EXPECT_EQ(focus.taken,
+              (std::vector<QWidget*>{f.controls().trackSelector, f.controls().volumeSlider}));
+    EXPECT_EQ(QApplication::focusWidget(), f.controls().volumeSlider);
 
     // The next dialog starts on the colour chosen last; a restart brings it back.
     run(&PlayerCore::selectColour);
@@ -150,7 +175,7 @@ TEST_F(SkinTest, ChoosingAColourColoursTheWindowAndBothBrushesAndStoresIt) {
 
 TEST_F(SkinTest, ChoosingAColourInFileModeStoresItWithoutFocusingTheHiddenSelector) {
     MainWindow& f = makeWindow();
-    f.show();
+    showActive(f);
     f.core().discPollTick();
     run(&PlayerCore::switchMode); // file mode hides the track selector
     ASSERT_FALSE(ps(f).cdMode);
@@ -159,6 +184,7 @@ TEST_F(SkinTest, ChoosingAColourInFileModeStoresItWithoutFocusingTheHiddenSelect
     run(&PlayerCore::selectColour);
     EXPECT_TRUE(errors.isEmpty()) << errors.join("; ").toStdString();
     EXPECT_FALSE(f.controls().trackSelector->hasFocus());
+    EXPECT_EQ(QApplication::focusWidget(), f.controls().volumeSlider); // the slider still takes it
     EXPECT_EQ(f.core().windowColour(), 0xCCBBAAu);
     EXPECT_EQ(f.controls().trackSelector->brushColor(), QColor(0xAA, 0xBB, 0xCC));
     EXPECT_EQ(storedRaw("Color"), QString::number(0xCCBBAA));

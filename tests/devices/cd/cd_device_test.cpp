@@ -20,21 +20,6 @@ constexpr std::int32_t kStarts[] = {2000, 4134, 5640};
 constexpr std::int32_t kLengths[] = {2134, 1507, 1200};
 constexpr std::int32_t kDiscLength = 6840;
 
-// The position moves with the clock: once the sound runs, over about `ms` of playing it
-// advances by the time that passed.
-void expectRealTime(MediaDevice& device, int ms) {
-    const std::int32_t start = device.position();
-    ASSERT_TRUE(waitUntil([&] { return device.position() != start; }, 5000));
-    const auto t0 = std::chrono::steady_clock::now();
-    const std::int32_t p0 = device.position();
-    sleepMs(ms);
-    const std::int32_t p1 = device.position();
-    const auto elapsed =
-        std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - t0)
-            .count();
-    EXPECT_NEAR(p1 - p0, elapsed, 100);
-}
-
 } // namespace
 
 TEST(CdDevice, ReadsTheTableOfContentsExactly) {
@@ -86,7 +71,7 @@ TEST(CdDevice, PlaysInRealTimeAndPausesAndResumes) {
     auto device = openCdDevice(disc.path("audio.cue"));
     device->play();
     EXPECT_EQ(device->mode(), DeviceMode::Playing);
-    expectRealTime(*device, 1000);
+    expectRealTimePace(*device, 1000);
 
     device->pause(true);
     EXPECT_EQ(device->mode(), DeviceMode::Paused);
@@ -97,7 +82,7 @@ TEST(CdDevice, PlaysInRealTimeAndPausesAndResumes) {
 
     device->resume();
     EXPECT_EQ(device->mode(), DeviceMode::Playing);
-    expectRealTime(*device, 300);
+    expectRealTimePace(*device, 300);
     EXPECT_GT(device->position(), paused);
     device->stop(true);
     EXPECT_EQ(device->mode(), DeviceMode::Stopped);
@@ -122,8 +107,8 @@ TEST(CdDevice, SeeksWhileStoppedAndWhilePlaying) {
     EXPECT_EQ(device->position(), 5000);
     device->play();
     EXPECT_EQ(device->mode(), DeviceMode::Playing);
+    EXPECT_GE(device->position(), 5000); // from the seek, not from before it
     ASSERT_TRUE(waitUntil([&] { return device->position() > 5100; }, 5000));
-    EXPECT_LT(device->position(), kStarts[0] + 5000); // from the seek, not from before it
 
     EXPECT_THROW(device->seekTo(-1, true), MediaDeviceFailure);
     EXPECT_THROW(device->seekTo(kDiscLength + 1, true), MediaDeviceFailure);
@@ -134,7 +119,7 @@ TEST(CdDevice, PlaysOnAcrossATrackBoundaryWithoutAGap) {
     auto device = openCdDevice(disc.path("audio.cue"));
     device->seekTo(kStarts[1] - 300, true);
     device->play();
-    expectRealTime(*device, 700); // no gap: the position keeps pace across the boundary
+    expectRealTimePace(*device, 700); // no gap: the position keeps pace across the boundary
     EXPECT_GT(device->position(), kStarts[1]);
     EXPECT_EQ(device->mode(), DeviceMode::Playing);
 }

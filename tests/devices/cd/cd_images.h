@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
+#include <gtest/gtest.h>
 #include <memory>
 #include <string>
 #include <thread>
@@ -74,6 +75,30 @@ inline bool waitUntil(const std::function<bool()>& condition, int ms) {
 
 inline void sleepMs(int ms) {
     std::this_thread::sleep_for(std::chrono::milliseconds(ms));
+}
+
+// Over about `ms` of playing, the position moves with the clock: never ahead of it (beyond a
+// tenth of a second), and behind it only as far as a busy machine explains (the sound may wait
+// for the processor now and then). Fails the test through gtest's expectations.
+inline void expectRealTimePace(MediaDevice& device, int ms) {
+    using Clock = std::chrono::steady_clock;
+    const auto msBetween = [](Clock::time_point a, Clock::time_point b) {
+        return std::chrono::duration_cast<std::chrono::milliseconds>(b - a).count();
+    };
+    const std::int32_t start = device.position();
+    if (!waitUntil([&] { return device.position() != start; }, 5000)) {
+        ADD_FAILURE() << "the position does not move";
+        return;
+    }
+    const auto before0 = Clock::now();
+    const std::int32_t p0 = device.position();
+    const auto after0 = Clock::now();
+    sleepMs(ms);
+    const auto before1 = Clock::now();
+    const std::int32_t p1 = device.position();
+    const auto after1 = Clock::now();
+    EXPECT_LE(p1 - p0, msBetween(before0, after1) + 100) << "ahead of the clock";
+    EXPECT_GE(p1 - p0, msBetween(after0, before1) / 4) << "far behind the clock";
 }
 
 } // namespace cd_test

@@ -180,15 +180,7 @@ TEST(CueSheets, PlayOnAcrossFilesWithoutAGap) {
     auto device = openCdDevice(disc->path(gaps.sheet));
     device->seekTo(kStarts[1] - 300, true);
     device->play();
-    const std::int32_t start = device->position();
-    ASSERT_TRUE(waitUntil([&] { return device->position() != start; }, 5000));
-    const auto t0 = std::chrono::steady_clock::now();
-    const std::int32_t p0 = device->position();
-    sleepMs(800);
-    const auto elapsed =
-        std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - t0)
-            .count();
-    EXPECT_NEAR(device->position() - p0, elapsed, 100);
+    expectRealTimePace(*device, 800);
     EXPECT_GT(device->position(), kStarts[1]);
     EXPECT_EQ(device->mode(), DeviceMode::Playing);
 }

@@ -37,6 +37,15 @@ TEST(FilePlay, WavePlaysInRealTime) {
     expectRealTime(*player);
 }
 
+// Right after playing from `from` began at `start`: the position has gone on from there, and
+// no further than the clock allows (however long a busy machine took to ask).
+void expectPlayedOnFrom(MediaPlayer& player, std::int32_t from, Clock::time_point start) {
+    const std::int32_t position = player.position();
+    const double elapsed = secondsSince(start);
+    EXPECT_GE(position, from);
+    EXPECT_LE(position, from + static_cast<std::int32_t>(elapsed * 1000) + 100);
+}
+
 TEST(FilePlay, MidiPlaysInRealTime) {
     auto player = opened("tune.mid");
     expectRealTime(*player);
@@ -59,10 +68,10 @@ TEST(FilePlay, PauseHoldsThePositionAndResumeGoesOn) {
     // In file mode the Pause button resumes; resume of a paused device goes on from there.
     player->pauseToggle();
     const std::int32_t again = player->position();
+    const auto resumed = Clock::now();
     player->resume();
     EXPECT_EQ(player->mode(), DeviceMode::Playing);
-    EXPECT_GE(player->position(), again);
-    EXPECT_LT(player->position(), again + 300);
+    expectPlayedOnFrom(*player, again, resumed);
 }
 
 TEST(FilePlay, ResumeOfAStoppedFilePlaysIt) {
@@ -86,7 +95,7 @@ TEST(FilePlay, SeekLeavesItStoppedThereAndPlayGoesOnFromThere) {
     player->play();
     ASSERT_TRUE(waitUntil([&] { return player->position() >= 3000; }, milliseconds(3000)));
     EXPECT_GT(secondsSince(start), 0.4);
-    EXPECT_LT(player->position(), 3600);
+    expectPlayedOnFrom(*player, 2500, start);
 }
 
 TEST(FilePlay, SeekWithoutWaitingCompletesOnItsOwn) {
@@ -133,7 +142,7 @@ TEST(FilePlay, TheEndStopsAtTheLengthAndAutoRewindStartsAgain) {
     const auto start = Clock::now();
     player->play();
     EXPECT_EQ(player->mode(), DeviceMode::Playing);
-    EXPECT_LT(player->position(), 300);
+    expectPlayedOnFrom(*player, 0, start);
     ASSERT_TRUE(waitUntil([&] { return player->position() >= 500; }, milliseconds(3000)));
     EXPECT_GT(secondsSince(start), 0.4);
 }
@@ -143,9 +152,10 @@ TEST(FilePlay, SeekToTheEndIsTheEnd) {
     player->autoRewind = true;
     player->seekTo(player->length() + 1000);
     EXPECT_EQ(player->position(), player->length());
+    const auto start = Clock::now();
     player->play();
     EXPECT_EQ(player->mode(), DeviceMode::Playing);
-    EXPECT_LT(player->position(), 300);
+    expectPlayedOnFrom(*player, 0, start);
 }
 
 TEST(FilePlay, ReopeningReplacesThePlayingFile) {
