@@ -26,11 +26,11 @@ namespace {
 
 // Paranoia's own retries for one stretch, before it skips it.
 constexpr int kParanoiaRetries = 5;
-// Failed drive reads paranoia may make for one block of the reader's; after that, a failing
-// read is made again sector by sector and the sectors that still fail come back as silence
-// that the reader's policy sees as failed. This bounds paranoia, which otherwise, starting
-// afresh on a bad stretch, works its way from the start of the disc to it, read by read.
-constexpr int kFailedReadsPerBlock = 4;
+// Failed drive reads paranoia may make for one block of the reader's; after that paranoia is
+// handed silence and the rest of the block is read from the drive directly. This bounds
+// paranoia, which otherwise, starting afresh on a bad stretch, works its way to it from the
+// start of the disc, read by read, and which spends long over every run of silence.
+constexpr int kFailedReadsPerBlock = 2;
 // What a drive's read returns when it fails.
 constexpr long kFailedRead = -1;
 

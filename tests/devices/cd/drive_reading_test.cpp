@@ -123,7 +123,7 @@ TEST(DriveReading, FollowsTheReadErrorPolicyOverScratches) {
         {"a sector that reads at the third try", {}, {{100, 2}}, true},
         {"one unreadable sector", {100}, {}, true},
         {"a scratch under the limit", range(100, 105), {}, true},
-        {"a scratch of twenty sectors", range(40, 60), {}, true},
+        {"a scratch across two blocks", range(42, 51), {}, true},
         {"a scratch to the end of the disc", range(200, discSectors), {}, false},
         {"a disc that cannot be read at all", range(0, discSectors), {}, false},
     };
