@@ -17,9 +17,6 @@ namespace {
 using Clock = std::chrono::steady_clock;
 using namespace std::chrono_literals;
 
-// A disc that changes while the player never saw the tray open is reported as "open" for at
-// least this long, so a player polling once a second notices the change.
-constexpr auto kChangeShownFor = 1100ms;
 // How long opening waits for a drive to tell what disc it holds.
 constexpr int kFirstLookMs = 300;
 // How long an eject that waits waits at most: the reader finishes the read it is in first,
@@ -33,13 +30,14 @@ const char* const kOutOfRange = "The specified parameter is out of range for the
 class CdDevice : public CdAudioDevice {
 public:
     // UI thread.
-    explicit CdDevice(std::unique_ptr<DiscSource> source)
-        : pipeline_(std::make_shared<CdPipeline>()) {
+    CdDevice(std::unique_ptr<DiscSource> source, const DeviceTuning& tuning)
+        : pipeline_(std::make_shared<CdPipeline>()), changeShownFor_(tuning.changeShownFor) {
         std::optional<CdToc> disc;
         if (source->isImage()) {
             disc = source->readToc();
         }
-        reader_ = std::make_unique<CdReader>(std::move(source), pipeline_, disc.has_value());
+        reader_ =
+            std::make_unique<CdReader>(std::move(source), pipeline_, disc.has_value(), tuning);
         if (!disc) {
             reader_->waitForNews(kFirstLookMs);
             const std::lock_guard<std::mutex> lock(reader_->channel().lock);
@@ -220,7 +218,7 @@ private:
             }
             takeDisc(std::move(disc));
         }
-        if (pending_ && openSeen_ && Clock::now() - pendingSince_ >= kChangeShownFor) {
+        if (pending_ && openSeen_ && Clock::now() - pendingSince_ >= changeShownFor_) {
             const CdToc toc = *pending_;
             pending_.reset();
             load(toc);
@@ -314,6 +312,7 @@ private:
     }
 
     std::shared_ptr<CdPipeline> pipeline_;
+    const Clock::duration changeShownFor_; // a changed disc is shown "open" at least this long
     std::unique_ptr<CdReader> reader_;
     std::uint64_t seenNews_ = 0;
 
@@ -350,8 +349,9 @@ std::unique_ptr<DiscSource> openSource(const std::string& drive, bool hold) {
 
 } // namespace
 
-std::unique_ptr<CdAudioDevice> openCdDeviceOn(std::unique_ptr<DiscSource> source) {
-    return std::make_unique<CdDevice>(std::move(source));
+std::unique_ptr<CdAudioDevice> openCdDeviceOn(std::unique_ptr<DiscSource> source,
+                                              const DeviceTuning& tuning) {
+    return std::make_unique<CdDevice>(std::move(source), tuning);
 }
 
 } // namespace cd

@@ -7,6 +7,7 @@
 // threads carry the sound to the sink.
 
 #include "platform/media/cd/cd_toc.h"
+#include "platform/media/cd/device_tuning.h"
 #include "platform/media/media_device.h"
 
 #include <memory>
@@ -31,8 +32,9 @@ std::unique_ptr<CdAudioDevice> openCdDevice(const std::string& drive);
 namespace cd {
 class DiscSource;
 // Opens the CD audio device on a drive or image already opened as a source (the tests put a
-// fake drive here). UI thread.
-std::unique_ptr<CdAudioDevice> openCdDeviceOn(std::unique_ptr<DiscSource> source);
+// fake drive, or a drive built on an image, here, with shorter clocks). UI thread.
+std::unique_ptr<CdAudioDevice> openCdDeviceOn(std::unique_ptr<DiscSource> source,
+                                              const DeviceTuning& tuning = {});
 } // namespace cd
 
 // Checks that drive names a CD drive or a usable disc image, without holding it: empty when it

@@ -13,16 +13,14 @@ using namespace std::chrono_literals;
 // Sectors per buffer: a fifth of a second, so the sound engine handles few, large buffers
 // while a volume change is still heard at once.
 constexpr std::int32_t kSectorsPerBuffer = 15;
-// How often an idle reader looks at a real drive for a changed disc.
-constexpr auto kDrivePollInterval = 1s;
 
 // The reader thread's own state; only that thread touches it.
 class ReaderLoop {
 public:
     ReaderLoop(std::shared_ptr<ReaderChannel> channel, std::unique_ptr<DiscSource> source,
-               std::shared_ptr<CdPipeline> pipeline, bool loaded)
+               std::shared_ptr<CdPipeline> pipeline, bool loaded, const DeviceTuning& tuning)
         : channel_(std::move(channel)), source_(std::move(source)), pipeline_(std::move(pipeline)),
-          loaded_(loaded) {}
+          loaded_(loaded), tuning_(tuning) {}
 
     // Reader thread.
     void run() {
@@ -69,7 +67,7 @@ private:
         const auto ready = [this] { return !channel_->jobs.empty(); };
         if (source_->isImage()) {
             channel_->wake.wait(lock, ready);
-        } else if (!channel_->wake.wait_for(lock, kDrivePollInterval, ready)) {
+        } else if (!channel_->wake.wait_for(lock, tuning_.drivePoll, ready)) {
             return std::nullopt;
         }
         ReaderJob job = channel_->jobs.front();
@@ -115,7 +113,7 @@ private:
     // Reader thread: notices a disc taken out, put in or changed in a real drive. True when the
     // disc that was loaded is gone.
     bool watchDrive() {
-        nextLook_ = std::chrono::steady_clock::now() + kDrivePollInterval;
+        nextLook_ = std::chrono::steady_clock::now() + tuning_.drivePoll;
         const MediumStatus status = source_->status();
         const bool changed = source_->mediumChanged();
         bool gone = false;
@@ -161,6 +159,9 @@ private:
             return e.what();
         }
         if (source_->isImage() || source_->status() == MediumStatus::Present) {
+            // A drive reports the disc its tray just brought in as a change; that is the disc
+            // loaded here, not another one for the next look to take for a swap.
+            source_->mediumChanged();
             load();
         }
         return {};
@@ -190,7 +191,7 @@ private:
     // the pipeline refuses it (the UI thread ended the feed: false) or until the read-error
     // policy gives up (`error` says why).
     bool feedSpan(const ReaderJob& job, std::int64_t& pushed, std::string& error) {
-        BlockReader reader(*source_);
+        BlockReader reader(*source_, tuning_.readPolicy);
         std::int64_t at = job.from;
         bool more = true;
         while (more && at < job.to) {
@@ -244,6 +245,7 @@ private:
     std::unique_ptr<DiscSource> source_;
     std::shared_ptr<CdPipeline> pipeline_;
     bool loaded_;
+    const DeviceTuning tuning_;
     bool unreadable_ = false;
     std::chrono::steady_clock::time_point nextLook_;
     bool firstNewsSent_ = false;
@@ -253,10 +255,10 @@ private:
 
 // UI thread.
 CdReader::CdReader(std::unique_ptr<DiscSource> source, std::shared_ptr<CdPipeline> pipeline,
-                   bool loaded)
+                   bool loaded, const DeviceTuning& tuning)
     : channel_(std::make_shared<ReaderChannel>()) {
-    auto loop =
-        std::make_shared<ReaderLoop>(channel_, std::move(source), std::move(pipeline), loaded);
+    auto loop = std::make_shared<ReaderLoop>(channel_, std::move(source), std::move(pipeline),
+                                             loaded, tuning);
     thread_ = std::thread([loop, channel = channel_] {
         try {
             loop->run();

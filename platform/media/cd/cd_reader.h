@@ -4,6 +4,7 @@
 
 #include "platform/media/cd/cd_pipeline.h"
 #include "platform/media/cd/cd_toc.h"
+#include "platform/media/cd/device_tuning.h"
 #include "platform/media/cd/disc_source.h"
 #include "platform/media/cd/read_policy.h"
 
@@ -50,8 +51,9 @@ class CdReader {
 public:
     // Starts the reader thread, which takes the source. `loaded` tells whether the source's
     // disc is already in the UI thread's hands (an image); otherwise the reader loads it.
-    // UI thread.
-    CdReader(std::unique_ptr<DiscSource> source, std::shared_ptr<CdPipeline> pipeline, bool loaded);
+    // The reader looks at a drive and reads under `tuning`. UI thread.
+    CdReader(std::unique_ptr<DiscSource> source, std::shared_ptr<CdPipeline> pipeline, bool loaded,
+             const DeviceTuning& tuning = {});
     // Ends the reader; waits a short while, then leaves it to finish on its own (it owns what
     // it uses). UI thread.
     ~CdReader();

@@ -7,6 +7,8 @@
 #include <cdio/paranoia/cdda.h>
 #include <cdio/paranoia/paranoia.h>
 
+#include <algorithm>
+#include <bit>
 #include <cerrno>
 #include <climits>
 #include <cstdlib>
@@ -14,6 +16,7 @@
 #include <fcntl.h>
 #include <fstream>
 #include <linux/cdrom.h>
+#include <set>
 #include <sys/ioctl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -21,17 +24,15 @@
 namespace cd {
 namespace {
 
-// Paranoia's own retries for one sector, before the reader's policy sees a failure.
+// Paranoia's own retries for one stretch, before it skips it.
 constexpr int kParanoiaRetries = 5;
-
-// Set by paranoia's callback on the reader thread when a sector could not be read cleanly.
-thread_local bool sectorFailed = false;
-
-void paranoiaCallback(long /*where*/, paranoia_cb_mode_t mode) {
-    if (mode == PARANOIA_CB_READERR || mode == PARANOIA_CB_SKIP) {
-        sectorFailed = true;
-    }
-}
+// Failed drive reads paranoia may make for one block of the reader's; after that paranoia is
+// handed silence and the rest of the block is read from the drive directly. This bounds
+// paranoia, which otherwise, starting afresh on a bad stretch, works its way to it from the
+// start of the disc, read by read, and which spends long over every run of silence.
+constexpr int kFailedReadsPerBlock = 2;
+// What a drive's read returns when it fails.
+constexpr long kFailedRead = -1;
 
 std::string errorText() {
     return std::strerror(errno);
@@ -54,17 +55,17 @@ bool isMounted(const std::string& path) {
     return false;
 }
 
-class DriveSource : public DiscSource {
+// The kernel's side of a drive: the claim, the tray and the disc state.
+class KernelMechanism : public DriveMechanism {
 public:
-    explicit DriveSource(std::string path) : path_(std::move(path)) {
-        takeLibcdioMessages();
-        if (const std::string problem = driveProblem(path_); !problem.empty()) {
+    explicit KernelMechanism(const std::string& path) {
+        if (const std::string problem = driveProblem(path); !problem.empty()) {
             throw SourceError(problem);
         }
         // The claim: an exclusive open, which another player's exclusive open then fails.
-        fd_ = ::open(path_.c_str(), O_RDONLY | O_NONBLOCK | O_EXCL | O_CLOEXEC);
-        if (fd_ < 0 && errno == EBUSY && isMounted(path_)) {
-            fd_ = ::open(path_.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+        fd_ = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_EXCL | O_CLOEXEC);
+        if (fd_ < 0 && errno == EBUSY && isMounted(path)) {
+            fd_ = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
         }
         if (fd_ < 0) {
             if (errno == EBUSY) {
@@ -74,22 +75,17 @@ public:
         }
     }
 
-    ~DriveSource() override {
-        closeDisc();
-        ::close(fd_);
-    }
-
-    bool isImage() const override { return false; }
+    ~KernelMechanism() override { ::close(fd_); }
 
     // Reader thread.
-    MediumStatus status() override {
+    MediumStatus status(bool discOpen) override {
         switch (::ioctl(fd_, CDROM_DRIVE_STATUS, CDSL_CURRENT)) {
         case CDS_DISC_OK:
             return MediumStatus::Present;
         case CDS_DRIVE_NOT_READY:
             return MediumStatus::NotReady;
         case CDS_NO_INFO: // the drive cannot tell: a table of contents decides
-            return cdio_ != nullptr ? MediumStatus::Present : MediumStatus::NotReady;
+            return discOpen ? MediumStatus::Present : MediumStatus::NotReady;
         default:
             return MediumStatus::Absent;
         }
@@ -99,10 +95,54 @@ public:
     bool mediumChanged() override { return ::ioctl(fd_, CDROM_MEDIA_CHANGED, CDSL_CURRENT) > 0; }
 
     // Reader thread.
+    void eject() override {
+        if (::ioctl(fd_, CDROMEJECT, 0) != 0) {
+            throw SourceError("the drive did not open its tray: " + errorText());
+        }
+    }
+
+    // Reader thread.
+    void closeTray() override {
+        if (::ioctl(fd_, CDROMCLOSETRAY, 0) != 0) {
+            throw SourceError("the drive did not close its tray: " + errorText());
+        }
+    }
+
+private:
+    int fd_ = -1;
+};
+
+class DriveSource;
+// The drive reading on this thread, for paranoia's callback and read hook, which carry no
+// pointer of ours.
+thread_local DriveSource* readingDrive = nullptr;
+
+void paranoiaCallback(long where, paranoia_cb_mode_t mode);
+long hookedRead(cdrom_drive_t* drive, void* buffer, lsn_t lsn, long sectors);
+
+bool isSilent(const std::int16_t* sector) {
+    return std::all_of(sector, sector + CD_FRAMEWORDS, [](std::int16_t s) { return s == 0; });
+}
+
+class DriveSource : public DiscSource {
+public:
+    explicit DriveSource(DriveParts parts) : parts_(std::move(parts)) { takeLibcdioMessages(); }
+
+    ~DriveSource() override { closeDisc(); }
+
+    bool isImage() const override { return false; }
+
+    // Reader thread.
+    MediumStatus status() override { return parts_.mechanism->status(cdio_ != nullptr); }
+
+    // Reader thread.
+    bool mediumChanged() override { return parts_.mechanism->mediumChanged(); }
+
+    // Reader thread.
     CdToc readToc() override {
         closeDisc();
         clearLibcdioMessage();
-        cdio_ = cdio_open(path_.c_str(), DRIVER_LINUX);
+        cdio_ = parts_.openDisc();
         if (cdio_ == nullptr) {
             throw SourceError("cannot read the drive");
         }
@@ -120,30 +160,47 @@ public:
     }
 
     // Reader thread: sector by sector through paranoia, which verifies overlapping reads and
-    // retries a bounded number of times.
+    // retries. Once the block's allowance of failed drive reads is spent, paranoia gets silence
+    // for what it asks and the rest of the block is read from the drive directly, sector by
+    // sector; a sector that cannot be read comes back as silence and fails the block, for the
+    // read-error policy to decide.
     bool readAudio(std::int32_t lba, std::int32_t count, std::uint8_t* out) override {
+        readingDrive = this;
+        failedReads_ = 0;
         if (!openParanoia()) {
             return false;
         }
         const lsn_t lsn = lba - kLeadInSectors;
         if (lsn != nextLsn_) {
+            // A fresh paranoia for every jump: one that skipped a stretch and is then sent
+            // back hands out sectors from a buffer it has freed.
+            restartParanoia();
             cdio_paranoia_seek(paranoia_, lsn, SEEK_SET);
         }
+        unreadable_.erase(unreadable_.begin(), unreadable_.lower_bound(lsn));
         bool ok = true;
+        bool direct = false; // paranoia was given silence: the rest comes from the drive
         for (std::int32_t i = 0; i < count; ++i) {
-            sectorFailed = false;
-            const std::int16_t* sector =
-                cdio_paranoia_read_limited(paranoia_, paranoiaCallback, kParanoiaRetries);
-            if (sector == nullptr) {
-                nextLsn_ = -1;
-                return false;
+            std::uint8_t* into = out + std::size_t(i) * kBytesPerSector;
+            if (!direct) {
+                const std::int16_t* sector =
+                    cdio_paranoia_read_limited(paranoia_, paranoiaCallback, kParanoiaRetries);
+                if (sector == nullptr) {
+                    nextLsn_ = -1;
+                    return false;
+                }
+                std::memcpy(into, sector, kBytesPerSector);
+                direct = unreadable_.count(lsn + i) > 0;
+                if (!direct) {
+                    ok = heldUp(lsn + i, sector) && ok;
+                    continue;
+                }
             }
-            std::memcpy(out + std::size_t(i) * kBytesPerSector, sector, kBytesPerSector);
-            ok = ok && !sectorFailed;
+            ok = readDirectly(lsn + i, into) && ok;
         }
         nextLsn_ = lsn + count;
-        if (!ok) {
-            nextLsn_ = -1; // read the block again from its start
+        if (!ok || direct) {
+            nextLsn_ = -1; // paranoia starts afresh at the next read
         }
         return ok;
     }
@@ -152,19 +209,74 @@ public:
     // close first; the claim stays.
     void eject() override {
         closeDisc();
-        if (::ioctl(fd_, CDROMEJECT, 0) != 0) {
-            throw SourceError("the drive did not open its tray: " + errorText());
-        }
+        parts_.mechanism->eject();
     }
 
     // Reader thread.
-    void closeTray() override {
-        if (::ioctl(fd_, CDROMCLOSETRAY, 0) != 0) {
-            throw SourceError("the drive did not close its tray: " + errorText());
+    void closeTray() override { parts_.mechanism->closeTray(); }
+
+    // Reader thread, from paranoia: it gave up on the stretch from sector `lsn` on.
+    void skipped(lsn_t lsn) {
+        if (skippedFrom_ < 0 || lsn < skippedFrom_) {
+            skippedFrom_ = lsn;
         }
     }
 
+    // Reader thread, from paranoia: the drive's read, until the block's allowance of failed
+    // reads is spent; then silence, without asking the drive. (Paranoia also reads without a
+    // buffer, only to move the drive away from its cache.)
+    long read(cdrom_drive_t* drive, void* buffer, lsn_t lsn, long sectors) {
+        if (buffer == nullptr || failedReads_ < kFailedReadsPerBlock) {
+            const long got = driveRead(drive, buffer, lsn, sectors);
+            failedReads_ += buffer != nullptr && got != sectors ? 1 : 0;
+            return got;
+        }
+        std::memset(buffer, 0, std::size_t(sectors) * kBytesPerSector);
+        for (long i = 0; i < sectors; ++i) {
+            unreadable_.insert(lsn + lsn_t(i));
+        }
+        return sectors;
+    }
+
 private:
+    // The drive's own read (failed where a test says so).
+    long driveRead(cdrom_drive_t* drive, void* buffer, lsn_t lsn, long sectors) {
+        if (parts_.readFails &&
+            parts_.readFails(static_cast<std::int32_t>(lsn), static_cast<std::int32_t>(sectors))) {
+            return kFailedRead;
+        }
+        return driveRead_(drive, buffer, lsn, sectors);
+    }
+
+    // Reads sector lsn from the drive without paranoia, in the host's byte order; silence
+    // and false when it cannot be read.
+    bool readDirectly(lsn_t lsn, std::uint8_t* into) {
+        if (driveRead(drive_, into, lsn, 1) != 1) {
+            std::memset(into, 0, kBytesPerSector);
+            return false;
+        }
+        const bool hostBigEndian = std::endian::native == std::endian::big;
+        if (drive_->bigendianp >= 0 && (drive_->bigendianp == 1) != hostBigEndian) {
+            for (std::size_t b = 0; b + 1 < std::size_t(kBytesPerSector); b += 2) {
+                std::swap(into[b], into[b + 1]);
+            }
+        }
+        return true;
+    }
+
+    // Whether sector lsn as paranoia handed it out is the disc's sound: not when it is the
+    // silence paranoia puts where it skipped. The skipped stretch ends at the first sound.
+    bool heldUp(lsn_t lsn, const std::int16_t* sector) {
+        if (skippedFrom_ < 0 || lsn < skippedFrom_) {
+            return true;
+        }
+        if (isSilent(sector)) {
+            return false;
+        }
+        skippedFrom_ = -1;
+        return true;
+    }
+
     bool openParanoia() {
         if (paranoia_ != nullptr) {
             return true;
@@ -177,10 +289,21 @@ private:
             closeDisc();
             return false;
         }
+        driveRead_ = drive_->read_audio;
+        drive_->read_audio = hookedRead;
+        restartParanoia();
+        return true;
+    }
+
+    void restartParanoia() {
+        if (paranoia_ != nullptr) {
+            cdio_paranoia_free(paranoia_);
+        }
         paranoia_ = cdio_paranoia_init(drive_);
         cdio_paranoia_modeset(paranoia_, PARANOIA_MODE_FULL ^ PARANOIA_MODE_NEVERSKIP);
         nextLsn_ = -1;
-        return true;
+        skippedFrom_ = -1;
+        unreadable_.clear();
     }
 
     void closeDisc() {
@@ -198,13 +321,27 @@ private:
         }
     }
 
-    std::string path_;
-    int fd_ = -1;
+    DriveParts parts_;
     CdIo_t* cdio_ = nullptr;
     cdrom_drive_t* drive_ = nullptr;
     cdrom_paranoia_t* paranoia_ = nullptr;
+    long (*driveRead_)(cdrom_drive_t*, void*, lsn_t, long) = nullptr;
     lsn_t nextLsn_ = -1;
+    lsn_t skippedFrom_ = -1;     // where paranoia last gave up, until sound is read after it
+    int failedReads_ = 0;        // the drive's failed reads for the block being read
+    std::set<lsn_t> unreadable_; // sectors handed to paranoia as silence, this try
 };
+
+void paranoiaCallback(long where, paranoia_cb_mode_t mode) {
+    // `where` counts 16-bit words from the start of the disc.
+    if (mode == PARANOIA_CB_SKIP && readingDrive != nullptr) {
+        readingDrive->skipped(static_cast<lsn_t>(where / CD_FRAMEWORDS));
+    }
+}
+
+long hookedRead(cdrom_drive_t* drive, void* buffer, lsn_t lsn, long sectors) {
+    return readingDrive->read(drive, buffer, lsn, sectors);
+}
 
 } // namespace
 
@@ -228,7 +365,14 @@ std::string driveProblem(const std::string& path) {
 }
 
 std::unique_ptr<DiscSource> openDrive(const std::string& path) {
-    return std::make_unique<DriveSource>(path);
+    DriveParts parts;
+    parts.mechanism = std::make_unique<KernelMechanism>(path);
+    parts.openDisc = [path] { return cdio_open(path.c_str(), DRIVER_LINUX); };
+    return openDriveFrom(std::move(parts));
+}
+
+std::unique_ptr<DiscSource> openDriveFrom(DriveParts parts) {
+    return std::make_unique<DriveSource>(std::move(parts));
 }
 
 } // namespace cd

@@ -4,6 +4,10 @@
 
 #include "platform/media/cd/disc_source.h"
 
+#include <cdio/cdio.h>
+
+#include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -19,5 +23,36 @@ std::string driveProblem(const std::string& path);
 // it, SourceError when it is no CD drive or cannot be opened). A drive mounted by the system
 // (a data disc) is used without the claim. The drive may be empty. UI thread (opening only).
 std::unique_ptr<DiscSource> openDrive(const std::string& path);
+
+// The mechanical side of a drive: its tray and whether it holds a disc. On a real drive these
+// are the kernel's CD-ROM calls; a test stands a tray of its own in front of a disc image, so
+// that the drive's reading and its disc-change handling run without a drive. Reader thread.
+class DriveMechanism {
+public:
+    virtual ~DriveMechanism() = default;
+    // The state of the drive, without reading the disc; `discOpen` tells whether libcdio has
+    // the disc open (a drive that cannot tell counts a disc it could open as there).
+    virtual MediumStatus status(bool discOpen) = 0;
+    // True once after the drive saw a disc change.
+    virtual bool mediumChanged() = 0;
+    // The tray. Raise SourceError when the drive refuses.
+    virtual void eject() = 0;
+    virtual void closeTray() = 0;
+};
+
+// What a drive is built from. openDrive builds one on the kernel's device; tests build one on
+// a disc image.
+struct DriveParts {
+    std::unique_ptr<DriveMechanism> mechanism;
+    // Opens the disc in the drive for libcdio, or returns null. Reader thread.
+    std::function<CdIo_t*()> openDisc;
+    // Tests only: true when the drive's read of `count` sectors from `lsn` is to fail, as a
+    // scratched disc makes it fail. Paranoia sees the failure as it would a drive's. Reader
+    // thread.
+    std::function<bool(std::int32_t lsn, std::int32_t count)> readFails;
+};
+
+// A drive from its parts; the disc is read when the reader first looks. Raises nothing.
+std::unique_ptr<DiscSource> openDriveFrom(DriveParts parts);
 
 } // namespace cd
