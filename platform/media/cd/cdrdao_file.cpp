@@ -272,6 +272,10 @@ std::string cdrdaoCopyText(const std::string& tocPath) {
         }
         copy.push_back(line);
     }
+    // libcdio 2.1 reads the track before the first of a table without tracks.
+    if (track == 0) {
+        throw SourceError("the table of contents holds no tracks");
+    }
     std::string text;
     for (const std::string& line : copy) {
         text += line + "\n";
