@@ -55,11 +55,13 @@ bench: build
 	cmake --build $(BUILD) -j $(JOBS) --target bench_targets
 	bench/run-all $(BUILD)
 
+# make fuzz [FUZZ_SECONDS=60]: each fuzz target for that long on its seeds and regressions.
+FUZZ_SECONDS ?= 60
 fuzz: deps
 	cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTONALIA_FUZZ=ON \
 	    -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++
 	cmake --build build-fuzz -j $(JOBS) --target fuzz_targets
-	scripts/run-fuzz build-fuzz
+	scripts/run-fuzz build-fuzz $(FUZZ_SECONDS)
 
 # make install [PREFIX=/usr/local] [DESTDIR=...]; make uninstall removes what it installed.
 # The list (with DESTDIR, which CMake's manifest leaves out) is kept apart from that manifest,

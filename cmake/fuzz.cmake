@@ -1,6 +1,33 @@
-# libFuzzer targets, built only with -DTONALIA_FUZZ=ON and clang (`make fuzz`). Each target
-# compiles the code it exercises itself, so only that code carries the fuzzer's instrumentation.
+# The fuzz targets. Each is one file fuzz/NAME_fuzzer.cpp with libFuzzer's entry point and the
+# sources it exercises, listed here once for both of its builds:
+# - with -DTONALIA_FUZZ=ON and clang (`make fuzz`), NAME_fuzzer: a libFuzzer program that
+#   compiles those sources itself, so only that code carries the fuzzer's instrumentation;
+# - in every other build, NAME_replay: the same entry point under fuzz/replay_main.cpp, which the
+#   test suite runs over fuzz/regressions/NAME and the seeds of fuzz/corpus/NAME.
+file(GLOB TONALIA_PICTURE_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/platform/pictures/*.cpp)
+# The CD image code as the program opens a .toc (a .cue opens through the same code).
+file(GLOB TONALIA_CD_IMAGE_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/platform/media/cd/*.cpp)
+list(APPEND TONALIA_CD_IMAGE_SOURCES ${CMAKE_SOURCE_DIR}/platform/media/gst_support.cpp
+     ${CMAKE_SOURCE_DIR}/platform/paths/data_dir.cpp
+     ${CMAKE_SOURCE_DIR}/platform/sound/output_volume.cpp)
+set(TONALIA_FUZZ_TARGETS picture cue settings toc)
+
 if(NOT TONALIA_FUZZ)
+    if(TONALIA_TSAN)
+        return() # one thread each: nothing for ThreadSanitizer to see
+    endif()
+    foreach(name ${TONALIA_FUZZ_TARGETS})
+        add_executable(${name}_replay ${CMAKE_SOURCE_DIR}/fuzz/replay_main.cpp
+                                      ${CMAKE_SOURCE_DIR}/fuzz/${name}_fuzzer.cpp)
+        set_target_properties(${name}_replay PROPERTIES AUTOMOC OFF)
+        target_compile_options(${name}_replay PRIVATE ${TONALIA_WARNINGS})
+        target_link_libraries(${name}_replay PRIVATE tonalia_core)
+        add_test(NAME fuzz_replay_${name}
+                 COMMAND ${name}_replay ${CMAKE_SOURCE_DIR}/fuzz/regressions/${name}
+                         ${CMAKE_SOURCE_DIR}/fuzz/corpus/${name})
+        set_tests_properties(fuzz_replay_${name} PROPERTIES TIMEOUT 300 ENVIRONMENT
+                             "${TONALIA_TEST_ENV}")
+    endforeach()
     return()
 endif()
 if(NOT CMAKE_CXX_COMPILER_ID MATCHES "Clang")
@@ -12,7 +39,6 @@ set(TONALIA_FUZZ_FLAGS -fsanitize=fuzzer,address,undefined -fno-sanitize-recover
 add_custom_target(fuzz_targets)
 
 # The skin picture loader: BMP, ICO, WMF and EMF from hostile bytes.
-file(GLOB TONALIA_PICTURE_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/platform/pictures/*.cpp)
 add_executable(picture_fuzzer ${CMAKE_SOURCE_DIR}/fuzz/picture_fuzzer.cpp ${TONALIA_PICTURE_SOURCES})
 set_target_properties(picture_fuzzer PROPERTIES AUTOMOC OFF)
 target_include_directories(picture_fuzzer PRIVATE ${CMAKE_SOURCE_DIR})
@@ -45,3 +71,13 @@ target_compile_options(settings_fuzzer PRIVATE ${TONALIA_WARNINGS} ${TONALIA_FUZ
 target_link_options(settings_fuzzer PRIVATE ${TONALIA_FUZZ_FLAGS})
 target_link_libraries(settings_fuzzer PRIVATE Qt6::Core)
 add_dependencies(fuzz_targets settings_fuzzer)
+
+# cdrdao tables of contents to a disc: our copy of the file, libcdio's reader, our table.
+add_executable(toc_fuzzer ${CMAKE_SOURCE_DIR}/fuzz/toc_fuzzer.cpp ${TONALIA_CD_IMAGE_SOURCES})
+set_target_properties(toc_fuzzer PROPERTIES AUTOMOC OFF)
+target_include_directories(toc_fuzzer PRIVATE ${CMAKE_SOURCE_DIR})
+target_compile_definitions(toc_fuzzer PRIVATE TONALIA_DATA_DIR="${CMAKE_BINARY_DIR}/data")
+target_compile_options(toc_fuzzer PRIVATE ${TONALIA_WARNINGS} ${TONALIA_FUZZ_FLAGS})
+target_link_options(toc_fuzzer PRIVATE ${TONALIA_FUZZ_FLAGS})
+target_link_libraries(toc_fuzzer PRIVATE PkgConfig::CDIO PkgConfig::CUE PkgConfig::GST)
+add_dependencies(fuzz_targets toc_fuzzer)

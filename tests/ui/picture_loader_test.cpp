@@ -322,11 +322,11 @@ TEST(MetafileDrawing, ManyExpensiveRecordsStopAtTheWorkBudget) {
     EXPECT_EQ(qAlpha(at(picture, 400, 400)), 0) << "a record beyond the budget was drawn";
 }
 
-// Every file of fuzz/regressions and of the seed corpus loads or gives a PictureError; none
-// crashes (the suite also runs under AddressSanitizer).
+// Every file of fuzz/regressions/picture and of the seed corpus loads or gives a PictureError;
+// none crashes (the suite also runs under AddressSanitizer).
 TEST(PictureRegressions, CraftedAndFuzzedFilesNeverCrash) {
     int files = 0;
-    for (const char* folder : {"regressions", "corpus/picture"}) {
+    for (const char* folder : {"regressions/picture", "corpus/picture"}) {
         QDirIterator it(QStringLiteral(TONALIA_FUZZ_DIR "/") + QLatin1String(folder), QDir::Files);
         while (it.hasNext()) {
             const QString path = it.next();

@@ -13,5 +13,8 @@ void takeLibcdioMessages();
 void clearLibcdioMessage();
 // The last warning or error libcdio gave on this thread, empty when none. Any thread.
 std::string lastLibcdioMessage();
+// The same, counting information too: libcdio gives only that when it merely checks a file (a
+// table of contents read without a disc). Any thread.
+std::string lastLibcdioNote();
 
 } // namespace cd

@@ -2,6 +2,7 @@
 
 #include "platform/media/cd/cdio_messages.h"
 #include "platform/media/cd/cdio_toc.h"
+#include "platform/media/cd/cdrdao_file.h"
 #include "platform/media/cd/cue_disc.h"
 
 #include <cdio/cdio.h>
@@ -62,7 +63,7 @@ Kind kindOf(const std::string& path) {
     if (cdio_is_nrg(path.c_str())) {
         return Kind::Nrg;
     }
-    if (cdio_is_tocfile(path.c_str())) {
+    if (looksLikeCdrdaoFile(path)) {
         return Kind::Toc;
     }
     if (char* bin = cdio_is_cuefile(path.c_str())) {
@@ -70,104 +71,6 @@ Kind kindOf(const std::string& path) {
         return Kind::Cue;
     }
     throw SourceError("not a CD drive or a disc image (.cue, .toc, .nrg, .iso)");
-}
-
-// A line of a cue sheet or cdrdao file naming a data file: the keyword's end and the name's
-// place in the line; npos when the line names none.
-struct NamedFile {
-    std::size_t nameStart = std::string::npos;
-    std::size_t nameLength = 0;
-};
-
-NamedFile namedFile(const std::string& line) {
-    const auto first = line.find_first_not_of(" \t");
-    if (first == std::string::npos) {
-        return {};
-    }
-    const auto keywordEnd = line.find_first_of(" \t", first);
-    if (keywordEnd == std::string::npos) {
-        return {};
-    }
-    const std::string keyword = lower(line.substr(first, keywordEnd - first));
-    if (keyword != "file" && keyword != "audiofile" && keyword != "datafile") {
-        return {};
-    }
-    const auto start = line.find_first_not_of(" \t", keywordEnd);
-    if (start == std::string::npos) {
-        return {};
-    }
-    if (line[start] == '"') {
-        const auto close = line.find('"', start + 1);
-        return close == std::string::npos ? NamedFile{} : NamedFile{start + 1, close - start - 1};
-    }
-    const auto end = line.find_first_of(" \t", start);
-    return {start, (end == std::string::npos ? line.size() : end) - start};
-}
-
-// The data files a cue sheet or cdrdao file names, relative to its folder.
-std::vector<fs::path> dataFiles(const std::string& imagePath) {
-    std::vector<fs::path> files;
-    std::ifstream in(imagePath);
-    std::string line;
-    while (std::getline(in, line)) {
-        const NamedFile named = namedFile(line);
-        if (named.nameStart != std::string::npos && named.nameLength > 0) {
-            files.push_back(fs::path(imagePath).parent_path() /
-                            line.substr(named.nameStart, named.nameLength));
-        }
-    }
-    return files;
-}
-
-void requireDataFiles(const std::string& imagePath, const char* what) {
-    for (const fs::path& file : dataFiles(imagePath)) {
-        std::error_code error;
-        const bool exists = fs::exists(file, error);
-        if (error) {
-            throw SourceError("cannot reach the data file '" + file.filename().string() +
-                              "' named by the " + what + ": " + error.message());
-        }
-        if (!exists) {
-            throw SourceError("the data file '" + file.filename().string() + "' named by the " +
-                              what + " is missing");
-        }
-    }
-}
-
-// libcdio looks for the data files of a cdrdao file from the current folder; this opens a
-// copy of the file whose names are made absolute.
-CdIo_t* openCdrdao(const std::string& tocPath) {
-    std::ifstream in(tocPath);
-    std::string text, line;
-    while (std::getline(in, line)) {
-        const NamedFile named = namedFile(line);
-        if (named.nameStart != std::string::npos && named.nameLength > 0) {
-            const fs::path name = line.substr(named.nameStart, named.nameLength);
-            std::error_code error;
-            const fs::path absolute = fs::absolute(fs::path(tocPath).parent_path() / name, error);
-            if (name.is_relative() && !error) {
-                line = line.substr(0, named.nameStart) + absolute.string() +
-                       line.substr(named.nameStart + named.nameLength);
-            }
-        }
-        text += line + "\n";
-    }
-    std::error_code error;
-    fs::path folder = fs::temp_directory_path(error);
-    if (error || !fs::is_directory(folder, error)) {
-        folder = "/tmp"; // TMPDIR names no folder
-    }
-    std::string copy = (folder / "tonalia-XXXXXX.toc").string();
-    const int fd = ::mkstemps(copy.data(), 4);
-    if (fd < 0) {
-        throw SourceError("cannot make a temporary copy of the table of contents: " +
-                          std::string(std::strerror(errno)));
-    }
-    const bool written = ::write(fd, text.data(), text.size()) == static_cast<ssize_t>(text.size());
-    ::close(fd);
-    CdIo_t* cdio = written ? cdio_open_cdrdao(copy.c_str()) : nullptr;
-    ::unlink(copy.c_str()); // read whole at open
-    return cdio;
 }
 
 class ImageSource : public DiscSource {
@@ -262,7 +165,7 @@ private:
             return;
         }
         if (kind_ == Kind::Toc) {
-            requireDataFiles(path_, "table of contents");
+            requireCdrdaoDataFiles(path_);
             cdio_ = openCdrdao(path_);
         } else {
             cdio_ = cdio_open_nrg(path_.c_str());
