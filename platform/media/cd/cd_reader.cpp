@@ -16,7 +16,8 @@ constexpr std::int32_t kSectorsPerBuffer = 15;
 // How often an idle reader looks at a real drive for a changed disc.
 constexpr auto kDrivePollInterval = 1s;
 
-// The reader thread's own state; only that thread touches it.
+// The reader thread's own state: made on the UI thread and handed to the reader thread as it
+// starts; only that thread touches it after.
 class ReaderLoop {
 public:
     ReaderLoop(std::shared_ptr<ReaderChannel> channel, std::unique_ptr<DiscSource> source,

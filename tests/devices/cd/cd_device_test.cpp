@@ -32,7 +32,7 @@ void expectRealTime(MediaDevice& device, int ms) {
     const auto elapsed =
         std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - t0)
             .count();
-    EXPECT_NEAR(p1 - p0, elapsed, 100);
+    expectPlayedInRealTime(p1 - p0, elapsed);
 }
 
 } // namespace

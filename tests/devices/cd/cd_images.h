@@ -4,6 +4,9 @@
 
 #include "platform/media/cd/cd_device.h"
 #include "platform/media/media_player.h"
+#include "support/thread_sanitizer.h"
+
+#include <gtest/gtest.h>
 
 #include <chrono>
 #include <cstdlib>
@@ -74,6 +77,16 @@ inline bool waitUntil(const std::function<bool()>& condition, int ms) {
 
 inline void sleepMs(int ms) {
     std::this_thread::sleep_for(std::chrono::milliseconds(ms));
+}
+
+// The position advanced by `played` ms while `elapsed` ms passed on the clock: never ahead of
+// the clock, and behind it only as far as a busy machine explains. Under ThreadSanitizer, which
+// runs the reader and the decoders many times slower, the sound need only keep moving.
+inline void expectPlayedInRealTime(std::int64_t played, std::int64_t elapsed) {
+    constexpr std::int64_t kToleranceMs = 100;
+    EXPECT_LE(played, elapsed + kToleranceMs) << "ahead of the clock";
+    const std::int64_t lagAllowed = kUnderThreadSanitizer ? elapsed * 9 / 10 : kToleranceMs;
+    EXPECT_GE(played, elapsed - lagAllowed) << "behind the clock";
 }
 
 } // namespace cd_test

@@ -188,8 +188,8 @@ TEST(CueSheets, PlayOnAcrossFilesWithoutAGap) {
     const auto elapsed =
         std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - t0)
             .count();
-    EXPECT_NEAR(device->position() - p0, elapsed, 100);
-    EXPECT_GT(device->position(), kStarts[1]);
+    expectPlayedInRealTime(device->position() - p0, elapsed);
+    EXPECT_TRUE(waitUntil([&] { return device->position() > kStarts[1]; }, 2000));
     EXPECT_EQ(device->mode(), DeviceMode::Playing);
 }
 
