@@ -5,6 +5,10 @@ include(GoogleTest)
 
 file(GLOB TONALIA_TEST_SUPPORT CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/support/*.cpp
      ${CMAKE_SOURCE_DIR}/tests/support/*.h)
+if(TONALIA_TSAN)
+    # The window fixture serves only the windows' suites, which that build does not make.
+    list(FILTER TONALIA_TEST_SUPPORT EXCLUDE REGEX "/form_fixture\\.")
+endif()
 add_library(tonalia_test_support STATIC ${TONALIA_TEST_SUPPORT})
 target_include_directories(tonalia_test_support PUBLIC ${CMAKE_SOURCE_DIR}/tests)
 target_compile_options(tonalia_test_support PRIVATE ${TONALIA_WARNINGS})
