@@ -43,12 +43,15 @@ test-asan: deps $(ASAN_BUILD)/build.ninja
 	cd $(ASAN_BUILD) && ctest --output-on-failure -j $(JOBS)
 
 # ThreadSanitizer over the suites where threads meet (CD reader, GStreamer streaming, bus and
-# open threads, the UI thread): the device, core and unit tests.
+# open threads, the UI thread): the device, core and unit tests. Only those suites are built
+# (with the media they play); the program, the windows' suites and the benchmarks are not.
+TSAN_SUITES = cd_device_tests file_device_tests core_tests unit_tests
+
 $(TSAN_BUILD)/build.ninja:
 	cmake -S . -B $(TSAN_BUILD) $(SANITIZER_CMAKE_ARGS) -DTONALIA_TSAN=ON
 
 test-tsan: deps $(TSAN_BUILD)/build.ninja
-	cmake --build $(TSAN_BUILD) -j $(JOBS)
+	cmake --build $(TSAN_BUILD) -j $(JOBS) --target $(TSAN_SUITES)
 	cd $(TSAN_BUILD) && ctest --output-on-failure -j $(JOBS)
 
 bench: build

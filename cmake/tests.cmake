@@ -5,6 +5,10 @@ include(GoogleTest)
 
 file(GLOB TONALIA_TEST_SUPPORT CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/support/*.cpp
      ${CMAKE_SOURCE_DIR}/tests/support/*.h)
+if(TONALIA_TSAN)
+    # The window fixture serves only the windows' suites, which that build does not make.
+    list(FILTER TONALIA_TEST_SUPPORT EXCLUDE REGEX "/form_fixture\\.")
+endif()
 add_library(tonalia_test_support STATIC ${TONALIA_TEST_SUPPORT})
 target_include_directories(tonalia_test_support PUBLIC ${CMAKE_SOURCE_DIR}/tests)
 target_compile_options(tonalia_test_support PRIVATE ${TONALIA_WARNINGS})
@@ -14,7 +18,7 @@ target_link_libraries(tonalia_test_support PUBLIC tonalia_core GTest::gtest GTes
 
 set(TONALIA_TEST_ENV "QT_QPA_PLATFORM=offscreen" "TONALIA_AUDIO_SINK=null"
     "ASAN_OPTIONS=detect_leaks=1"
-    "TSAN_OPTIONS=suppressions=${CMAKE_SOURCE_DIR}/tests/sanitizers/tsan.supp:second_deadlock_stack=1"
+    "TSAN_OPTIONS=suppressions=${CMAKE_SOURCE_DIR}/tests/sanitizers/tsan.supp:ignore_noninstrumented_modules=1:second_deadlock_stack=1"
     "LSAN_OPTIONS=suppressions=${CMAKE_SOURCE_DIR}/tests/sanitizers/lsan.supp:print_suppressions=0" "UBSAN_OPTIONS=print_stacktrace=1" "LC_ALL=C.UTF-8")
 
 # tonalia_add_test_suite(NAME folder...): one test program from the .cpp files of the folders

@@ -3,6 +3,7 @@
 #include <map>
 
 namespace {
+// The table and the next identifier: UI thread only, as every device call.
 std::map<std::uint16_t, MediaDevice*>& table() {
     static std::map<std::uint16_t, MediaDevice*> devices;
     return devices;

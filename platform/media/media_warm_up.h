@@ -12,5 +12,5 @@ public:
     MediaWarmUp& operator=(const MediaWarmUp&) = delete;
 
 private:
-    std::thread thread_;
+    std::thread thread_; // UI thread only; the warm-up shares nothing but GStreamer's own start
 };

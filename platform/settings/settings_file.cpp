@@ -50,8 +50,9 @@ struct Cached {
     std::shared_ptr<const Snapshot> snapshot;
 };
 
+// Guards the cache, which every settings object of the process reads through.
 std::mutex cacheLock;
-std::map<std::string, Cached>& cache() {
+std::map<std::string, Cached>& cache() { // guarded by cacheLock
     static std::map<std::string, Cached> files;
     return files;
 }

@@ -7,12 +7,14 @@
 namespace output_volume {
 namespace {
 std::atomic<std::uint32_t> current{0xFFFFFFFFu};
+// Guards the listeners and nextToken; the listeners are called with it held, so none runs
+// once removeListener has returned.
 std::mutex listenersLock;
-std::map<int, Listener>& listeners() {
+std::map<int, Listener>& listeners() { // guarded by listenersLock
     static std::map<int, Listener> all;
     return all;
 }
-int nextToken = 1;
+int nextToken = 1; // guarded by listenersLock
 } // namespace
 
 std::uint32_t get() {

@@ -311,12 +311,12 @@ private:
         }
     }
 
+    // All below: UI thread only. The pipeline and the reader's channel guard what they share
+    // with the reader and GStreamer's threads themselves.
     std::shared_ptr<CdPipeline> pipeline_;
     const Clock::duration changeShownFor_; // a changed disc is shown "open" at least this long
     std::unique_ptr<CdReader> reader_;
-    std::uint64_t seenNews_ = 0;
-
-    // All below: UI thread only.
+    std::uint64_t seenNews_ = 0;   // the channel's newsSerial last taken in
     std::optional<CdToc> medium_;  // the disc in the drive, none when the tray is open
     std::optional<CdToc> pending_; // a changed disc, shown once the player saw "open"
     Clock::time_point pendingSince_;

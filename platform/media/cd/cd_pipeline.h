@@ -53,15 +53,23 @@ public:
 private:
     static GstBusSyncReply onMessage(GstBus* bus, GstMessage* message, gpointer self);
 
+    // Set by the constructor, before the reader thread starts (the reader gets the pipeline
+    // when it is made); never changed after. GStreamer guards the elements themselves.
     GstElement* pipeline_ = nullptr;
     GstElement* source_ = nullptr;
     GstElement* volume_ = nullptr;
-    int volumeListener_ = 0;
+    int volumeListener_ = 0; // UI thread only
 
-    std::mutex feedLock_; // held by the reader for one push; by halt() to wait it out
+    // Held by the reader for one push or finish; taken by halt() and shutDown() after the feed
+    // number moved on, to wait out a push of the old feed.
+    std::mutex feedLock_;
+    // The current feed's number: changed by the UI thread, read by the reader under feedLock_.
     std::atomic<std::uint64_t> feed_{1};
+    // Set by the bus's sync handler on a streaming thread, read and cleared by the UI thread.
     std::atomic<bool> eos_{false};
     std::atomic<bool> failed_{false};
+    // Written by the reader under feedLock_ before it ends the stream, read by the UI thread
+    // once eos_ is set.
     std::atomic<std::int64_t> feedEnd_{0};
 };
 

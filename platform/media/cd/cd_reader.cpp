@@ -14,7 +14,8 @@ using namespace std::chrono_literals;
 // while a volume change is still heard at once.
 constexpr std::int32_t kSectorsPerBuffer = 15;
 
-// The reader thread's own state; only that thread touches it.
+// The reader thread's own state: made on the UI thread and handed to the reader thread as it
+// starts; only that thread touches it after.
 class ReaderLoop {
 public:
     ReaderLoop(std::shared_ptr<ReaderChannel> channel, std::unique_ptr<DiscSource> source,

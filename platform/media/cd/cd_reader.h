@@ -29,22 +29,27 @@ struct ReaderJob {
     std::int64_t to = 0;
 };
 
-// Everything the two threads share; every member is behind `lock` or atomic.
+// Everything the two threads share (the reader thread and the user-interface thread). The
+// channel is held by both through a shared pointer, so a reader left to finish on its own after
+// the device closed still has it.
 struct ReaderChannel {
     std::mutex lock;
     std::condition_variable wake;    // the reader waits here for jobs
     std::condition_variable settled; // the UI thread waits here for news and finished jobs
-    std::deque<ReaderJob> jobs;
-    std::uint64_t lastTicket = 0;
+    std::deque<ReaderJob> jobs;      // guarded by lock
+    std::uint64_t lastTicket = 0;    // guarded by lock
 
     // News from the reader: the disc as it knows it (none: no usable disc).
-    std::optional<CdToc> disc;
-    std::atomic<std::uint64_t> newsSerial{0}; // counts every change of `disc`
-    std::uint64_t doneTicket = 0;             // the last job finished
-    std::string jobError;                     // why the last tray job failed, empty if it did not
-    std::uint64_t failedFeed = 0;             // the feed that ended on a read error, if any
-    std::string readError;                    // and why
-    bool finished = false;                    // the reader has ended
+    std::optional<CdToc> disc; // guarded by lock
+    // Counts every change of `disc`; written under lock only, so a reader of the count that
+    // takes the lock reads `disc` as of that count. Atomic so that the UI thread's tick can
+    // see "nothing new" without taking the lock.
+    std::atomic<std::uint64_t> newsSerial{0};
+    std::uint64_t doneTicket = 0; // guarded by lock: the last job finished
+    std::string jobError;         // guarded by lock: why the last tray job failed, or empty
+    std::uint64_t failedFeed = 0; // guarded by lock: the feed that ended on a read error, if any
+    std::string readError;        // guarded by lock: and why
+    bool finished = false;        // guarded by lock: the reader has ended
 };
 
 class CdReader {
@@ -71,8 +76,8 @@ public:
     ReaderChannel& channel() { return *channel_; }
 
 private:
-    std::shared_ptr<ReaderChannel> channel_;
-    std::thread thread_;
+    std::shared_ptr<ReaderChannel> channel_; // set at construction; the channel guards itself
+    std::thread thread_;                     // UI thread only (joined or detached at the end)
 };
 
 } // namespace cd

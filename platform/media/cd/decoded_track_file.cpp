@@ -8,11 +8,11 @@
 #include <gst/gst.h>
 
 #include <algorithm>
-#include <atomic>
 #include <cerrno>
 #include <chrono>
 #include <cstring>
 #include <memory>
+#include <mutex>
 #include <sys/stat.h>
 #include <vector>
 
@@ -28,9 +28,17 @@ constexpr int kBytesPerSample = 4; // 16-bit stereo
 constexpr std::int64_t kLengthSlack = 2 * kSamplesPerSecond;
 
 // filesrc ! decodebin ! audioconvert ! audioresample ! appsink, the sink taking only CD sound.
+//
+// Threads: the owner (the thread opening the image, then the reader thread) makes every call;
+// decodebin's callbacks run on a streaming thread of GStreamer's. They share convert_, linked_
+// and noMorePads_ under padLock_: the owner sets them up under it before the pipeline starts,
+// each callback runs under it, and the destructor takes it once the pipeline has stopped. So
+// every callback ends before the decoder's memory (often a stack frame) is used again, by an
+// order of our own rather than one GStreamer's threads happen to keep.
 class Decoder {
 public:
     explicit Decoder(const std::string& path) {
+        const std::lock_guard<std::mutex> hold(padLock_);
         pipeline_ = gst_pipeline_new(nullptr);
         GstElement* source = gst_element_factory_make("filesrc", nullptr);
         GstElement* decode = gst_element_factory_make("decodebin", nullptr);
@@ -66,9 +74,10 @@ public:
 
     ~Decoder() {
         if (pipeline_ != nullptr) {
-            gst_element_set_state(pipeline_, GST_STATE_NULL);
+            gst_element_set_state(pipeline_, GST_STATE_NULL); // no streaming thread runs now
             gst_object_unref(pipeline_);
         }
+        const std::lock_guard<std::mutex> hold(padLock_); // the last callback is over
     }
     Decoder(const Decoder&) = delete;
     Decoder& operator=(const Decoder&) = delete;
@@ -91,7 +100,7 @@ public:
                 gst_message_unref(message);
                 break;
             }
-            if (noMorePads_.load() && !linked_.load()) {
+            if (holdsNoSound()) {
                 error = "it holds no sound";
                 break;
             }
@@ -138,6 +147,12 @@ public:
     }
 
 private:
+    // Owner: decodebin has shown all its streams and none was sound.
+    bool holdsNoSound() {
+        const std::lock_guard<std::mutex> hold(padLock_);
+        return noMorePads_ && !linked_;
+    }
+
     static std::string errorText(GstMessage* message) {
         GError* error = nullptr;
         gst_message_parse_error(message, &error, nullptr);
@@ -163,6 +178,7 @@ private:
     // GStreamer's thread: the decoder found a stream; the first one with sound is played.
     static void onPad(GstElement*, GstPad* pad, gpointer self) {
         auto* decoder = static_cast<Decoder*>(self);
+        const std::lock_guard<std::mutex> hold(decoder->padLock_);
         GstCaps* caps = gst_pad_get_current_caps(pad);
         if (caps == nullptr) {
             caps = gst_pad_query_caps(pad, nullptr);
@@ -173,25 +189,29 @@ private:
         if (caps != nullptr) {
             gst_caps_unref(caps);
         }
-        if (!audio || decoder->linked_.load()) {
+        if (!audio || decoder->linked_) {
             return;
         }
         GstPad* sinkPad = gst_element_get_static_pad(decoder->convert_, "sink");
         if (gst_pad_link(pad, sinkPad) == GST_PAD_LINK_OK) {
-            decoder->linked_.store(true);
+            decoder->linked_ = true;
         }
         gst_object_unref(sinkPad);
     }
 
+    // GStreamer's thread.
     static void onNoMorePads(GstElement*, gpointer self) {
-        static_cast<Decoder*>(self)->noMorePads_.store(true);
+        auto* decoder = static_cast<Decoder*>(self);
+        const std::lock_guard<std::mutex> hold(decoder->padLock_);
+        decoder->noMorePads_ = true;
     }
 
-    GstElement* pipeline_ = nullptr;
-    GstElement* convert_ = nullptr;
-    GstElement* sink_ = nullptr;
-    std::atomic<bool> linked_{false};
-    std::atomic<bool> noMorePads_{false};
+    GstElement* pipeline_ = nullptr; // owner only
+    GstElement* sink_ = nullptr;     // owner only
+    std::mutex padLock_;
+    GstElement* convert_ = nullptr; // guarded by padLock_
+    bool linked_ = false;           // guarded by padLock_: a stream with sound is linked
+    bool noMorePads_ = false;       // guarded by padLock_: decodebin has shown every stream
 };
 
 class DecodedTrackFile : public TrackFile {

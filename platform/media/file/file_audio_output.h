@@ -22,6 +22,9 @@ public:
     double gain() const;
 
 private:
+    // Set at construction; bin_ is cleared by takeBin(), on the thread that builds the
+    // pipeline. The volume listener reads volume_ on the thread that sets the volume; GStreamer
+    // guards the element itself.
     GstElement* bin_ = nullptr;    // floating until takeBin()
     GstElement* volume_ = nullptr; // our own reference, for the listener
     int listener_ = 0;

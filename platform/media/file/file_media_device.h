@@ -67,11 +67,14 @@ private:
     void showWindow();
     void windowClosed();
 
+    // Set at open, before the bus thread starts, and reset only after it ended; the bus
+    // thread's handlers read it. The pipeline guards itself.
     std::unique_ptr<FilePipeline> pipeline_;
-    std::shared_ptr<VideoFrames> frames_;
-    std::unique_ptr<VideoWindow> window_;
+    std::shared_ptr<VideoFrames> frames_; // the frames guard themselves (their own lock)
+    std::unique_ptr<VideoWindow> window_; // UI thread only
 
-    // The state the queries answer from; the UI thread and the bus thread share it.
+    // The state the queries answer from; the UI thread and the bus thread share it. Every
+    // field from here to originMs_ is guarded by lock_.
     mutable std::mutex lock_;
     std::uint8_t mode_ = DeviceMode::Stopped;
     bool ended_ = false;       // the end of the stream came after the latest seek
@@ -80,10 +83,11 @@ private:
     std::int64_t lengthMs_ = 0;
     bool lengthKnown_ = false;
     std::int64_t lastPositionMs_ = 0;
-    // Where GStreamer's timeline of the file starts (an MPEG program stream's first picture may
-    // come after its clock's start); the device counts from there. Set at open.
-    std::int64_t originMs_ = 0;
     std::string error_; // GStreamer's text once playing failed
+    // Where GStreamer's timeline of the file starts (an MPEG program stream's first picture may
+    // come after its clock's start); the device counts from there. Written at open, before the
+    // bus thread starts; only read after.
+    std::int64_t originMs_ = 0;
 };
 
 } // namespace file_device

@@ -82,14 +82,18 @@ private:
     void readBus();
     void destroy();
 
+    // Set while opening (on the open thread, handed to the UI thread with the pipeline) and
+    // only read after: by the UI thread, the bus thread and GStreamer's threads. GStreamer
+    // guards the elements and the bus themselves.
     GstElement* playbin_ = nullptr;
     GstBus* bus_ = nullptr;
     AudioOutput audio_;
     int videoStreams_ = 0;
     int audioStreams_ = 0;
-    Events events_;
-    std::thread busThread_;
-    // Counts the seeks; each end-of-stream message is stamped with the count when posted.
+    Events events_;         // set by startBusThread before the bus thread starts; read by it
+    std::thread busThread_; // UI thread only: started, then joined by shutDown()
+    // Counts the seeks (UI thread); each end-of-stream message is stamped with the count when
+    // posted, on the posting streaming thread; atomic.
     std::atomic<unsigned> generation_{0};
 };
 

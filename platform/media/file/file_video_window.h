@@ -30,8 +30,8 @@ public:
 
 private:
     mutable std::mutex lock_;
-    QImage frame_;
-    std::function<void()> listener_;
+    QImage frame_;                   // guarded by lock_
+    std::function<void()> listener_; // guarded by lock_, and called with it held
 };
 
 // A video sink that hands each frame, converted to 32-bit RGB with square pixels, to frames.
@@ -56,6 +56,7 @@ protected:
 private:
     void frameArrived();
 
+    // UI thread only; the frames guard what the streaming thread hands over.
     std::shared_ptr<VideoFrames> frames_;
     std::function<void()> onClosed_;
     QImage shown_;

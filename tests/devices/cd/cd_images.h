@@ -4,12 +4,14 @@
 
 #include "platform/media/cd/cd_device.h"
 #include "platform/media/media_player.h"
+#include "support/thread_sanitizer.h"
+
+#include <gtest/gtest.h>
 
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
-#include <gtest/gtest.h>
 #include <memory>
 #include <string>
 #include <thread>
@@ -98,7 +100,10 @@ inline void expectRealTimePace(MediaDevice& device, int ms) {
     const std::int32_t p1 = device.position();
     const auto after1 = Clock::now();
     EXPECT_LE(p1 - p0, msBetween(before0, after1) + 100) << "ahead of the clock";
-    EXPECT_GE(p1 - p0, msBetween(after0, before1) / 4) << "far behind the clock";
+    // Under ThreadSanitizer, which runs the reader and the decoders many times slower, the
+    // sound need only keep moving.
+    const auto lagDivisor = kUnderThreadSanitizer ? 10 : 4;
+    EXPECT_GE(p1 - p0, msBetween(after0, before1) / lagDivisor) << "far behind the clock";
 }
 
 } // namespace cd_test

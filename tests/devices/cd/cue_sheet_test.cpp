@@ -181,7 +181,7 @@ TEST(CueSheets, PlayOnAcrossFilesWithoutAGap) {
     device->seekTo(kStarts[1] - 300, true);
     device->play();
     expectRealTimePace(*device, 800);
-    EXPECT_GT(device->position(), kStarts[1]);
+    EXPECT_TRUE(waitUntil([&] { return device->position() > kStarts[1]; }, 2000));
     EXPECT_EQ(device->mode(), DeviceMode::Playing);
 }
 

@@ -5,6 +5,7 @@
 
 #include "platform/media/file/file_media_device.h"
 #include "platform/sound/output_volume.h"
+#include "support/thread_sanitizer.h"
 
 #include <gtest/gtest.h>
 
@@ -20,15 +21,17 @@ std::unique_ptr<MediaPlayer> opened(const char* name) {
 }
 
 // Plays from position 0 and checks that 1.5 s of the file take about 1.5 s of wall time: never
-// faster, and slower only within what a busy machine explains.
+// faster, and slower only within what a busy machine explains (far slower under
+// ThreadSanitizer, which runs the decoders many times slower).
 void expectRealTime(MediaPlayer& player) {
+    const double slowest = kUnderThreadSanitizer ? 20.0 : 6.0;
     const auto start = Clock::now();
     player.play();
     EXPECT_EQ(player.mode(), DeviceMode::Playing);
     ASSERT_TRUE(waitUntil([&] { return player.position() >= 1500; }, milliseconds(6000)));
     const double elapsed = secondsSince(start);
     EXPECT_GT(elapsed, 1.4);
-    EXPECT_LT(elapsed, 6.0);
+    EXPECT_LT(elapsed, slowest);
     EXPECT_EQ(player.mode(), DeviceMode::Playing);
 }
 
