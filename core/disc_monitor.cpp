@@ -4,6 +4,7 @@
 
 void PlayerCore::discPollTick() {
     guard([this] { pollDisc(); });
+    tellLampState(deviceLampState());
     if (afterTick_) {
         afterTick_();
     }

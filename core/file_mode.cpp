@@ -116,6 +116,7 @@ void PlayerCore::filePlayPause() {
 
 void PlayerCore::fileProgressTick() {
     guard([this] { followFile(); });
+    tellLampState(deviceLampState());
     if (afterTick_) {
         afterTick_();
     }

@@ -8,3 +8,12 @@ enum class LampColour : std::uint32_t {
     Playing = 0x00FF00, // lime: playing started, or the monitor entered a track while not stopped
     Paused = 0x00FFFF,  // yellow: paused by the user
 };
+
+// What the lamp means, for a front end that says it in words: its colour, and for the navy lamp
+// whether there is a disc at all.
+enum class LampState {
+    NoDisc,
+    Stopped,
+    Playing,
+    Paused,
+};

@@ -23,6 +23,7 @@ void PlayerCore::start() {
     // The disc poll runs from the start; start-up stops it while the drive is in use.
     discPoll_.start();
     guard([this] { openCdAndApplySettings(); });
+    tellLampState(deviceLampState());
 }
 
 SettingsStore& PlayerCore::settings() {
@@ -58,6 +59,43 @@ void PlayerCore::setTitle(const QString& title) {
     view_.showTitle(title);
 }
 
+// What the lamp means in words. A command tells it at once with the colour it sets; every tick
+// then tells it from the device mode it read. So the words also tell a navy lamp's "no disc" from
+// "stopped", and stay "paused" where the monitor turns the lamp lime on entering a track while
+// the disc is paused.
 void PlayerCore::setLamp(LampColour colour) {
     view_.showLamp(colour);
+    switch (colour) {
+    case LampColour::Playing:
+        return tellLampState(LampState::Playing);
+    case LampColour::Paused:
+        return tellLampState(LampState::Paused);
+    case LampColour::Stopped:
+        return tellLampState(LampState::Stopped);
+    }
+}
+
+LampState PlayerCore::deviceLampState() const {
+    if (state_.cdMode && hasNoMedium(state_.mode)) {
+        return LampState::NoDisc;
+    }
+    // In file mode before a file is open, the mode read last belongs to the disc.
+    if (!state_.cdMode && !player_.isOpen()) {
+        return LampState::Stopped;
+    }
+    switch (state_.mode) {
+    case PlayerMode::Playing:
+        return LampState::Playing;
+    case PlayerMode::Paused:
+        return LampState::Paused;
+    default:
+        return LampState::Stopped;
+    }
+}
+
+void PlayerCore::tellLampState(LampState state) {
+    if (lampState_ != state) {
+        lampState_ = state;
+        view_.showLampState(state);
+    }
 }

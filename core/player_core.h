@@ -24,6 +24,7 @@
 #include <exception>
 #include <functional>
 #include <memory>
+#include <optional>
 
 // What the player needs from the system; the program passes the real ones, tests fakes.
 struct PlayerDevices {
@@ -108,6 +109,8 @@ public:
     int volume() const { return volume_; }
     bool isEnabled(TransportButton button) const;
     int barPercent() const { return barPercent_; }
+    // What the lamp means, as the view was last told (nothing before start-up).
+    std::optional<LampState> lampState() const { return lampState_; }
     QString title() const { return title_; }
     std::uint32_t windowColour() const { return windowColour_; }
     const Preferences& shownPreferences() const { return shown_; }
@@ -169,6 +172,8 @@ private:
     void showBar(std::int32_t percent);
     void setTitle(const QString& title);
     void setLamp(LampColour colour);
+    LampState deviceLampState() const; // from the device mode the latest tick read
+    void tellLampState(LampState state);
 
     PlayerState state_;
     MediaPlayer player_;
@@ -184,6 +189,7 @@ private:
     // What the view shows, as far as the player reads it back.
     std::array<bool, std::size(kTransportButtons)> enabled_{};
     int barPercent_ = 0;
+    std::optional<LampState> lampState_;
     QString title_;
     int volume_ = 0;
     std::uint32_t windowColour_ = 0x989898;

@@ -42,6 +42,8 @@ public:
     // The position bar, 0 to 100 (the core clamps).
     virtual void showPosition(int percent) = 0;
     virtual void showLamp(LampColour colour) = 0;
+    // What the lamp means; told when it changes.
+    virtual void showLampState(LampState state) = 0;
     // The application title, which the taskbar shows.
     virtual void showTitle(const QString& title) = 0;
 

@@ -4,6 +4,7 @@
 
 void PlayerCore::retryTick() {
     guard([this] { openCdAndApplySettings(); });
+    tellLampState(deviceLampState());
 }
 
 void PlayerCore::openCdAndApplySettings() {

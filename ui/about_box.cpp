@@ -3,6 +3,7 @@
 #include "platform/ui/error_box.h"
 #include "platform/ui/fonts.h"
 #include "resources/about_art.h"
+#include "ui/accessible_windows.h"
 
 #include <QPainter>
 #include <QScreen>
@@ -100,6 +101,7 @@ QString memoryText(std::uint64_t totalBytes, const QLocale& locale) {
 }
 
 AboutBox::AboutBox(QWidget* owner) : QWidget(owner, Qt::Tool) {
+    accessible_windows::install();
     setWindowTitle(kCaption);
     setFixedSize(kClientWidth, kClientHeight);
     QPalette palette = this->palette();
@@ -122,6 +124,15 @@ AboutBox::AboutBox(QWidget* owner) : QWidget(owner, Qt::Tool) {
     figure = new PictureBox(panel);
     figure->setPicture(aboutFigure());
     figure->setGeometry(272, 8, 65, 145);
+
+    // The labels are named by their texts; what each text is goes in its description.
+    panel->setAccessibleName(QStringLiteral("Program information"));
+    productName->setAccessibleDescription(QStringLiteral("Product name"));
+    logo->setAccessibleName(QStringLiteral("Logo"));
+    version->setAccessibleDescription(QStringLiteral("Version"));
+    osLabel->setAccessibleDescription(QStringLiteral("Operating system"));
+    memoryLabel->setAccessibleDescription(QStringLiteral("Total physical memory"));
+    figure->setAccessibleName(QStringLiteral("Figure"));
 
     okButton = new QPushButton(QStringLiteral("OK"), this);
     okButton->setGeometry(143, 180, 75, 25);

@@ -14,6 +14,7 @@
 #include "platform/ui/track_selector.h"
 #include "platform/ui/volume_slider.h"
 #include "resources/builtin_art.h"
+#include "ui/accessible_windows.h"
 #include "ui/colour_value.h"
 #include "ui/options_dialog.h"
 
@@ -25,9 +26,11 @@
 MainWindow::MainWindow(MainWindowDeps deps, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::FramelessWindowHint), dialogs_(deps.dialogs, this),
       core_(PlayerDevices{deps.devices, deps.sound}, *this, dialogs_) {
+    accessible_windows::install();
     buildControls();
     buildMenu();
     bindControls();
+    nameControls();
     app_title::attachWindow(this);
     qApp->installEventFilter(this);
     core_.start();

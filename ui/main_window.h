@@ -99,6 +99,7 @@ private:
     void buildControls();
     void buildMenu();
     void bindControls();
+    void nameControls(); // what a screen reader calls each control
     SpeedButton* button(TransportButton which) const;
 
     // PlayerView
@@ -108,6 +109,7 @@ private:
     void showTotalTime(const QString& text) override;
     void showPosition(int percent) override;
     void showLamp(LampColour colour) override;
+    void showLampState(LampState state) override;
     void showTitle(const QString& title) override;
     void enableButton(TransportButton which, bool enabled) override;
     void showFileModeControls(bool fileMode) override;

@@ -9,6 +9,7 @@
 #include "platform/ui/track_selector.h"
 #include "platform/ui/volume_slider.h"
 #include "ui/about_box.h"
+#include "ui/accessible_names.h"
 #include "ui/colour_value.h"
 #include "ui/main_window.h"
 #include "ui/options_dialog.h"
@@ -62,6 +63,10 @@ void MainWindow::showLamp(LampColour colour) {
     c_.lamp->setBrushColor(colorFromValue(colour));
 }
 
+void MainWindow::showLampState(LampState state) {
+    c_.lamp->setStateText(lampStateText(state));
+}
+
 void MainWindow::showTitle(const QString& title) {
     app_title::set(title);
 }
@@ -76,10 +81,12 @@ void MainWindow::showFileModeControls(bool fileMode) {
     if (fileMode) {
         c_.ejectButton->OnClick = [this] { core_.openFile(); };
         hints::set(c_.ejectButton, QStringLiteral("Open File"));
+        c_.ejectButton->setAccessibleName(QStringLiteral("Open file"));
         c_.pauseButton->OnClick = [this] { core_.filePlayPause(); };
     } else {
         c_.ejectButton->OnClick = [this] { core_.eject(); };
         hints::set(c_.ejectButton, QStringLiteral("Eject"));
+        c_.ejectButton->setAccessibleName(QStringLiteral("Eject"));
         c_.playButton->OnClick = [this] { core_.playPause(); };
         c_.pauseButton->OnClick = [this] { core_.playPause(); };
     }

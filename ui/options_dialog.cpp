@@ -3,6 +3,7 @@
 
 #include "core/player_core.h"
 #include "platform/ui/fonts.h"
+#include "ui/accessible_windows.h"
 #include "ui/up_down.h"
 
 #include <QCheckBox>
@@ -22,6 +23,7 @@ constexpr int kDesignTop = -11;
 
 OptionsDialog::OptionsDialog(PlayerCore& core, QWidget* owner)
     : QWidget(owner, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint), core_(core) {
+    accessible_windows::install();
     setObjectName(QStringLiteral("OptionsDialog"));
     setWindowTitle(QStringLiteral("Options"));
     setFont(windowFont(11));
@@ -103,9 +105,28 @@ OptionsDialog::OptionsDialog(PlayerCore& core, QWidget* owner)
     }
     c_.stopOnExit->setFocus();
 
+    nameControls();
+
     connect(c_.okButton, &QPushButton::clicked, this,
             [this] { core_.applyPreferences(preferences()); });
     connect(c_.resetButton, &QPushButton::clicked, this, [this] { core_.resetSkinAndColour(); });
+}
+
+void OptionsDialog::nameControls() {
+    // The boxes, buttons and labels are named by their captions, the numbers and their arrows by
+    // the labels beside them; the sound source's long note is their description.
+    const QString step = c_.stepLabel->text();
+    const QString source = QStringLiteral("Sound source");
+    c_.stepEdit->setAccessibleName(step);
+    c_.stepArrows->setAccessibleName(step + QStringLiteral(" arrows"));
+    c_.sourceEdit->setAccessibleName(source);
+    c_.sourceArrows->setAccessibleName(source + QStringLiteral(" arrows"));
+    // The labels label the edits for a reader too.
+    c_.stepLabel->setBuddy(c_.stepEdit);
+    c_.sourceLabel->setBuddy(c_.sourceEdit);
+    c_.sourceEdit->setAccessibleDescription(c_.sourceLabel->text());
+    c_.sourceArrows->setAccessibleDescription(c_.sourceLabel->text());
+    c_.resetButton->setAccessibleDescription(QStringLiteral("Requires restarting"));
 }
 
 void OptionsDialog::showPreferences(const Preferences& preferences) {

@@ -55,6 +55,7 @@ protected:
 
 private:
     void edited();
+    void nameControls();
 
     PlayerCore& core_;
     OptionsControls c_;

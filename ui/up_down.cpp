@@ -1,5 +1,8 @@
 #include "ui/up_down.h"
 
+#include "ui/accessible_windows.h"
+
+#include <QAccessible>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMouseEvent>
@@ -16,6 +19,7 @@ constexpr int kRepeatIntervalMs = 100;
 } // namespace
 
 UpDown::UpDown(QWidget* parent) : QWidget(parent) {
+    accessible_windows::install();
     // The edit keeps the focus; the arrows are used by mouse or through the edit's keys.
     setFocusPolicy(Qt::NoFocus);
     repeat_.setInterval(kRepeatDelayMs);
@@ -34,8 +38,13 @@ void UpDown::setRange(std::int16_t minimum, std::int16_t maximum) {
 }
 
 void UpDown::setPosition(int position) {
+    const std::int16_t before = position_;
     position_ = static_cast<std::int16_t>(std::clamp<int>(position, min_, max_));
     showPosition();
+    if (position_ != before) {
+        QAccessibleValueChangeEvent event(this, position_);
+        QAccessible::updateAccessibility(&event);
+    }
 }
 
 void UpDown::associate(QLineEdit* edit) {

@@ -1,10 +1,14 @@
 #include "platform/ui/auto_label.h"
 
+#include "platform/ui/accessible_controls.h"
+
+#include <QAccessible>
 #include <QEvent>
 #include <QFontMetrics>
 #include <QMouseEvent>
 
 AutoLabel::AutoLabel(QWidget* parent) : QLabel(parent) {
+    accessible_controls::install();
     setAttribute(Qt::WA_TranslucentBackground);
     setAutoFillBackground(false);
     setMargin(0);
@@ -12,8 +16,15 @@ AutoLabel::AutoLabel(QWidget* parent) : QLabel(parent) {
 }
 
 void AutoLabel::setText(const QString& text) {
+    const QString old = this->text();
     QLabel::setText(text);
     fitToText();
+    // A label with a name of its own is not renamed by its text, so a screen reader hears of the
+    // new text as a change of text.
+    if (!accessibleName().isEmpty() && text != old) {
+        QAccessibleTextUpdateEvent event(this, 0, old, text);
+        QAccessible::updateAccessibility(&event);
+    }
 }
 
 void AutoLabel::fitToText() {

@@ -1,6 +1,12 @@
 #include "platform/ui/bevel_line.h"
 
+#include "platform/ui/accessible_controls.h"
+
 #include <QPainter>
+
+BevelLine::BevelLine(QWidget* parent) : QWidget(parent) {
+    accessible_controls::install();
+}
 
 void BevelLine::paintEvent(QPaintEvent*) {
     QPainter painter(this);

@@ -6,7 +6,7 @@
 class BevelLine : public QWidget {
     Q_OBJECT
 public:
-    using QWidget::QWidget;
+    explicit BevelLine(QWidget* parent = nullptr);
 
 protected:
     void paintEvent(QPaintEvent* event) override;

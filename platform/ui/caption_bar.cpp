@@ -1,11 +1,14 @@
 #include "platform/ui/caption_bar.h"
 
+#include "platform/ui/accessible_controls.h"
+
 #include <QMouseEvent>
 #include <QPainter>
 #include <QWindow>
 
 CaptionBar::CaptionBar(const QString& caption, QWidget* parent)
     : QWidget(parent), caption_(caption) {
+    accessible_controls::install();
     setFixedHeight(kHeight);
     QFont small(QStringLiteral("MS Sans Serif"));
     small.setPixelSize(10);

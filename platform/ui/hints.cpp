@@ -13,6 +13,8 @@ namespace hints {
 void set(QWidget* control, const QString& text) {
     control->setProperty(kText, text);
     control->setToolTip(shown(control) ? text : QString());
+    // A screen reader reads the hint as the control's description, whether tips are shown or not.
+    control->setAccessibleDescription(text);
 }
 
 void show(QWidget* control, bool on) {

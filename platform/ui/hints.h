@@ -6,9 +6,9 @@
 class QWidget;
 
 namespace hints {
-// Gives the control its hint text and shows it.
+// Gives the control its hint text and shows it; the text is also its accessible description.
 void set(QWidget* control, const QString& text);
-// Turns the control's hint off (false) or back on (true).
+// Turns the control's hint off (false) or back on (true); its description stays.
 void show(QWidget* control, bool shown);
 bool shown(const QWidget* control);
 QString text(const QWidget* control);

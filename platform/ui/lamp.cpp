@@ -1,9 +1,13 @@
 #include "platform/ui/lamp.h"
 
+#include "platform/ui/accessible_controls.h"
+
+#include <QAccessible>
 #include <QMouseEvent>
 #include <QPainter>
 
 Lamp::Lamp(QWidget* parent) : QWidget(parent) {
+    accessible_controls::install();
     setAttribute(Qt::WA_TranslucentBackground);
     setContextMenuPolicy(Qt::PreventContextMenu);
 }
@@ -11,6 +15,16 @@ Lamp::Lamp(QWidget* parent) : QWidget(parent) {
 void Lamp::setBrushColor(const QColor& color) {
     brush_ = color;
     update();
+}
+
+void Lamp::setStateText(const QString& text) {
+    if (text == state_) {
+        return;
+    }
+    const QString old = state_;
+    state_ = text;
+    QAccessibleTextUpdateEvent event(this, 0, old, text);
+    QAccessible::updateAccessibility(&event);
 }
 
 void Lamp::paintEvent(QPaintEvent*) {

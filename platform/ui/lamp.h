@@ -1,5 +1,6 @@
 #pragma once
-// The round status lamp: a filled circle whose brush colour tells the play state.
+// The round status lamp: a filled circle whose brush colour tells the play state. For those who
+// cannot see the colour it also carries that state in words, which a screen reader reads.
 
 #include <QColor>
 #include <QWidget>
@@ -12,6 +13,9 @@ public:
     explicit Lamp(QWidget* parent = nullptr);
     void setBrushColor(const QColor& color);
     QColor brushColor() const { return brush_; }
+    // The state in words ("playing"), as the player names it.
+    void setStateText(const QString& text);
+    QString stateText() const { return state_; }
     // Run when any mouse button is pressed on the lamp.
     std::function<void()> OnMouseDown;
 
@@ -21,4 +25,5 @@ protected:
 
 private:
     QColor brush_;
+    QString state_;
 };

@@ -1,6 +1,12 @@
 #include "platform/ui/picture_box.h"
 
+#include "platform/ui/accessible_controls.h"
+
 #include <QPainter>
+
+PictureBox::PictureBox(QWidget* parent) : QWidget(parent) {
+    accessible_controls::install();
+}
 
 void PictureBox::setPicture(const QImage& picture) {
     picture_ = picture;

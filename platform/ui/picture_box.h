@@ -8,7 +8,7 @@
 class PictureBox : public QWidget {
     Q_OBJECT
 public:
-    using QWidget::QWidget;
+    explicit PictureBox(QWidget* parent = nullptr);
     void setPicture(const QImage& picture);
     void clearPicture();
     const QImage& picture() const { return picture_; }

@@ -1,11 +1,15 @@
 #include "platform/ui/position_bar.h"
 
+#include "platform/ui/accessible_controls.h"
+
+#include <QAccessible>
 #include <QMouseEvent>
 #include <QPainter>
 
 #include <algorithm>
 
 PositionBar::PositionBar(QWidget* parent) : QWidget(parent) {
+    accessible_controls::install();
     setFocusPolicy(Qt::StrongFocus);
     setCursor(Qt::UpArrowCursor);
 }
@@ -15,6 +19,8 @@ void PositionBar::setPosition(int value) {
     if (clamped != position_) {
         position_ = clamped;
         update();
+        QAccessibleValueChangeEvent event(this, position_);
+        QAccessible::updateAccessibility(&event);
     }
 }
 

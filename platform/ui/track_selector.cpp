@@ -1,5 +1,7 @@
 #include "platform/ui/track_selector.h"
 
+#include "platform/ui/accessible_controls.h"
+
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QContextMenuEvent>
@@ -70,6 +72,7 @@ QStyle* dropDownListStyle() {
 } // namespace
 
 TrackSelector::TrackSelector(QWidget* parent) : QComboBox(parent) {
+    accessible_controls::install();
     setStyle(dropDownListStyle());
     setItemDelegate(new TrackItemDelegate(this));
     setMaxVisibleItems(4);

@@ -20,8 +20,9 @@ class FakeView : public PlayerView {
 public:
     QString trackLine, time, trackCount, totalTime, title;
     int bar = 0;
-    std::optional<LampColour> lamp; // the last colour told; reset it to see what a command does
-    std::array<bool, 8> enabled{};  // in the order of kTransportButtons
+    std::optional<LampColour> lamp;     // the last colour told; reset it to see what a command does
+    std::optional<LampState> lampState; // what the lamp means, as last told
+    std::array<bool, 8> enabled{};      // in the order of kTransportButtons
     bool fileModeControls = false;
     bool modeButtonShown = false;
     QStringList selectorItems;     // what the closed box shows for each item
@@ -67,6 +68,7 @@ public:
     void showTotalTime(const QString& text) override { totalTime = text; }
     void showPosition(int percent) override { bar = percent; }
     void showLamp(LampColour colour) override { lamp = colour; }
+    void showLampState(LampState state) override { lampState = state; }
     void showTitle(const QString& text) override { title = text; }
     void enableButton(TransportButton button, bool on) override {
         enabled[static_cast<std::size_t>(button)] = on;
