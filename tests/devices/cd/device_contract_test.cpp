@@ -116,7 +116,7 @@ private:
         // A drive may take a moment to tell what it holds.
         EXPECT_TRUE(passUntil([&] { return device_->mode() == DeviceMode::Stopped; }));
     }
-    std::shared_ptr<DriveState> drive_ = std::make_shared<DriveState>();
+    std::shared_ptr<FakeDriveState> drive_ = std::make_shared<FakeDriveState>();
     std::unique_ptr<MediaDevice> device_;
 };
 

@@ -17,14 +17,14 @@ namespace {
 // The real CD device on the test's drive.
 class DriveFactory : public FakeDeviceFactory {
 public:
-    explicit DriveFactory(std::shared_ptr<DriveState> drive) : drive_(std::move(drive)) {}
+    explicit DriveFactory(std::shared_ptr<FakeDriveState> drive) : drive_(std::move(drive)) {}
     std::unique_ptr<MediaDevice> openCdAudio() override {
         ++cdOpens;
         return cd::openCdDeviceOn(std::make_unique<FakeDrive>(drive_));
     }
 
 private:
-    std::shared_ptr<DriveState> drive_;
+    std::shared_ptr<FakeDriveState> drive_;
 };
 
 class DiscChange : public CoreFixture {
@@ -47,7 +47,7 @@ protected:
             8000);
     }
 
-    std::shared_ptr<DriveState> drive = std::make_shared<DriveState>();
+    std::shared_ptr<FakeDriveState> drive = std::make_shared<FakeDriveState>();
     QStringList timesShown;
 };
 

@@ -13,7 +13,7 @@
 
 namespace cd_test {
 
-struct DriveState {
+struct FakeDriveState {
     std::mutex lock;
     cd::MediumStatus status = cd::MediumStatus::Present;
     bool changed = false; // the drive saw a disc change since it was last asked
@@ -32,7 +32,7 @@ struct DriveState {
 
 class FakeDrive : public cd::DiscSource {
 public:
-    explicit FakeDrive(std::shared_ptr<DriveState> state) : state_(std::move(state)) {}
+    explicit FakeDrive(std::shared_ptr<FakeDriveState> state) : state_(std::move(state)) {}
     bool isImage() const override { return false; }
     cd::MediumStatus status() override {
         const std::lock_guard<std::mutex> hold(state_->lock);
@@ -67,7 +67,7 @@ public:
     }
 
 private:
-    std::shared_ptr<DriveState> state_;
+    std::shared_ptr<FakeDriveState> state_;
 };
 
 // A disc of audio tracks of 600 sectors (8 s) each, the first at sector 150.
