@@ -42,7 +42,10 @@ if(GST_LAUNCH)
                ! filesink location=${FILE_MEDIA_DIR}/clip.avi
                audiotestsrc num-buffers=150 samplesperbuffer=441
                ! audio/x-raw,rate=22050,channels=1,format=S16LE ! mux.)
-    file_media(clip.mpg COMMAND ${GST_LAUNCH} -q -e ${FILE_VIDEO} ! mpeg2enc format=0
+    # mplex now and then stops with "Invalid MPEG Audio stream header" on input it reads well
+    # the next time (seen once in many hundred runs, on a busy machine): run it again.
+    file_media(clip.mpg COMMAND ${CMAKE_SOURCE_DIR}/scripts/retry 3
+               ${GST_LAUNCH} -q -e ${FILE_VIDEO} ! mpeg2enc format=0
                ! mplex name=mux ! filesink location=${FILE_MEDIA_DIR}/clip.mpg
                audiotestsrc num-buffers=150 samplesperbuffer=882
                ! audio/x-raw,rate=44100,channels=1 ! audioconvert ! avenc_mp2 ! mpegaudioparse
