@@ -6,6 +6,7 @@
 #include "platform/media/system_devices.h"
 #include "platform/sound/alsa_aux_audio.h"
 #include "platform/ui/app_title.h"
+#include "platform/ui/font_warm_up.h"
 #include "ui/main_window.h"
 
 #include <QApplication>
@@ -13,6 +14,7 @@
 #include <QTimer>
 
 #include <iostream>
+#include <optional>
 
 int runTonalia(int argc, char** argv, const std::function<void(MainWindow&)>& whenShown) {
     const CommandLine commandLine = parseCommandLine(argc, argv, std::cout, std::cerr);
@@ -20,7 +22,7 @@ int runTonalia(int argc, char** argv, const std::function<void(MainWindow&)>& wh
         return *commandLine.exitStatus;
     }
 
-    const MediaWarmUp warmUp;
+    const FontWarmUp fonts;
     QApplication application(argc, argv);
     app_title::set(QStringLiteral("Tonalia"));
     QGuiApplication::setDesktopFileName(QStringLiteral("org.tonalia.Tonalia"));
@@ -30,6 +32,10 @@ int runTonalia(int argc, char** argv, const std::function<void(MainWindow&)>& wh
     // opened, so building it does not delay the window.
     form.core().loadPreferences();
     form.show();
+    // The media framework is not needed for the first frame: it loads beside the running
+    // program, after the window's first turn of the event loop.
+    std::optional<MediaWarmUp> warmUp;
+    QTimer::singleShot(0, &form, [&warmUp] { warmUp.emplace(); });
     // The desktop's media keys and widgets, when there is a session bus to meet them on.
     const MprisBinding mediaControls(form.core(),
                                      MprisBinding::WindowActions{[&form] {

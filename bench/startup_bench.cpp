@@ -80,20 +80,36 @@ bool runOnce(const std::vector<std::string>& args, Sample& sample) {
     return true;
 }
 
-bool measure(const std::vector<std::string>& args, int runs, Sample& median) {
+Sample medianOf(const std::vector<Sample>& samples) {
     std::vector<double> times;
     std::vector<long> sizes;
-    for (int i = 0; i < runs; ++i) {
-        Sample s{};
-        if (!runOnce(args, s)) {
-            return false;
-        }
+    for (const Sample& s : samples) {
         times.push_back(s.ms);
         sizes.push_back(s.kb);
     }
     std::sort(times.begin(), times.end());
     std::sort(sizes.begin(), sizes.end());
-    median = {times[times.size() / 2], sizes[sizes.size() / 2]};
+    return {times[times.size() / 2], sizes[sizes.size() / 2]};
+}
+
+// Runs the two in turn, so that whatever else the machine (or a display server that has just
+// started) is doing weighs on both alike.
+bool measureSideBySide(const std::vector<std::string>& first,
+                       const std::vector<std::string>& second, int runs, Sample& firstMedian,
+                       Sample& secondMedian) {
+    std::vector<Sample> firsts;
+    std::vector<Sample> seconds;
+    for (int i = 0; i < runs; ++i) {
+        Sample a{};
+        Sample b{};
+        if (!runOnce(first, a) || !runOnce(second, b)) {
+            return false;
+        }
+        firsts.push_back(a);
+        seconds.push_back(b);
+    }
+    firstMedian = medianOf(firsts);
+    secondMedian = medianOf(seconds);
     return true;
 }
 
@@ -104,16 +120,17 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "usage: startup_bench PROBE [program arguments...]\n");
         return 2;
     }
-    const int runs = 9;
+    const int runs = 15;
     std::vector<std::string> program(argv + 1, argv + argc);
     const std::vector<std::string> bare = {argv[1], "--bare"};
     Sample mine{};
     Sample yardstick{};
-    if (!measure(bare, runs, yardstick) || !measure(program, runs, mine)) {
+    if (!measureSideBySide(bare, program, runs, yardstick, mine)) {
         std::fprintf(stderr, "startup: a run did not report its window\n");
         return 1;
     }
-    std::printf("startup: process start to window shown, median of %d runs\n", runs);
+    std::printf("startup: process start to window shown, median of %d runs of each, in turn\n",
+                runs);
     std::printf("  tonalia      %7.1f ms   %6.1f MB resident\n", mine.ms, mine.kb / 1024.0);
     std::printf("  bare window  %7.1f ms   %6.1f MB resident\n", yardstick.ms,
                 yardstick.kb / 1024.0);

@@ -75,13 +75,18 @@ void drawGlyph(QPainter& p, Glyph glyph, int w, const QColor& c) {
 QImage builtinSkin() {
     QImage image(233, 73, QImage::Format_RGB888);
     std::uint32_t seed = 0x5707E;
+    // Written byte by byte (red, green, blue): the picture is made before the first frame, and
+    // setPixel's conversions for each pixel cost more than the noise itself.
     for (int y = 0; y < image.height(); ++y) {
+        uchar* pixel = image.scanLine(y);
         for (int x = 0; x < image.width(); ++x) {
             // Fine grain plus a few larger flecks over a mid grey.
             const int grain = static_cast<int>(nextNoise(seed) % 23) - 11;
             const int fleck = nextNoise(seed) % 41 == 0 ? -28 : 0;
             const int v = 0x98 + grain + fleck;
-            image.setPixel(x, y, qRgb(v, v, v + 2 > 255 ? 255 : v + 2));
+            *pixel++ = static_cast<uchar>(v);
+            *pixel++ = static_cast<uchar>(v);
+            *pixel++ = static_cast<uchar>(v + 2 > 255 ? 255 : v + 2);
         }
     }
     return image;

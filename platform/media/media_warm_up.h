@@ -1,6 +1,6 @@
 #pragma once
-// Loads the media framework on a thread of its own while the window system starts, so that
-// opening the first device at start-up does not pay for it on the user-interface thread.
+// Loads the media framework on a thread of its own once the window is up, so that the first
+// play or file open finds it ready and the user-interface thread never pays for it.
 
 #include <thread>
 

@@ -20,52 +20,65 @@ GstElement* make(const char* factory) {
 
 } // namespace
 
-// UI thread.
-CdPipeline::CdPipeline() {
+CdPipeline::CdPipeline() = default;
+
+// UI thread. The media framework loads after the window is up; the pipeline is made when the
+// first feed starts, so opening the drive at start-up never waits for it.
+void CdPipeline::build() {
+    if (pipeline_ != nullptr) {
+        return;
+    }
     gst_support::ensureInitialised();
-    pipeline_ = gst_pipeline_new("cd-audio");
-    source_ = make("appsrc");
-    volume_ = make("volume");
+    GstElement* pipeline = gst_pipeline_new("cd-audio");
+    GstElement* source = make("appsrc");
+    GstElement* volume = make("volume");
     GstElement* sink = gst_support::makeAudioSink();
-    gst_bin_add_many(GST_BIN(pipeline_), source_, volume_, sink, nullptr);
+    gst_bin_add_many(GST_BIN(pipeline), source, volume, sink, nullptr);
     bool linked = false;
     if (gst_support::usingNullSink()) {
-        linked = gst_element_link_many(source_, volume_, sink, nullptr);
+        linked = gst_element_link_many(source, volume, sink, nullptr);
     } else {
         // A real output may want another format or rate than the disc's.
         GstElement* convert = make("audioconvert");
         GstElement* resample = make("audioresample");
-        gst_bin_add_many(GST_BIN(pipeline_), convert, resample, nullptr);
-        linked = gst_element_link_many(source_, volume_, convert, resample, sink, nullptr);
+        gst_bin_add_many(GST_BIN(pipeline), convert, resample, nullptr);
+        linked = gst_element_link_many(source, volume, convert, resample, sink, nullptr);
     }
     if (!linked) {
-        gst_object_unref(pipeline_);
+        gst_object_unref(pipeline);
         throw std::runtime_error("cannot link the CD sound pipeline");
     }
 
     GstCaps* caps = gst_caps_new_simple("audio/x-raw", "format", G_TYPE_STRING, "S16LE", "rate",
                                         G_TYPE_INT, 44100, "channels", G_TYPE_INT, 2, "layout",
                                         G_TYPE_STRING, "interleaved", nullptr);
-    g_object_set(source_, "caps", caps, "format", GST_FORMAT_TIME, "is-live", FALSE, "block", TRUE,
+    g_object_set(source, "caps", caps, "format", GST_FORMAT_TIME, "is-live", FALSE, "block", TRUE,
                  "max-bytes", static_cast<guint64>(kReadAheadBytes), "emit-signals", FALSE,
                  nullptr);
     gst_caps_unref(caps);
 
-    g_object_set(volume_, "volume", output_volume::gainOf(output_volume::get()), nullptr);
-    gst_object_ref(volume_);
-    GstElement* volume = volume_;
+    g_object_set(volume, "volume", output_volume::gainOf(output_volume::get()), nullptr);
+    gst_object_ref(volume);
     volumeListener_ = output_volume::addListener([volume](std::uint32_t value) {
         g_object_set(volume, "volume", output_volume::gainOf(value), nullptr);
     });
 
-    GstBus* bus = gst_element_get_bus(pipeline_);
+    GstBus* bus = gst_element_get_bus(pipeline);
     gst_bus_set_sync_handler(bus, &CdPipeline::onMessage, this, nullptr);
     gst_object_unref(bus);
+
+    const std::lock_guard<std::mutex> lock(feedLock_); // the reader reads source_ under it
+    pipeline_ = pipeline;
+    source_ = source;
+    volume_ = volume;
 }
 
 // UI thread.
 CdPipeline::~CdPipeline() {
     shutDown();
+    if (pipeline_ == nullptr) {
+        return;
+    }
     output_volume::removeListener(volumeListener_);
     gst_object_unref(volume_);
     GstBus* bus = gst_element_get_bus(pipeline_);
@@ -90,6 +103,7 @@ GstBusSyncReply CdPipeline::onMessage(GstBus*, GstMessage* message, gpointer dat
 
 // UI thread.
 std::uint64_t CdPipeline::halt() {
+    build();
     const std::uint64_t next = feed_.fetch_add(1) + 1;
     gst_element_set_state(pipeline_, GST_STATE_READY); // refuses the reader's push in progress
     { const std::lock_guard<std::mutex> wait(feedLock_); }
@@ -100,25 +114,30 @@ std::uint64_t CdPipeline::halt() {
 
 // UI thread.
 void CdPipeline::run() {
+    build();
     gst_element_set_state(pipeline_, GST_STATE_PLAYING);
 }
 
 // UI thread.
 void CdPipeline::hold() {
+    build();
     gst_element_set_state(pipeline_, GST_STATE_PAUSED);
 }
 
 // UI thread.
 void CdPipeline::shutDown() {
     feed_.fetch_add(1);
-    gst_element_set_state(pipeline_, GST_STATE_NULL);
+    if (pipeline_ != nullptr) {
+        gst_element_set_state(pipeline_, GST_STATE_NULL);
+    }
     { const std::lock_guard<std::mutex> wait(feedLock_); }
 }
 
 // UI thread.
 bool CdPipeline::heard(std::int64_t& samples) const {
     gint64 ns = 0;
-    if (!gst_element_query_position(pipeline_, GST_FORMAT_TIME, &ns) || ns < 0) {
+    if (pipeline_ == nullptr || !gst_element_query_position(pipeline_, GST_FORMAT_TIME, &ns) ||
+        ns < 0) {
         return false;
     }
     samples = static_cast<std::int64_t>(
@@ -138,7 +157,7 @@ bool CdPipeline::ended(std::int64_t& end) const {
 // Reader thread.
 bool CdPipeline::push(std::uint64_t feed, GstBuffer* buffer) {
     const std::lock_guard<std::mutex> lock(feedLock_);
-    if (feed != feed_.load()) {
+    if (feed != feed_.load() || source_ == nullptr) {
         gst_buffer_unref(buffer);
         return false;
     }
@@ -148,7 +167,7 @@ bool CdPipeline::push(std::uint64_t feed, GstBuffer* buffer) {
 // Reader thread.
 void CdPipeline::finish(std::uint64_t feed, std::int64_t samples) {
     const std::lock_guard<std::mutex> lock(feedLock_);
-    if (feed == feed_.load()) {
+    if (feed == feed_.load() && source_ != nullptr) {
         feedEnd_.store(samples);
         gst_app_src_end_of_stream(GST_APP_SRC(source_));
     }

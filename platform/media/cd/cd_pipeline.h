@@ -20,7 +20,8 @@ public:
     // Bytes of sound the pipeline queues ahead of what is heard (the read-ahead).
     static constexpr std::uint32_t kReadAheadBytes = 4 * 44100 * 4;
 
-    // Builds the pipeline, stopped. Raises std::runtime_error when GStreamer lacks an element.
+    // Makes nothing yet: the GStreamer pipeline is built, stopped, when the first feed starts
+    // (halt, run or hold), which raises std::runtime_error when GStreamer lacks an element.
     // UI thread.
     CdPipeline();
     ~CdPipeline();
@@ -51,10 +52,12 @@ public:
     void finish(std::uint64_t feed, std::int64_t samples);
 
 private:
+    void build();
     static GstBusSyncReply onMessage(GstBus* bus, GstMessage* message, gpointer self);
 
-    // Set by the constructor, before the reader thread starts (the reader gets the pipeline
-    // when it is made); never changed after. GStreamer guards the elements themselves.
+    // Null until the first feed starts, then set once by build() on the UI thread under
+    // feedLock_ and never changed after; the reader reads source_ under feedLock_ only.
+    // GStreamer guards the elements themselves.
     GstElement* pipeline_ = nullptr;
     GstElement* source_ = nullptr;
     GstElement* volume_ = nullptr;
