@@ -28,6 +28,8 @@ file_media(long.wav COMMAND file_media_write wav ${FILE_MEDIA_DIR}/long.wav 20 4
            DEPENDS file_media_write)
 file_media(truncated.wav COMMAND file_media_write cut ${FILE_MEDIA_DIR}/truncated.wav 30
            DEPENDS file_media_write)
+file_media(tagged.wav COMMAND file_media_write tagged ${FILE_MEDIA_DIR}/tagged.wav
+           "Night Train" "The Quiet Hours" "Late Songs" DEPENDS file_media_write)
 file_media(text.wav COMMAND file_media_write text ${FILE_MEDIA_DIR}/text.wav
            DEPENDS file_media_write)
 file_media(tune.mid COMMAND midi_write ${FILE_MEDIA_DIR}/tune.mid 4 DEPENDS midi_write)

@@ -84,6 +84,11 @@ mpris::TrackMetadata MprisBinding::currentTrack() const {
         track.lengthUs = std::int64_t{core_.trackLengthMs()} * 1000;
         const QString path = QString::fromStdString(core_.mediaPlayer().fileName);
         track.url = QUrl::fromLocalFile(QFileInfo(path).absoluteFilePath());
+        // The file's tags, which its device tells as a disc of one track.
+        const DiscText tags = core_.mediaPlayer().discText();
+        track.title = disc_titles::trackTitle(tags, 1);
+        track.artist = disc_titles::trackPerformer(tags, 1);
+        track.album = disc_titles::discTitle(tags);
     }
     return track;
 }

@@ -1,6 +1,7 @@
 // Writes the small media files of the file device's tests and benchmark:
 //
 //   file_media_write wav OUT SECONDS [RATE CHANNELS]   a 440 Hz tone, 16-bit PCM
+//   file_media_write tagged OUT TITLE ARTIST ALBUM     one second of it, with those tags
 //   file_media_write cut OUT BYTES                     a wave file cut short inside its header
 //   file_media_write text OUT                          a plain text file (named .wav by the build)
 
@@ -58,6 +59,42 @@ Bytes wave(int seconds, std::uint32_t rate, std::uint32_t channels) {
     return out;
 }
 
+// One text of a LIST INFO chunk: zero-terminated, padded to an even length.
+void putInfoText(Bytes& out, const char* id, const std::string& text) {
+    putTag(out, id);
+    const std::uint32_t size = static_cast<std::uint32_t>(text.size() + 1);
+    put32(out, size);
+    out.insert(out.end(), text.begin(), text.end());
+    out.push_back(0);
+    if (size % 2 != 0) {
+        out.push_back(0);
+    }
+}
+
+// The tone with a LIST INFO chunk (name, artist, product: what players read as the title, the
+// artist and the album) between its format and its samples.
+Bytes taggedWave(const std::string& title, const std::string& artist, const std::string& album) {
+    Bytes out = wave(1, 22050, 1);
+    Bytes list;
+    putTag(list, "LIST");
+    put32(list, 0); // its size, set below
+    putTag(list, "INFO");
+    putInfoText(list, "INAM", title);
+    putInfoText(list, "IART", artist);
+    putInfoText(list, "IPRD", album);
+    const auto listSize = static_cast<std::uint32_t>(list.size() - 8);
+    for (int i = 0; i < 4; ++i) {
+        list[4 + i] = static_cast<std::uint8_t>(listSize >> (8 * i));
+    }
+    const std::size_t afterFormat = 12 + 8 + 16;
+    out.insert(out.begin() + static_cast<std::ptrdiff_t>(afterFormat), list.begin(), list.end());
+    const auto riffSize = static_cast<std::uint32_t>(out.size() - 8);
+    for (int i = 0; i < 4; ++i) {
+        out[4 + i] = static_cast<std::uint8_t>(riffSize >> (8 * i));
+    }
+    return out;
+}
+
 bool writeFile(const char* path, const Bytes& bytes) {
     std::FILE* out = std::fopen(path, "wb");
     if (out == nullptr || std::fwrite(bytes.data(), 1, bytes.size(), out) != bytes.size() ||
@@ -70,6 +107,7 @@ bool writeFile(const char* path, const Bytes& bytes) {
 
 int usage() {
     std::fprintf(stderr, "usage: file_media_write wav OUT SECONDS [RATE CHANNELS]\n"
+                         "       file_media_write tagged OUT TITLE ARTIST ALBUM\n"
                          "       file_media_write cut OUT BYTES\n"
                          "       file_media_write text OUT\n");
     return 2;
@@ -92,6 +130,8 @@ int main(int argc, char** argv) {
         }
         bytes =
             wave(seconds, static_cast<std::uint32_t>(rate), static_cast<std::uint32_t>(channels));
+    } else if (kind == "tagged" && argc == 6) {
+        bytes = taggedWave(argv[3], argv[4], argv[5]);
     } else if (kind == "cut" && argc == 4) {
         bytes = wave(1, 22050, 1);
         bytes.resize(std::min<std::size_t>(bytes.size(), std::strtoul(argv[3], nullptr, 10)));

@@ -197,4 +197,20 @@ TEST_F(MprisPlayerTest, SeekingInAFileMovesItAndTheWindowFollows) {
     EXPECT_TRUE(errors.isEmpty()) << errors.join("; ").toStdString();
 }
 
+TEST_F(MprisPlayerTest, AFilesTagsNameItAndAFileWithoutTagsIsNamedByItsUrlAlone) {
+    const QString format = QStringLiteral("{{xesam:title}}|{{artist}}|{{album}}|{{xesam:url}}");
+    const auto file = addWave();
+    file->text = {{"Late Songs", ""}, {{"Night Train", "The Quiet Hours"}}};
+    ASSERT_EQ(
+        playerctl({QStringLiteral("open"), QStringLiteral("file:///music/tune.wav")}).exitCode, 0);
+    form().core().fileProgressTick();
+    EXPECT_EQ(metadata(format), "Night Train|The Quiet Hours|Late Songs|file:///music/tune.wav");
+
+    file->text = {};
+    ASSERT_EQ(
+        playerctl({QStringLiteral("open"), QStringLiteral("file:///music/tune.wav")}).exitCode, 0);
+    form().core().fileProgressTick();
+    EXPECT_EQ(metadata(format), "|||file:///music/tune.wav");
+}
+
 } // namespace

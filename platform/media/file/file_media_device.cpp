@@ -54,6 +54,7 @@ FileDevice::FileDevice(const std::string& path, const Options& options) {
     pipeline_ = std::move(*opened);
 
     originMs_ = std::max<std::int64_t>(pipeline_->positionMs().value_or(0), 0);
+    tags_ = pipeline_->tagsAtOpen();
     if (const std::optional<std::int64_t> duration = pipeline_->durationMs()) {
         lengthMs_ = *duration;
         lengthKnown_ = true;
@@ -67,6 +68,7 @@ FileDevice::FileDevice(const std::string& path, const Options& options) {
     events.endOfStream = [this](unsigned stamp) { onEndOfStream(stamp); };
     events.error = [this](const std::string& text) { onError(text); };
     events.durationChanged = [this] { onDurationChanged(); };
+    events.tags = [this](const FileTags& tags) { onTags(tags); };
     pipeline_->startBusThread(std::move(events));
 }
 
@@ -110,6 +112,11 @@ void FileDevice::onError(const std::string& text) {
     mode_ = DeviceMode::Open;
 }
 
+void FileDevice::onTags(const FileTags& tags) {
+    std::lock_guard<std::mutex> hold(lock_);
+    mergeTags(tags_, tags);
+}
+
 void FileDevice::onDurationChanged() {
     const std::optional<std::int64_t> duration = pipeline_->durationMs();
     std::lock_guard<std::mutex> hold(lock_);
@@ -128,6 +135,17 @@ std::optional<std::int64_t> FileDevice::streamPosition() const {
 }
 
 // ---- UI thread ----
+
+DiscText FileDevice::discText() {
+    std::lock_guard<std::mutex> hold(lock_);
+    if (tags_.title.empty() && tags_.artist.empty() && tags_.album.empty()) {
+        return {};
+    }
+    DiscText text;
+    text.disc.title = tags_.album;
+    text.tracks.push_back({tags_.title, tags_.artist});
+    return text;
+}
 
 void FileDevice::throwIfFailed() const {
     if (!error_.empty()) {

@@ -47,6 +47,7 @@ public:
     bool canEject() override { return false; }
     void openDoor(bool wait) override;
     void closeDoor() override;
+    DiscText discText() override;
 
     // The video's window, or nullptr (no picture, or no display). UI thread.
     VideoWindow* videoWindow() const { return window_.get(); }
@@ -58,6 +59,7 @@ private:
     void onEndOfStream(unsigned stamp);
     void onError(const std::string& text);
     void onDurationChanged();
+    void onTags(const FileTags& tags);
     // UI thread, with lock_ held.
     void throwIfFailed() const;
     std::int64_t clampPosition(std::int64_t ms) const;
@@ -84,6 +86,7 @@ private:
     bool lengthKnown_ = false;
     std::int64_t lastPositionMs_ = 0;
     std::string error_; // GStreamer's text once playing failed
+    FileTags tags_;     // what the streams' tags told so far, the latest text of each kind
     // Where GStreamer's timeline of the file starts (an MPEG program stream's first picture may
     // come after its clock's start); the device counts from there. Written at open, before the
     // bus thread starts; only read after.

@@ -29,6 +29,43 @@ std::string errorText(GstMessage* message) {
     return text.empty() ? std::string("Unknown error code") : text;
 }
 
+std::string tagText(const GstTagList* list, const char* tag) {
+    gchar* value = nullptr;
+    if (!gst_tag_list_get_string(list, tag, &value) || value == nullptr) {
+        return {};
+    }
+    std::string text(value);
+    g_free(value);
+    return text;
+}
+
+FileTags tagsOf(GstMessage* message) {
+    GstTagList* list = nullptr;
+    gst_message_parse_tag(message, &list);
+    FileTags tags;
+    if (list != nullptr) {
+        tags.title = tagText(list, GST_TAG_TITLE);
+        tags.artist = tagText(list, GST_TAG_ARTIST);
+        tags.album = tagText(list, GST_TAG_ALBUM);
+        gst_tag_list_unref(list);
+    }
+    return tags;
+}
+
+} // namespace
+
+void mergeTags(FileTags& kept, const FileTags& told) {
+    for (auto [text, keep] :
+         {std::pair{&told.title, &kept.title}, std::pair{&told.artist, &kept.artist},
+          std::pair{&told.album, &kept.album}}) {
+        if (!text->empty()) {
+            *keep = *text;
+        }
+    }
+}
+
+namespace {
+
 bool isGeneralStreamError(GstMessage* message) {
     GError* error = nullptr;
     gst_message_parse_error(message, &error, nullptr);
@@ -98,7 +135,8 @@ FilePipeline::FilePipeline(const std::string& path, VideoOutput video, GstElemen
                 deadline - std::chrono::steady_clock::now());
             GstMessage* message = gst_bus_timed_pop_filtered(
                 bus_, left.count() > 0 ? static_cast<GstClockTime>(left.count()) : 0,
-                static_cast<GstMessageType>(GST_MESSAGE_ERROR | GST_MESSAGE_ASYNC_DONE));
+                static_cast<GstMessageType>(GST_MESSAGE_ERROR | GST_MESSAGE_ASYNC_DONE |
+                                            GST_MESSAGE_TAG));
             if (message == nullptr) {
                 throw DeviceOpenError(change == GST_STATE_CHANGE_FAILURE
                                           ? "Unknown error code"
@@ -114,7 +152,11 @@ FilePipeline::FilePipeline(const std::string& path, VideoOutput video, GstElemen
                 }
                 throw DeviceOpenError(text);
             }
-            ready = GST_MESSAGE_SRC(message) == GST_OBJECT(playbin_);
+            if (GST_MESSAGE_TYPE(message) == GST_MESSAGE_TAG) {
+                mergeTags(tagsAtOpen_, tagsOf(message));
+            } else {
+                ready = GST_MESSAGE_SRC(message) == GST_OBJECT(playbin_);
+            }
             gst_message_unref(message);
         }
         g_object_get(playbin_, "n-video", &videoStreams_, "n-audio", &audioStreams_, nullptr);
@@ -211,6 +253,11 @@ void FilePipeline::handleMessage(GstMessage* message) const {
     case GST_MESSAGE_DURATION_CHANGED:
         if (events_.durationChanged) {
             events_.durationChanged();
+        }
+        break;
+    case GST_MESSAGE_TAG:
+        if (events_.tags) {
+            events_.tags(tagsOf(message));
         }
         break;
     default:

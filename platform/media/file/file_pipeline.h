@@ -16,6 +16,17 @@
 
 namespace file_device {
 
+// The tags of a media file that the player shows.
+struct FileTags {
+    std::string title;
+    std::string artist;
+    std::string album;
+};
+
+// Takes in what a stream told: one stream tells some tags, another others (a container the
+// title, a decoder its codec), so each text is kept until a later list tells it again.
+void mergeTags(FileTags& kept, const FileTags& told);
+
 // Where the picture of a video goes.
 enum class VideoOutput {
     Discard, // a fake sink that keeps time (no display)
@@ -34,6 +45,8 @@ public:
         std::function<void(const std::string& text)> error;
         // The length may have changed.
         std::function<void()> durationChanged;
+        // The file's tags told (so far) by one of its streams; texts not told are empty.
+        std::function<void(const FileTags& tags)> tags;
     };
 
     // Builds the pipeline on path and prerolls it (paused at the start), waiting at most
@@ -52,6 +65,8 @@ public:
     // The destructor does the same. UI thread.
     void shutDown();
 
+    // The tags the streams told while the file opened; later ones come through Events::tags.
+    const FileTags& tagsAtOpen() const { return tagsAtOpen_; }
     bool hasVideo() const { return videoStreams_ > 0; }
     bool hasAudio() const { return audioStreams_ > 0; }
     const AudioOutput& audio() const { return audio_; }
@@ -90,6 +105,7 @@ private:
     AudioOutput audio_;
     int videoStreams_ = 0;
     int audioStreams_ = 0;
+    FileTags tagsAtOpen_;
     Events events_;         // set by startBusThread before the bus thread starts; read by it
     std::thread busThread_; // UI thread only: started, then joined by shutDown()
     // Counts the seeks (UI thread); each end-of-stream message is stamped with the count when

@@ -92,6 +92,25 @@ TEST(FileOpen, MidiFilesOpenWithTheirLength) {
     }
 }
 
+// A file's tags are known once it is open; the device tells them as a disc of one track, and a
+// file without tags as a disc without text, also while it plays.
+TEST(FileOpen, TellsTheFilesTagsAsADiscOfOneTrack) {
+    DiscText expected;
+    expected.disc.title = "Late Songs";
+    expected.tracks.push_back({"Night Train", "The Quiet Hours"});
+    const std::pair<const char*, DiscText> cases[] = {{"tagged.wav", expected},
+                                                      {"tone.wav", DiscText()}};
+    for (const auto& [name, text] : cases) {
+        auto player = filePlayer();
+        player->fileName = media(name);
+        player->open();
+        EXPECT_EQ(player->discText(), text) << name;
+        player->play();
+        ASSERT_TRUE(waitUntil([&] { return player->position() >= 300; }, milliseconds(3000)));
+        EXPECT_EQ(player->discText(), text) << name;
+    }
+}
+
 TEST(FileOpen, TheFileHasNoTray) {
     auto player = filePlayer();
     player->fileName = media("tone.wav");
