@@ -4,18 +4,8 @@
 
 namespace {
 
-const QString kWave = QStringLiteral("/music/tune.wav");
-
-class CoreFileMode : public CoreFixture {
+class CoreFileMode : public CoreWithDiscAndFile {
 protected:
-    void SetUp() override {
-        CoreFixture::SetUp();
-        disc().tracks = FakeDisc::audioDisc({60000, 30000, 90000, 8000});
-        disc().positionMs = 2000;
-        file = std::make_shared<FakeDisc>();
-        file->tracks = {{0, 20000, true}}; // the file is track 1
-        devices->files[kWave.toStdString()] = file;
-    }
     PlayerCore& startInFileMode(bool showInfo = false, bool autoPlay = false) {
         store("ShowInfo", showInfo ? "1" : "0");
         store("AutoPlay", autoPlay ? "1" : "0");
@@ -28,7 +18,6 @@ protected:
         dialogs.files.push_back(path);
         core().openFile();
     }
-    std::shared_ptr<FakeDisc> file;
 };
 
 TEST_F(CoreFileMode, SwitchingToFileModeAndBackShowsTheDiscAsOnAFreshStart) {

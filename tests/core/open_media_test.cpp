@@ -5,18 +5,12 @@
 
 namespace {
 
-const QString kWave = QStringLiteral("/music/tune.wav");
 const QString kLive = QStringLiteral("/discs/live.cue");
 
-class CoreOpenMedia : public CoreFixture {
+class CoreOpenMedia : public CoreWithDiscAndFile {
 protected:
     void SetUp() override {
-        CoreFixture::SetUp();
-        disc().tracks = FakeDisc::audioDisc({60000, 30000, 90000, 8000});
-        disc().positionMs = 2000;
-        file = std::make_shared<FakeDisc>();
-        file->tracks = {{0, 20000, true}};
-        devices->files[kWave.toStdString()] = file;
+        CoreWithDiscAndFile::SetUp();
         live = std::make_shared<FakeDisc>();
         live->tracks = FakeDisc::audioDisc({45000, 70000});
         live->positionMs = 2000;
@@ -47,7 +41,7 @@ protected:
         EXPECT_EQ(core.currentTrack(), 1);
         EXPECT_TRUE(view.allEnabled());
     }
-    std::shared_ptr<FakeDisc> file, live;
+    std::shared_ptr<FakeDisc> live;
 };
 
 TEST_F(CoreOpenMedia, ADiscImageInFileModeBecomesTheDisc) {

@@ -4,20 +4,7 @@
 
 namespace {
 
-const QString kWave = QStringLiteral("/music/tune.wav");
-
-class CoreSeekInTrack : public CoreFixture {
-protected:
-    void SetUp() override {
-        CoreFixture::SetUp();
-        disc().tracks = FakeDisc::audioDisc({60000, 30000, 90000, 8000});
-        disc().positionMs = 2000;
-        file = std::make_shared<FakeDisc>();
-        file->tracks = {{0, 20000, true}};
-        devices->files[kWave.toStdString()] = file;
-    }
-    std::shared_ptr<FakeDisc> file;
-};
+using CoreSeekInTrack = CoreWithDiscAndFile;
 
 TEST_F(CoreSeekInTrack, OnADiscStoppedOrPlaying) {
     PlayerCore& core = start();

@@ -46,8 +46,8 @@ protected:
     // Whether the file holds the value at all (stored gives "" also for a missing one).
     bool isStored(const QString& name) const { return hasRawSetting(settingsPath(), name); }
     QString settingsPath() const { return configHome_ + "/Quorvane.conf"; }
-    // A settings file of its own for a case of a table: a value rewritten within the same
-    // moment with the same length is not always seen again by the store's reader.
+    // A settings file of its own for a case of a table, so that no case starts from what an
+    // earlier one left.
     void useFreshSettingsFolder() {
         useSettingsFolder(configDir_.path() + "/case" + QString::number(++folders_));
     }
@@ -78,4 +78,21 @@ private:
     int folders_ = 0;
     QByteArray savedConfigHome_;
     std::unique_ptr<PlayerCore> core_;
+};
+
+// The core with a four-track disc in the drive (starts 2000, 62000, 92000, 182000) and a
+// 20-second wave file, kWave, that the fake devices know.
+class CoreWithDiscAndFile : public CoreFixture {
+protected:
+    static inline const QString kWave = QStringLiteral("/music/tune.wav");
+
+    void SetUp() override {
+        CoreFixture::SetUp();
+        disc().tracks = FakeDisc::audioDisc({60000, 30000, 90000, 8000});
+        disc().positionMs = 2000;
+        file->tracks = {{0, 20000, true}}; // the file is track 1
+        devices->files[kWave.toStdString()] = file;
+    }
+
+    std::shared_ptr<FakeDisc> file = std::make_shared<FakeDisc>();
 };
