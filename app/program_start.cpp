@@ -14,7 +14,7 @@
 #include <QTimer>
 
 #include <iostream>
-#include <optional>
+#include <thread>
 
 int runTonalia(int argc, char** argv, const std::function<void(MainWindow&)>& whenShown) {
     const CommandLine commandLine = parseCommandLine(argc, argv, std::cout, std::cerr);
@@ -22,7 +22,7 @@ int runTonalia(int argc, char** argv, const std::function<void(MainWindow&)>& wh
         return *commandLine.exitStatus;
     }
 
-    const FontWarmUp fonts;
+    const std::jthread fontWarmUp = warmUpFonts();
     QApplication application(argc, argv);
     app_title::set(QStringLiteral("Tonalia"));
     QGuiApplication::setDesktopFileName(QStringLiteral("org.tonalia.Tonalia"));
@@ -34,8 +34,8 @@ int runTonalia(int argc, char** argv, const std::function<void(MainWindow&)>& wh
     form.show();
     // The media framework is not needed for the first frame: it loads beside the running
     // program, after the window's first turn of the event loop.
-    std::optional<MediaWarmUp> warmUp;
-    QTimer::singleShot(0, &form, [&warmUp] { warmUp.emplace(); });
+    std::jthread mediaWarmUp;
+    QTimer::singleShot(0, &form, [&mediaWarmUp] { mediaWarmUp = warmUpMedia(); });
     // The desktop's media keys and widgets, when there is a session bus to meet them on.
     const MprisBinding mediaControls(form.core(),
                                      MprisBinding::WindowActions{[&form] {

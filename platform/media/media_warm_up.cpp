@@ -2,8 +2,6 @@
 
 #include "platform/media/gst_support.h"
 
-MediaWarmUp::MediaWarmUp() : thread_([] { gst_support::ensureInitialised(); }) {}
-
-MediaWarmUp::~MediaWarmUp() {
-    thread_.join();
+std::jthread warmUpMedia() {
+    return std::jthread([] { gst_support::ensureInitialised(); });
 }

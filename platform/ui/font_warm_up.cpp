@@ -2,8 +2,6 @@
 
 #include <fontconfig/fontconfig.h>
 
-FontWarmUp::FontWarmUp() : thread_([] { FcInit(); }) {}
-
-FontWarmUp::~FontWarmUp() {
-    thread_.join();
+std::jthread warmUpFonts() {
+    return std::jthread([] { FcInit(); });
 }
