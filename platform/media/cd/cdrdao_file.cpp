@@ -219,7 +219,10 @@ std::string cdrdaoCopyText(const std::string& tocPath) {
             keepOnlyTheLast(isrcLine);
         }
         if (!lineWords.empty() && lineWords[0] == "TRACK") {
-            ++track;
+            // A disc holds at most 99 tracks, and libcdio writes past its table for a 100th.
+            if (++track > 99) {
+                throw SourceError("the table of contents holds more than 99 tracks");
+            }
             dataFilesInTrack = 0;
             isrcLine = kNone;
             // libcdio takes a track without a mode for one of sectors of no bytes, and divides

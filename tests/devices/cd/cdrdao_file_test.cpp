@@ -42,6 +42,18 @@ private:
     fs::path old_;
 };
 
+// A table of `count` tracks of three sectors each, one after the other in audio.bin (100 of
+// them would need 300 of its 363 sectors).
+std::string tracksOfThreeSectors(int count) {
+    std::string text = "CD_DA\n";
+    for (int i = 0; i < count; ++i) {
+        const int start = 3 * i;
+        text += "TRACK AUDIO\nFILE \"audio.bin\" 00:" + std::to_string(start / 75) + ":" +
+                std::to_string(start % 75) + " 00:00:03\n";
+    }
+    return text;
+}
+
 std::string writeToc(const ImageCopies& disc, const std::string& text) {
     const std::string path = disc.path("test.toc");
     std::ofstream(path, std::ios::binary) << text;
@@ -91,6 +103,9 @@ TEST(CdrdaoFiles, RefuseWhatLibcdioCannotReadSafelyAndKeepNoFileOpen) {
         // libcdio would read the rest of the line as a line of its own.
         {" AUDIO\n// " + std::string(520, 'x') + "\nFILE \"audio.bin\" 0\n",
          "a line longer than 511 characters"},
+        // libcdio would write past its table of tracks.
+        {tracksOfThreeSectors(100).substr(std::string("CD_DA\nTRACK").size()),
+         "holds more than 99 tracks"},
         // libcdio refuses it after opening audio.bin: refused before, and its reason kept.
         {" AUDIO\nFILE \"audio.bin\" 0\nTRACK AUDIO\nFILE \"audio.bin\" 0 00:00:10 extra\n",
          "test.toc line 5"},
@@ -110,6 +125,15 @@ TEST(CdrdaoFiles, RefuseWhatLibcdioCannotReadSafelyAndKeepNoFileOpen) {
         }
         EXPECT_EQ(test_support::openHandleCount(), handles);
     }
+}
+
+TEST(CdrdaoFiles, OpenWithAsManyTracksAsADiscHolds) {
+    ImageCopies disc({"audio.bin"});
+    const auto source = cd::openImage(writeToc(disc, tracksOfThreeSectors(99)), false);
+    const cd::CdToc toc = source->readToc();
+    ASSERT_EQ(toc.tracks.size(), 99u);
+    EXPECT_EQ(toc.tracks[98].lba - toc.tracks[97].lba, 3);
+    EXPECT_EQ(toc.leadoutLba - toc.tracks[98].lba, 3);
 }
 
 // libcdio loses the memory of a repeated catalogue number or ISRC (LeakSanitizer, in the
