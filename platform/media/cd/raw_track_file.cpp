@@ -16,7 +16,9 @@ class RawTrackFile : public TrackFile {
 public:
     RawTrackFile(const std::string& path, std::string shownName, bool bigEndian)
         : shownName_(std::move(shownName)), bigEndian_(bigEndian) {
-        fd_ = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+        // Without O_NONBLOCK, opening a named pipe would wait for a writer for ever; what is not
+        // a file is refused below, before anything reads it.
+        fd_ = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
         if (fd_ < 0) {
             const int error = errno;
             if (error == ENOENT) {

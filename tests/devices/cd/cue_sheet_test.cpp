@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <sys/stat.h>
 #include <unistd.h>
 
 using namespace cd_test;
@@ -236,6 +237,8 @@ TEST(CueSheets, RefuseBrokenSheetsWithAClearMessage) {
     }
     std::filesystem::create_symlink(disc.path("loop-a.bin"), disc.path("loop-b.bin"));
     std::filesystem::create_symlink(disc.path("loop-b.bin"), disc.path("loop-a.bin"));
+    // Opening a named pipe waits for a writer that never comes.
+    ASSERT_EQ(::mkfifo(disc.path("pipe.bin").c_str(), 0600), 0);
     struct Case {
         std::string path;
         std::string says;
@@ -258,6 +261,8 @@ TEST(CueSheets, RefuseBrokenSheetsWithAClearMessage) {
         {write("long-name.cue", "FILE \"" + std::string(300, 'x') +
                                     ".bin\" BINARY\n  TRACK 01 AUDIO\n    INDEX 01 00:00:00\n"),
          "cannot read the data file"},
+        {write("pipe.cue", "FILE \"pipe.bin\" BINARY\n  TRACK 01 AUDIO\n    INDEX 01 00:00:00\n"),
+         "the data file 'pipe.bin' named by the cue sheet is not a file"},
         {write("no-index.cue", "FILE \"audio.bin\" BINARY\n  TRACK 01 AUDIO\n"),
          "not a valid cue sheet"},
     };
