@@ -15,11 +15,6 @@ namespace {
 
 const std::vector<std::string> kAudioDisc{"audio.cue", "audio.bin", "audio.toc"};
 
-// Track starts and lengths of audio.cue: 160, 113 and 90 frames from sector 150.
-constexpr std::int32_t kStarts[] = {2000, 4134, 5640};
-constexpr std::int32_t kLengths[] = {2134, 1507, 1200};
-constexpr std::int32_t kDiscLength = 6840;
-
 } // namespace
 
 TEST(CdDevice, ReadsTheTableOfContentsExactly) {

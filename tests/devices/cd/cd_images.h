@@ -9,9 +9,12 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cstdint>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <functional>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <thread>
@@ -32,6 +35,18 @@ private:
 
 inline std::filesystem::path imagesDir() {
     return std::filesystem::path(TONALIA_TEST_DATA_DIR) / "cd";
+}
+
+// The layout of audio.cue (ms): three audio tracks of 160, 113 and 90 frames from sector 150;
+// and the length of data.cue's one data track of 190 sectors.
+inline constexpr std::int32_t kStarts[] = {2000, 4134, 5640};
+inline constexpr std::int32_t kLengths[] = {2134, 1507, 1200};
+inline constexpr std::int32_t kDiscLength = 6840;
+inline constexpr std::int32_t kDataLength = 2534;
+
+inline std::string readAll(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
 }
 
 // A temporary folder holding copies of some of the generated images; removed at the end.

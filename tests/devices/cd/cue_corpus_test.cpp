@@ -1,6 +1,8 @@
 // The cue sheet reader on the fuzzing seeds and the crafted hostile sheets of fuzz/: every seed
 // reads and lays out as a disc whose sectors follow on from one another; no hostile sheet does
 // anything but read or give a SourceError (the suite also runs under AddressSanitizer).
+#include "cd_images.h"
+
 #include "platform/media/cd/cue_sheet.h"
 #include "platform/media/cd/disc_layout.h"
 #include "platform/media/cd/disc_source.h"
@@ -8,14 +10,10 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
+
+using cd_test::readAll;
 
 namespace {
-
-std::string readAll(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-}
 
 // Lays out a sheet over files of ten seconds each; false when the sheet is refused.
 bool layOut(const std::string& text, std::string& why) {

@@ -19,10 +19,6 @@ using namespace cd_test;
 
 namespace {
 
-// Track starts and lengths of audio.cue (ms): 160, 113 and 90 frames from sector 150.
-constexpr std::int32_t kStarts[] = {2000, 4134, 5640};
-constexpr std::int32_t kLengths[] = {2134, 1507, 1200};
-constexpr std::int32_t kDiscLength = 6840;
 constexpr std::int32_t kBytesPerSector = 2352;
 
 struct Layout {
@@ -38,11 +34,6 @@ const std::vector<Layout> kSameDisc{
     {"flac.cue", {"flac.cue", "wave.wav"}},
     {"gaps.cue", {"gaps.cue", "gaps 01.wav", "gaps 02.wav", "gaps 03.wav"}},
 };
-
-std::string readAll(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-}
 
 // Encodes a WAV file as FLAC, the way a lossless rip is made.
 void encodeFlac(const std::string& wav, const std::string& flac) {

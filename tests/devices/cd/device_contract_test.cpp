@@ -18,13 +18,6 @@ using namespace cd_test;
 
 namespace {
 
-// The layout of audio.cue and data.cue: three audio tracks of 160, 113 and 90 frames from
-// sector 150; one data track of 190 sectors.
-constexpr std::int32_t kStarts[] = {2000, 4134, 5640};
-constexpr std::int32_t kLengths[] = {2134, 1507, 1200};
-constexpr std::int32_t kDiscLength = 6840;
-constexpr std::int32_t kDataLength = 2534;
-
 // The fake drive, loaded as the real one loads a disc: stopped at the start of track 1. Time
 // passes when the test lets it.
 class FakeCd {
