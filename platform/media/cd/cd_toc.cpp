@@ -72,7 +72,7 @@ std::string CdToc::problem() const {
     if (tracks.empty()) {
         return "it holds no tracks";
     }
-    if (tracks.size() > 99) {
+    if (tracks.size() > static_cast<std::size_t>(kMaxTracks)) {
         return "it holds more than 99 tracks";
     }
     if (leadoutLba < 0 || leadoutLba > kMaxDiscSectors) {

@@ -18,6 +18,7 @@ inline constexpr std::int64_t kSamplesPerSecond = 44100;
 inline constexpr std::int64_t kSamplesPerSector = kSamplesPerSecond / kSectorsPerSecond;
 inline constexpr std::int32_t kBytesPerSector = 2352; // 588 stereo 16-bit samples
 inline constexpr std::int32_t kLeadInSectors = 150;
+inline constexpr int kMaxTracks = 99; // the most a disc's table of contents can number
 // The last sector whose position in milliseconds still fits the device's signed 32-bit
 // positions (a little over 596 hours).
 inline constexpr std::int64_t kMaxDiscSectors = std::int64_t{0x7FFFFFFF} * kSectorsPerSecond / 1000;

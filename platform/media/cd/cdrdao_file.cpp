@@ -1,5 +1,6 @@
 #include "platform/media/cd/cdrdao_file.h"
 
+#include "platform/media/cd/cd_toc.h"
 #include "platform/media/cd/cdio_messages.h"
 #include "platform/media/cd/disc_source.h"
 
@@ -219,8 +220,8 @@ std::string cdrdaoCopyText(const std::string& tocPath) {
             keepOnlyTheLast(isrcLine);
         }
         if (!lineWords.empty() && lineWords[0] == "TRACK") {
-            // A disc holds at most 99 tracks, and libcdio writes past its table for a 100th.
-            if (++track > 99) {
+            // libcdio writes past its table for a track beyond a disc's last.
+            if (++track > kMaxTracks) {
                 throw SourceError("the table of contents holds more than 99 tracks");
             }
             dataFilesInTrack = 0;

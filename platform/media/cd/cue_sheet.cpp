@@ -183,7 +183,7 @@ CueSheet parseCueSheet(std::string_view text) {
         throw SourceError("not a valid cue sheet");
     }
     const SheetScan scanned = scan(text);
-    if (scanned.fileBetweenIndexes.size() > 99) {
+    if (scanned.fileBetweenIndexes.size() > static_cast<std::size_t>(kMaxTracks)) {
         throw SourceError("not a valid cue sheet (it has more than 99 tracks)");
     }
     std::unique_ptr<Cd, CdDeleter> cd;
@@ -195,7 +195,7 @@ CueSheet parseCueSheet(std::string_view text) {
         throw SourceError("not a valid cue sheet");
     }
     const int count = cd_get_ntrack(cd.get());
-    if (count > 99) {
+    if (count > kMaxTracks) {
         throw SourceError("not a valid cue sheet (it has more than 99 tracks)");
     }
     const bool scanFits = static_cast<int>(scanned.fileBetweenIndexes.size()) == count;
