@@ -12,8 +12,6 @@ endif()
 add_library(tonalia_test_support STATIC ${TONALIA_TEST_SUPPORT})
 target_include_directories(tonalia_test_support PUBLIC ${CMAKE_SOURCE_DIR}/tests)
 target_compile_options(tonalia_test_support PRIVATE ${TONALIA_WARNINGS})
-target_compile_definitions(tonalia_test_support PUBLIC
-                           TONALIA_TEST_DATA_DIR="${CMAKE_BINARY_DIR}/testdata")
 target_link_libraries(tonalia_test_support PUBLIC tonalia_core GTest::gtest GTest::gmock)
 
 set(TONALIA_TEST_ENV "QT_QPA_PLATFORM=offscreen" "TONALIA_AUDIO_SINK=null"

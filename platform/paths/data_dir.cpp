@@ -1,5 +1,7 @@
 #include "platform/paths/data_dir.h"
 
+#include "build_paths.h"
+
 #include <system_error>
 
 namespace fs = std::filesystem;

@@ -1,5 +1,6 @@
 // The CD audio device on generated disc images: its table of contents, real-time playing
 // through the null sink, the tray, the lock and refused images.
+#include "build_paths.h"
 #include "cd_images.h"
 
 #include "platform/media/cd/cd_device.h"

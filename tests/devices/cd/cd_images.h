@@ -2,6 +2,7 @@
 // The generated test discs, each used from a copy of its own: the device locks the image it
 // plays, and tests run side by side.
 
+#include "build_paths.h"
 #include "platform/media/cd/cd_device.h"
 #include "platform/media/media_player.h"
 #include "support/thread_sanitizer.h"

@@ -1,6 +1,7 @@
 // Faults under a disc image that must never end the program: files that shrink while playing,
 // file-system errors, and anything the reader thread meets. Each ends in a message, a recorded
 // error or "no disc", and the image can be loaded again.
+#include "build_paths.h"
 #include "cd_images.h"
 
 #include "platform/media/cd/cd_device.h"

@@ -2,6 +2,7 @@
 // What the file device's tests share: the generated media, a factory that opens only files, and
 // waiting on a condition with a deadline while Qt's events are delivered.
 
+#include "build_paths.h"
 #include "platform/media/file/file_device.h"
 #include "platform/media/media_player.h"
 
