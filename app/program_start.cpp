@@ -8,6 +8,7 @@
 #include "platform/ui/app_title.h"
 #include "platform/ui/font_warm_up.h"
 #include "ui/main_window.h"
+#include "ui/window_dialogs.h"
 
 #include <QApplication>
 #include <QGuiApplication>
@@ -26,24 +27,29 @@ int runTonalia(int argc, char** argv, const std::function<void(MainWindow&)>& wh
     QApplication application(argc, argv);
     app_title::set(QStringLiteral("Tonalia"));
     QGuiApplication::setDesktopFileName(QStringLiteral("org.tonalia.Tonalia"));
-    MainWindow form(MainWindowDeps{makeSystemDevices(commandLine.drive), makeSystemAuxAudio(),
-                                   makeSystemDialogs()});
+    // The program owns the player and hands it to its front ends: the main window, then the
+    // desktop's media controls. The window subscribes before start-up, so it shows it.
+    WindowDialogs dialogs(makeSystemDialogs());
+    PlayerCore core(PlayerDevices{makeSystemDevices(commandLine.drive), makeSystemAuxAudio()},
+                    dialogs);
+    MainWindow form(core);
+    dialogs.setParentWindow(&form);
+    core.start();
     // The preferences the program needs from the start; the options dialog is made when first
     // opened, so building it does not delay the window.
-    form.core().loadPreferences();
+    core.loadPreferences();
     form.show();
     // The media framework is not needed for the first frame: it loads beside the running
     // program, after the window's first turn of the event loop.
     std::jthread mediaWarmUp;
     QTimer::singleShot(0, &form, [&mediaWarmUp] { mediaWarmUp = warmUpMedia(); });
     // The desktop's media keys and widgets, when there is a session bus to meet them on.
-    const MprisBinding mediaControls(form.core(),
-                                     MprisBinding::WindowActions{[&form] {
-                                                                     form.showNormal();
-                                                                     form.raise();
-                                                                     form.activateWindow();
-                                                                 },
-                                                                 [&form] { form.close(); }});
+    const MprisBinding mediaControls(core, MprisBinding::WindowActions{[&form] {
+                                                                           form.showNormal();
+                                                                           form.raise();
+                                                                           form.activateWindow();
+                                                                       },
+                                                                       [&form] { form.close(); }});
     if (whenShown) {
         QTimer::singleShot(0, &form, [&] { whenShown(form); });
     }

@@ -3,6 +3,7 @@
 #include "platform/media/system_devices.h"
 #include "platform/ui/error_box.h"
 #include "ui/main_window.h"
+#include "ui/window_dialogs.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -27,9 +28,12 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "tick: error: %s\n", text.toUtf8().constData());
     });
 
-    MainWindow form(MainWindowDeps{makeSystemDevices(argv[1]), nullptr, nullptr});
+    WindowDialogs dialogs(nullptr);
+    PlayerCore core(PlayerDevices{makeSystemDevices(argv[1]), nullptr}, dialogs);
+    MainWindow form(core);
+    dialogs.setParentWindow(&form);
+    core.start();
     // No event loop runs here, so the core's own timers never fire: only these ticks run.
-    PlayerCore& core = form.core();
     core.discPollTick();
     core.playPause();
     std::this_thread::sleep_for(std::chrono::milliseconds(500));

@@ -6,7 +6,7 @@
 
 void PlayerCore::loadSkin(const QString& path) {
     // The loader raises before anything changes, so a broken file leaves the old picture.
-    view_.showSkin(loadPicture(path));
+    views_.showSkin(loadPicture(path));
 }
 
 void PlayerCore::selectSkin() {
@@ -30,7 +30,7 @@ void PlayerCore::selectSkin() {
 
 void PlayerCore::removeSkin() {
     guard([this] {
-        view_.clearSkin();
+        views_.clearSkin();
         settings_ = std::make_unique<SettingsStore>(kSettingsKey);
         settings_->writeString(kSettingsSection, QStringLiteral("Skin"), QStringLiteral("nil"));
     });
@@ -44,17 +44,18 @@ void PlayerCore::selectColour() {
         }
         lastColourChoice_ = *chosen;
         windowColour_ = *chosen;
-        view_.showWindowColour(windowColour_);
-        view_.showBrushColour(windowColour_);
+        views_.showWindowColour(windowColour_);
+        views_.showBrushColour(windowColour_);
         // In file mode the selector is hidden and cannot take the focus; it is left out and the
         // colour is still stored.
-        view_.focusBrushedControls();
+        views_.focusBrushedControls();
         settings().writeInteger(kSettingsSection, QStringLiteral("Color"),
                                 static_cast<std::int32_t>(windowColour_));
     });
 }
 
 void PlayerCore::setVolume(int position) {
+    const UpdateNews news(*this);
     // Both channels: the position in the low 16 bits (left) and in the high 16 bits (right).
     volume_ = position;
     const auto level = static_cast<std::uint32_t>(position) & 0xFFFF;

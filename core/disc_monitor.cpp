@@ -3,11 +3,9 @@
 #include "core/player_core.h"
 
 void PlayerCore::discPollTick() {
+    const UpdateNews news(*this);
     guard([this] { pollDisc(); });
     tellLampState(deviceLampState());
-    if (afterTick_) {
-        afterTick_();
-    }
 }
 
 // A disc that reports one track is a data disc only when that track holds no audio; a disc of a
@@ -19,12 +17,12 @@ bool PlayerCore::isDataDisc() {
 // The titles come with the disc's table of contents, which the device has read already.
 void PlayerCore::fillTrackSelector() {
     discText_ = player_.discText();
-    view_.fillTrackSelector(state_.trackCount,
-                            disc_titles::selectorListItems(discText_, state_.trackCount));
+    views_.fillTrackSelector(state_.trackCount,
+                             disc_titles::selectorListItems(discText_, state_.trackCount));
 }
 
 void PlayerCore::clearTrackSelector() {
-    view_.clearTrackSelector();
+    views_.clearTrackSelector();
     discText_ = DiscText();
     showSelectorHint(disc_titles::kPlainSelectorHint);
 }
@@ -32,25 +30,25 @@ void PlayerCore::clearTrackSelector() {
 void PlayerCore::showSelectorHint(const QString& hint) {
     if (hint != selectorHint_) {
         selectorHint_ = hint;
-        view_.showTrackSelectorHint(hint);
+        views_.showTrackSelectorHint(hint);
     }
 }
 
 void PlayerCore::showDiscTotals() {
-    view_.showTrackCount(QString::number(state_.trackCount) + QStringLiteral(" Tracks"));
+    views_.showTrackCount(QString::number(state_.trackCount) + QStringLiteral(" Tracks"));
     fillTrackSelector();
     player_.setTimeFormat(TimeFormat::Milliseconds);
     splitMinutesSeconds(player_.length(), state_.shownMinutes, state_.shownSeconds);
-    view_.showTotalTime(QStringLiteral("Total Play : ") +
-                        timeText(state_.shownMinutes, state_.shownSeconds));
+    views_.showTotalTime(QStringLiteral("Total Play : ") +
+                         timeText(state_.shownMinutes, state_.shownSeconds));
 }
 
 void PlayerCore::showNoPlayableDisc(const QString& why) {
-    view_.showTime(why);
+    views_.showTime(why);
     if (state_.showInfoInTitle) {
         setTitle(why);
     }
-    view_.showTrackLine(QStringLiteral("----------"));
+    views_.showTrackLine(QStringLiteral("----------"));
     enable(TransportButton::Eject, true);
 }
 
@@ -63,15 +61,15 @@ void PlayerCore::mediumArrived() {
     }
     enableTransport(true);
     fillTrackSelector();
-    view_.showTrackLine(QStringLiteral("Wait"));
-    view_.showTime(QStringLiteral("Loading... "));
+    views_.showTrackLine(QStringLiteral("Wait"));
+    views_.showTime(QStringLiteral("Loading... "));
     showBar(0);
-    view_.showTrackCount(QString::number(state_.trackCount) + QStringLiteral(" Tracks"));
+    views_.showTrackCount(QString::number(state_.trackCount) + QStringLiteral(" Tracks"));
     player_.setTimeFormat(TimeFormat::Milliseconds);
     state_.trackDirty = true;
     splitMinutesSeconds(player_.length(), state_.shownMinutes, state_.shownSeconds);
-    view_.showTotalTime(QStringLiteral("Total Play : ") +
-                        timeText(state_.shownMinutes, state_.shownSeconds));
+    views_.showTotalTime(QStringLiteral("Total Play : ") +
+                         timeText(state_.shownMinutes, state_.shownSeconds));
     player_.seekTo(player_.trackPosition(1));
     if (state_.autoPlay) {
         player_.play();
@@ -82,28 +80,28 @@ void PlayerCore::showTrayOpened() {
     setLamp(LampColour::Stopped);
     clearTrackSelector();
     state_.currentTrack = 0;
-    view_.showTime(QStringLiteral("No Disk"));
+    views_.showTime(QStringLiteral("No Disk"));
     if (state_.showInfoInTitle) {
         setTitle(QStringLiteral("No Disk"));
     }
-    view_.showTrackLine(QStringLiteral("----------"));
+    views_.showTrackLine(QStringLiteral("----------"));
     enableTransport(false);
     enable(TransportButton::Eject, true);
-    view_.showTrackCount(QString());
-    view_.showTotalTime(QString());
+    views_.showTrackCount(QString());
+    views_.showTotalTime(QString());
     showBar(0);
 }
 
 void PlayerCore::readTrackFigures() {
     state_.trackLengthMs = player_.trackLength(state_.currentTrack);
     splitMinutesSeconds(state_.trackLengthMs, state_.trackMinutes, state_.trackSeconds);
-    view_.showTrackLine(QStringLiteral("Track: "));
+    views_.showTrackLine(QStringLiteral("Track: "));
     state_.discLengthMs = player_.length();
     state_.trackStartMs = player_.trackPosition(state_.currentTrack);
     state_.onLastTrack = player_.tracks() == state_.currentTrack;
     // On the last track there is no next start; the figure is then never used.
     state_.nextStartMs = player_.trackPosition(state_.currentTrack + 1);
-    view_.selectTrack(state_.currentTrack - 1);
+    views_.selectTrack(state_.currentTrack - 1);
     showSelectorHint(disc_titles::selectorHint(discText_, state_.currentTrack));
 }
 
@@ -187,7 +185,7 @@ void PlayerCore::updateTrackAndTime() {
     const std::int32_t intoTrack = state_.positionMs - state_.trackStartMs;
     if (intoTrack < state_.trackLengthMs) {
         const QString time = timeText(state_.shownMinutes, state_.shownSeconds);
-        view_.showTime(time);
+        views_.showTime(time);
         // The title shows the bar as the previous tick left it.
         if (state_.showInfoInTitle) {
             setTitle(QStringLiteral("Track [") + QString::number(state_.currentTrack) +

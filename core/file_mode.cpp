@@ -31,11 +31,11 @@ void PlayerCore::switchMode() {
 void PlayerCore::switchToFileMode() {
     stopAtTrackStart();
     clearTrackSelector();
-    view_.showTrackCount(QString());
-    view_.showTotalTime(QString());
-    view_.showTrackLine(QString());
+    views_.showTrackCount(QString());
+    views_.showTotalTime(QString());
+    views_.showTrackLine(QString());
     discPoll_.stop();
-    view_.showTime(QString());
+    views_.showTime(QString());
     setLamp(LampColour::Stopped);
     showBar(0);
     player_.autoRewind = true;
@@ -45,9 +45,9 @@ void PlayerCore::switchToFileMode() {
           TransportButton::NextTrack}) {
         enable(button, false);
     }
-    view_.showTrackSelector(false);
-    view_.showTrackCount(QStringLiteral("File Mode"));
-    view_.showFileModeControls(true);
+    views_.showTrackSelector(false);
+    views_.showTrackCount(QStringLiteral("File Mode"));
+    views_.showFileModeControls(true);
     state_.cdMode = false;
 }
 
@@ -62,15 +62,15 @@ void PlayerCore::switchToCdMode() {
     player_.kind = MediaKind::CdAudio;
     player_.open();
     discPoll_.start();
-    view_.showTrackLine(QStringLiteral("Track: "));
+    views_.showTrackLine(QStringLiteral("Track: "));
     state_.firstPoll = true;
     state_.trackDirty = true;
     setLamp(LampColour::Stopped);
     showBar(0);
     player_.autoRewind = false;
-    view_.showTrackSelector(true);
-    view_.showTrackCount(QString());
-    view_.showFileModeControls(false);
+    views_.showTrackSelector(true);
+    views_.showTrackCount(QString());
+    views_.showFileModeControls(false);
     state_.cdMode = true;
 }
 
@@ -115,11 +115,9 @@ void PlayerCore::filePlayPause() {
 }
 
 void PlayerCore::fileProgressTick() {
+    const UpdateNews news(*this);
     guard([this] { followFile(); });
     tellLampState(deviceLampState());
-    if (afterTick_) {
-        afterTick_();
-    }
 }
 
 void PlayerCore::followFile() {
@@ -147,15 +145,15 @@ void PlayerCore::followFile() {
     const std::int32_t played = state_.positionMs - state_.trackStartMs;
     if (!(played < state_.trackLengthMs)) {
         // The end of the file.
-        view_.showTrackLine(QString());
-        view_.showTime(QString());
+        views_.showTrackLine(QString());
+        views_.showTime(QString());
         showBar(0);
         setTitle(kCaption);
         return;
     }
 
     const QString percent = QString::number(barPercent_) + QLatin1Char('%');
-    view_.showTrackLine(percent);
+    views_.showTrackLine(percent);
     if (state_.showInfoInTitle) {
         setTitle(timeText(state_.shownMinutes, state_.shownSeconds) + QStringLiteral("     ") +
                  percent);

@@ -47,9 +47,9 @@ void PlayerCore::openDisc(const QString& path) {
 void PlayerCore::leaveFileMode() {
     fileProgress_.stop();
     player_.autoRewind = false;
-    view_.showTrackSelector(true);
-    view_.showFileModeControls(false);
-    view_.showModeButton();
+    views_.showTrackSelector(true);
+    views_.showFileModeControls(false);
+    views_.showModeButton();
     state_.cdMode = true;
 }
 
@@ -61,10 +61,10 @@ void PlayerCore::showNewDisc() {
     setLamp(LampColour::Stopped);
     enableTransport(false);
     enable(TransportButton::Eject, true);
-    view_.showTrackLine(QStringLiteral("Wait"));
-    view_.showTime(QStringLiteral("Loading... "));
-    view_.showTrackCount(QString());
-    view_.showTotalTime(QString());
+    views_.showTrackLine(QStringLiteral("Wait"));
+    views_.showTime(QStringLiteral("Loading... "));
+    views_.showTrackCount(QString());
+    views_.showTotalTime(QString());
     showBar(0);
     state_.trayOpenedByUs = false;
     state_.firstPoll = false;

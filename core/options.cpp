@@ -7,7 +7,7 @@ void PlayerCore::readPreferences() {
     // their new state.
     struct ShowWhatWasRead {
         PlayerCore& core;
-        ~ShowWhatWasRead() { core.view_.showPreferences(core.shown_); }
+        ~ShowWhatWasRead() { core.views_.showPreferences(core.shown_); }
     } showAfterwards{*this};
     SettingsStore& store = settings();
     const QString& section = kSettingsSection;
@@ -33,14 +33,14 @@ void PlayerCore::loadPreferences() {
     } catch (const std::exception&) {
         shown_.stopCdOnExit = false;
     }
-    view_.showPreferences(shown_);
+    views_.showPreferences(shown_);
 }
 
 void PlayerCore::options() {
     guard([this] {
         readPreferences();
         // Showing it while it is shown changes nothing.
-        view_.showOptions();
+        views_.showOptions();
     });
 }
 
@@ -58,15 +58,15 @@ void PlayerCore::apply(const Preferences& chosen) {
     state_.stepSeconds = static_cast<std::uint8_t>(chosen.stepSeconds & 0xFF);
     state_.soundSource = chosen.soundSource;
     // Stay on top, then the selected track again: changing the style loses the selection.
-    view_.setStayOnTop(chosen.stayOnTop);
-    view_.selectTrack(static_cast<int>(state_.currentTrack) - 1);
+    views_.setStayOnTop(chosen.stayOnTop);
+    views_.selectTrack(static_cast<int>(state_.currentTrack) - 1);
     // Auto-play and the taskbar title.
     state_.autoPlay = chosen.autoPlay;
     state_.showInfoInTitle = chosen.showInfoInTitle;
     if (!state_.showInfoInTitle) {
         setTitle(kCaption);
     }
-    view_.showHints(chosen.toolTips);
+    views_.showHints(chosen.toolTips);
     // Store, in this order; a failure ends the command here, with the dialog still shown.
     SettingsStore store(kSettingsKey);
     const QString& section = kSettingsSection;
@@ -77,7 +77,7 @@ void PlayerCore::apply(const Preferences& chosen) {
     store.writeBool(section, QStringLiteral("ToolTips"), chosen.toolTips);
     store.writeInteger(section, QStringLiteral("Secunde"), chosen.stepSeconds);
     store.writeInteger(section, QStringLiteral("SoundSource"), chosen.soundSource);
-    view_.hideOptions();
+    views_.hideOptions();
 }
 
 void PlayerCore::resetSkinAndColour() {
@@ -89,10 +89,12 @@ void PlayerCore::resetSkinAndColour() {
 }
 
 void PlayerCore::about() {
-    view_.showAbout();
+    const UpdateNews news(*this);
+    views_.showAbout();
 }
 
 void PlayerCore::shutDown() {
+    const UpdateNews news(*this);
     // The box holds the stored choice from program start on (loadPreferences).
     guard([this] {
         if (shown_.stopCdOnExit && player_.isOpen()) {

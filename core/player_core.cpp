@@ -4,9 +4,8 @@
 
 #include <algorithm>
 
-PlayerCore::PlayerCore(PlayerDevices devices, PlayerView& view, PlayerDialogs& dialogs)
-    : player_(std::move(devices.media)), sound_(std::move(devices.sound)), view_(view),
-      dialogs_(dialogs) {
+PlayerCore::PlayerCore(PlayerDevices devices, PlayerDialogs& dialogs)
+    : player_(std::move(devices.media)), sound_(std::move(devices.sound)), dialogs_(dialogs) {
     // The buttons are enabled until the first tick or a busy drive says otherwise.
     enabled_.fill(true);
     for (QTimer* timer : {&discPoll_, &fileProgress_, &retry_}) {
@@ -20,6 +19,7 @@ PlayerCore::PlayerCore(PlayerDevices devices, PlayerView& view, PlayerDialogs& d
 PlayerCore::~PlayerCore() = default;
 
 void PlayerCore::start() {
+    const UpdateNews news(*this);
     // The disc poll runs from the start; start-up stops it while the drive is in use.
     discPoll_.start();
     guard([this] { openCdAndApplySettings(); });
@@ -39,7 +39,7 @@ bool PlayerCore::isEnabled(TransportButton button) const {
 
 void PlayerCore::enable(TransportButton button, bool enabled) {
     enabled_[static_cast<std::size_t>(button)] = enabled;
-    view_.enableButton(button, enabled);
+    views_.enableButton(button, enabled);
 }
 
 void PlayerCore::enableTransport(bool enabled) {
@@ -51,12 +51,12 @@ void PlayerCore::enableTransport(bool enabled) {
 void PlayerCore::showBar(std::int32_t percent) {
     // The bar's range is 0 to 100; a value outside shows as the nearest end.
     barPercent_ = std::clamp<std::int32_t>(percent, 0, 100);
-    view_.showPosition(barPercent_);
+    views_.showPosition(barPercent_);
 }
 
 void PlayerCore::setTitle(const QString& title) {
     title_ = title;
-    view_.showTitle(title);
+    views_.showTitle(title);
 }
 
 // What the lamp means in words. A command tells it at once with the colour it sets; every tick
@@ -64,7 +64,7 @@ void PlayerCore::setTitle(const QString& title) {
 // "stopped", and stay "paused" where the monitor turns the lamp lime on entering a track while
 // the disc is paused.
 void PlayerCore::setLamp(LampColour colour) {
-    view_.showLamp(colour);
+    views_.showLamp(colour);
     switch (colour) {
     case LampColour::Playing:
         return tellLampState(LampState::Playing);
@@ -96,6 +96,6 @@ LampState PlayerCore::deviceLampState() const {
 void PlayerCore::tellLampState(LampState state) {
     if (lampState_ != state) {
         lampState_ = state;
-        view_.showLampState(state);
+        views_.showLampState(state);
     }
 }

@@ -1,8 +1,9 @@
 #pragma once
 // The player: its state, the media player component, the three one-second timers (disc poll,
-// file progress, start-up retry) and every user command. It has no widget: it tells a
-// PlayerView what changed and asks the user through PlayerDialogs, so the main window, its keys
-// and menu, and any other front end drive the same code.
+// file progress, start-up retry) and every user command. It has no widget: the program start owns
+// it and hands it to its front ends (the main window, the desktop's media controls), each of which
+// subscribes a PlayerView and is told what changed, during and at the end of every command and
+// tick; it asks the user through PlayerDialogs. So every front end drives the same code.
 //
 // Every public command runs to its end or stops at the first failure, which goes to the error
 // box; what the command had already changed stays changed. UI thread only.
@@ -12,6 +13,7 @@
 #include "core/player_state.h"
 #include "core/player_view.h"
 #include "core/preferences.h"
+#include "core/view_list.h"
 #include "platform/media/media_player.h"
 #include "platform/settings/settings_store.h"
 #include "platform/sound/aux_audio.h"
@@ -22,7 +24,6 @@
 #include <array>
 #include <cstdint>
 #include <exception>
-#include <functional>
 #include <memory>
 #include <optional>
 
@@ -38,10 +39,15 @@ public:
     static inline const QString kCaption = QStringLiteral("Tonalia 3.0");
     static constexpr int kTickMs = 1000;
 
-    PlayerCore(PlayerDevices devices, PlayerView& view, PlayerDialogs& dialogs);
+    PlayerCore(PlayerDevices devices, PlayerDialogs& dialogs);
     ~PlayerCore();
     PlayerCore(const PlayerCore&) = delete;
     PlayerCore& operator=(const PlayerCore&) = delete;
+
+    // --- front ends: a view subscribes itself, is told from then on, and unsubscribes itself
+    // before it goes. Views are told in the order they subscribed.
+    void subscribe(PlayerView& view) { views_.add(view); }
+    void unsubscribe(PlayerView& view) { views_.remove(view); }
 
     // --- start-up: opens the CD device and applies the stored settings; while another program
     // holds the drive it shows "Drive in use" and retries once a second.
@@ -53,6 +59,11 @@ public:
     void retryTick();
 
     // --- transport
+    // The buttons whose meaning follows the mode: every front end presses them here. In file mode
+    // Pause pauses or resumes the file and Eject opens a file; in CD mode they are playPause()
+    // and eject(). The Play button is playPause() in both modes.
+    void pausePressed();
+    void ejectPressed();
     void playPause();
     void stop();
     void eject(); // opens the tray, or closes it when the player opened it
@@ -92,9 +103,6 @@ public:
     // the device.
     void shutDown();
 
-    // Called after every disc poll and file progress tick, so other front ends can follow.
-    void setAfterTick(std::function<void()> listener) { afterTick_ = std::move(listener); }
-
     // --- state, for any front end
     PlayerMode mode() const { return state_.mode; }
     bool isPlaying() const { return state_.mode == PlayerMode::Playing; }
@@ -127,7 +135,24 @@ public:
 private:
     friend struct PlayerCoreTestAccess; // tests arrange states no command reaches
 
+    // Tells the views that the player was updated once the outermost command or tick ends.
+    class UpdateNews {
+    public:
+        explicit UpdateNews(PlayerCore& core) : core_(core) { ++core_.running_; }
+        ~UpdateNews() {
+            if (--core_.running_ == 0) {
+                core_.views_.playerUpdated();
+            }
+        }
+        UpdateNews(const UpdateNews&) = delete;
+        UpdateNews& operator=(const UpdateNews&) = delete;
+
+    private:
+        PlayerCore& core_;
+    };
+
     template <typename F> void guard(F&& command) {
+        const UpdateNews news(*this);
         try {
             command();
         } catch (const std::exception& error) {
@@ -178,13 +203,13 @@ private:
     PlayerState state_;
     MediaPlayer player_;
     std::shared_ptr<AuxAudio> sound_;
-    PlayerView& view_;
+    ViewList views_;
+    int running_ = 0; // commands and ticks under way, nested
     PlayerDialogs& dialogs_;
     std::unique_ptr<SettingsStore> settings_;
     QTimer discPoll_;
     QTimer fileProgress_;
     QTimer retry_;
-    std::function<void()> afterTick_;
 
     // What the view shows, as far as the player reads it back.
     std::array<bool, std::size(kTransportButtons)> enabled_{};

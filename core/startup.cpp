@@ -3,6 +3,7 @@
 #include "core/player_core.h"
 
 void PlayerCore::retryTick() {
+    const UpdateNews news(*this);
     guard([this] { openCdAndApplySettings(); });
     tellLampState(deviceLampState());
 }
@@ -17,10 +18,10 @@ void PlayerCore::openCdAndApplySettings() {
     }
     discPoll_.start();
     state_.mode = static_cast<PlayerMode>(player_.mode());
-    view_.showTrackLine(QStringLiteral("Wait"));
-    view_.showTime(QStringLiteral("Loading..."));
+    views_.showTrackLine(QStringLiteral("Wait"));
+    views_.showTime(QStringLiteral("Loading..."));
     retry_.stop();
-    view_.showModeButton();
+    views_.showModeButton();
     player_.setTimeFormat(TimeFormat::Milliseconds);
     player_.setWait(false);
     state_.firstPoll = true;
@@ -37,7 +38,7 @@ void PlayerCore::applyStoredSettings() {
 
     state_.skinSetting = store.readString(kSettingsSection, QStringLiteral("Skin"), QString());
     if (state_.skinSetting == QLatin1String("nil")) {
-        view_.clearSkin();
+        views_.clearSkin();
     } else if (!state_.skinSetting.isEmpty()) {
         // A skin that moved or broke is reported, and the built-in picture stays; the other
         // preferences still apply.
@@ -51,13 +52,13 @@ void PlayerCore::applyStoredSettings() {
     const std::int32_t colour =
         store.readInteger(kSettingsSection, QStringLiteral("Color"), 10000536);
     windowColour_ = static_cast<std::uint32_t>(colour);
-    view_.showWindowColour(windowColour_);
+    views_.showWindowColour(windowColour_);
     if (colour != 0) {
-        view_.showBrushColour(windowColour_);
+        views_.showBrushColour(windowColour_);
     }
 
     if (!store.readBool(kSettingsSection, QStringLiteral("ToolTips"), true)) {
-        view_.showHints(false);
+        views_.showHints(false);
     }
 
     state_.stepSeconds = static_cast<std::uint8_t>(
@@ -68,7 +69,7 @@ void PlayerCore::applyStoredSettings() {
     state_.showInfoInTitle = store.readBool(kSettingsSection, QStringLiteral("ShowInfo"), false);
 
     if (store.readBool(kSettingsSection, QStringLiteral("StayOnTop"), false)) {
-        view_.setStayOnTop(true);
+        views_.setStayOnTop(true);
     }
 
     // Start-up only shows the volume; it never changes it. Without a volume control the slider
@@ -76,7 +77,7 @@ void PlayerCore::applyStoredSettings() {
     std::uint32_t volume = 0;
     if (sound_ && sound_->getVolume(state_.soundSource, volume)) {
         volume_ = static_cast<int>(((volume & 0xFFFF) + (volume >> 16)) / 2);
-        view_.showVolume(volume_);
+        views_.showVolume(volume_);
     }
 }
 
@@ -84,6 +85,6 @@ void PlayerCore::showDriveInUse() {
     discPoll_.stop();
     retry_.start();
     enableTransport(false);
-    view_.showTrackLine(QStringLiteral("Wait"));
-    view_.showTime(QStringLiteral("Drive in use"));
+    views_.showTrackLine(QStringLiteral("Wait"));
+    views_.showTime(QStringLiteral("Drive in use"));
 }

@@ -2,6 +2,22 @@
 // tick shows the result. They act on the mode the monitor last stored, except seekToBar.
 #include "core/player_core.h"
 
+void PlayerCore::pausePressed() {
+    if (state_.cdMode) {
+        playPause();
+    } else {
+        filePlayPause();
+    }
+}
+
+void PlayerCore::ejectPressed() {
+    if (state_.cdMode) {
+        eject();
+    } else {
+        openFile();
+    }
+}
+
 void PlayerCore::playPause() {
     guard([this] {
         if (state_.mode == PlayerMode::Playing) {
@@ -36,11 +52,11 @@ void PlayerCore::ejectOrClose() {
         return;
     }
     clearTrackSelector();
-    view_.showTime(QStringLiteral("No Disk"));
+    views_.showTime(QStringLiteral("No Disk"));
     if (state_.showInfoInTitle) {
         setTitle(QStringLiteral("No Disk"));
     }
-    view_.showTrackLine(QStringLiteral("----------"));
+    views_.showTrackLine(QStringLiteral("----------"));
     showBar(0);
     enable(TransportButton::Eject, true);
     state_.trackDirty = true;
@@ -142,5 +158,6 @@ void PlayerCore::seekInTrack(std::int32_t ms) {
 }
 
 void PlayerCore::toggleTimeView() {
+    const UpdateNews news(*this);
     state_.timeView = state_.timeView == PlayerState::kCountUp ? 0 : PlayerState::kCountUp;
 }

@@ -14,21 +14,21 @@ constexpr int kVolumeSteps = 65535; // the volume slider's range
 MprisBinding::MprisBinding(PlayerCore& core, WindowActions window)
     : core_(core), window_(std::move(window)),
       service_(std::make_unique<mpris::MprisService>(*this)) {
-    followTicks();
+    core_.subscribe(*this);
 }
 
 MprisBinding::MprisBinding(PlayerCore& core, WindowActions window, const QDBusConnection& bus)
     : core_(core), window_(std::move(window)),
       service_(std::make_unique<mpris::MprisService>(*this, bus)) {
-    followTicks();
+    core_.subscribe(*this);
 }
 
 MprisBinding::~MprisBinding() {
-    core_.setAfterTick({});
+    core_.unsubscribe(*this);
 }
 
-void MprisBinding::followTicks() {
-    core_.setAfterTick([this] { service_->refresh(); });
+void MprisBinding::playerUpdated() {
+    service_->refresh();
 }
 
 bool MprisBinding::hasFile() const {
@@ -97,12 +97,9 @@ double MprisBinding::volume() const {
     return double(core_.volume()) / kVolumeSteps;
 }
 
+// The Pause button's meaning in either mode.
 void MprisBinding::playPause() {
-    if (core_.inCdMode()) {
-        core_.playPause();
-    } else {
-        core_.filePlayPause();
-    }
+    core_.pausePressed();
 }
 
 void MprisBinding::play() {

@@ -1,8 +1,9 @@
 #pragma once
 // The player as the desktop's media controls see it: answers the MPRIS adapter's questions from
-// the core's state and runs the core's own commands, the ones the window's buttons run. It owns
-// the adapter and refreshes it after every tick of the player, so the desktop follows the window.
-// It knows no window: raising and closing one are handed in by the program start.
+// the core's queries and runs the core's own commands, the ones the window's buttons run. It owns
+// the adapter and subscribes to the core as a view like any front end; at the end of every
+// command and tick (PlayerView::playerUpdated) it refreshes the adapter, so the desktop follows
+// the player. It knows no window: raising and closing one are handed in by the program start.
 
 #include "core/player_core.h"
 #include "mpris/media_control.h"
@@ -13,7 +14,7 @@
 #include <functional>
 #include <memory>
 
-class MprisBinding : public mpris::MediaControl {
+class MprisBinding : public mpris::MediaControl, private PlayerView {
 public:
     struct WindowActions {
         std::function<void()> raise;
@@ -49,7 +50,7 @@ public:
     void quit() override;
 
 private:
-    void followTicks();
+    void playerUpdated() override;
     bool hasFile() const;
 
     PlayerCore& core_;

@@ -23,9 +23,8 @@
 #include <QKeyEvent>
 #include <QMenu>
 
-MainWindow::MainWindow(MainWindowDeps deps, QWidget* parent)
-    : QWidget(parent, Qt::Window | Qt::FramelessWindowHint), dialogs_(deps.dialogs, this),
-      core_(PlayerDevices{deps.devices, deps.sound}, *this, dialogs_) {
+MainWindow::MainWindow(PlayerCore& core, QWidget* parent)
+    : QWidget(parent, Qt::Window | Qt::FramelessWindowHint), core_(core) {
     accessible_windows::install();
     buildControls();
     buildMenu();
@@ -33,10 +32,11 @@ MainWindow::MainWindow(MainWindowDeps deps, QWidget* parent)
     nameControls();
     app_title::attachWindow(this);
     qApp->installEventFilter(this);
-    core_.start();
+    core_.subscribe(*this);
 }
 
 MainWindow::~MainWindow() {
+    core_.unsubscribe(*this);
     qApp->removeEventFilter(this);
     app_title::attachWindow(nullptr);
 }
@@ -146,21 +146,25 @@ void MainWindow::buildMenu() {
             [this](const QPoint& at) { c_.menu->popup(c_.client->mapToGlobal(at)); });
 }
 
+// Each control is connected once; what a button means in the current mode is the core's to say.
 void MainWindow::bindControls() {
-    c_.playButton->OnClick = [this] { core_.playPause(); };
-    c_.pauseButton->OnClick = [this] { core_.playPause(); };
-    c_.stopButton->OnClick = [this] { core_.stop(); };
-    c_.ejectButton->OnClick = [this] { core_.eject(); };
-    c_.rewindButton->OnClick = [this] { core_.rewind(); };
-    c_.fastForwardButton->OnClick = [this] { core_.fastForward(); };
-    c_.previousTrackButton->OnClick = [this] { core_.previousTrack(); };
-    c_.nextTrackButton->OnClick = [this] { core_.nextTrack(); };
-    c_.trackSelector->OnChange = [this] { core_.pickTrack(c_.trackSelector->currentIndex()); };
-    c_.positionBar->OnMouseDown = [this](int x) { core_.seekToBar(x, c_.positionBar->width()); };
-    c_.timeLabel->OnClick = [this] { core_.toggleTimeView(); };
-    c_.lamp->OnMouseDown = [this] { minimise(); };
-    c_.modeButton->OnClick = [this] { core_.switchMode(); };
-    c_.volumeSlider->OnChange = [this] { core_.setVolume(c_.volumeSlider->value()); };
+    connect(c_.playButton, &SpeedButton::clicked, this, [this] { core_.playPause(); });
+    connect(c_.pauseButton, &SpeedButton::clicked, this, [this] { core_.pausePressed(); });
+    connect(c_.stopButton, &SpeedButton::clicked, this, [this] { core_.stop(); });
+    connect(c_.ejectButton, &SpeedButton::clicked, this, [this] { core_.ejectPressed(); });
+    connect(c_.rewindButton, &SpeedButton::clicked, this, [this] { core_.rewind(); });
+    connect(c_.fastForwardButton, &SpeedButton::clicked, this, [this] { core_.fastForward(); });
+    connect(c_.previousTrackButton, &SpeedButton::clicked, this, [this] { core_.previousTrack(); });
+    connect(c_.nextTrackButton, &SpeedButton::clicked, this, [this] { core_.nextTrack(); });
+    connect(c_.modeButton, &SpeedButton::clicked, this, [this] { core_.switchMode(); });
+    connect(c_.trackSelector, &TrackSelector::trackChosen, this,
+            [this] { core_.pickTrack(c_.trackSelector->currentIndex()); });
+    connect(c_.positionBar, &PositionBar::pressed, this,
+            [this](int x) { core_.seekToBar(x, c_.positionBar->width()); });
+    connect(c_.timeLabel, &AutoLabel::clicked, this, [this] { core_.toggleTimeView(); });
+    connect(c_.lamp, &Lamp::pressed, this, &MainWindow::minimise);
+    connect(c_.volumeSlider, &VolumeSlider::userMoved, this,
+            [this](int position) { core_.setVolume(position); });
 }
 
 void MainWindow::runMenuCommand(MenuCommand command) {

@@ -1,17 +1,14 @@
 #pragma once
-// The main window: its controls at their fixed places, its caption bar and popup menu. It is a
-// view of the player core: user actions go to the core's commands, and the core tells it what
-// to show.
+// The main window: its controls at their fixed places, its caption bar and popup menu. It is one
+// front end of the player core, which the program start owns: user actions go to the core's
+// commands, and the window subscribes as a view of the core, which tells it what to show.
 
 #include "core/player_core.h"
 #include "core/player_view.h"
-#include "platform/ui/dialogs.h"
 #include "ui/menu_table.h"
-#include "ui/window_dialogs.h"
 
 #include <QWidget>
 
-#include <memory>
 #include <optional>
 #include <vector>
 
@@ -28,13 +25,6 @@ class QMenu;
 class SpeedButton;
 class TrackSelector;
 class VolumeSlider;
-
-// What the window needs from the system; the program passes the real ones, tests fakes.
-struct MainWindowDeps {
-    std::shared_ptr<MediaDeviceFactory> devices;
-    std::shared_ptr<AuxAudio> sound;
-    std::shared_ptr<Dialogs> dialogs;
-};
 
 // The main window's controls, bottom of the stacking order first. Tests read them.
 struct MainWindowControls {
@@ -69,8 +59,9 @@ public:
     static constexpr int kClientWidth = 231;
     static constexpr int kClientHeight = 72;
 
-    // Makes the controls, the hidden options dialog's owner and the core, then runs start-up.
-    explicit MainWindow(MainWindowDeps deps, QWidget* parent = nullptr);
+    // Makes the controls and subscribes to the core; the core's start-up, run after this, shows
+    // its first state here. The core must outlive the window.
+    explicit MainWindow(PlayerCore& core, QWidget* parent = nullptr);
     ~MainWindow() override;
 
     PlayerCore& core() { return core_; }
@@ -132,9 +123,8 @@ private:
     void hideOptions() override;
     void showAbout() override;
 
+    PlayerCore& core_;
     MainWindowControls c_;
-    WindowDialogs dialogs_;
-    PlayerCore core_;
     OptionsDialog& madeOptionsDialog();
     OptionsDialog* options_ = nullptr;
     std::optional<Preferences> pendingPreferences_; // shown once the dialog is made

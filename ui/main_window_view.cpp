@@ -76,19 +76,14 @@ void MainWindow::enableButton(TransportButton which, bool enabled) {
 }
 
 void MainWindow::showFileModeControls(bool fileMode) {
-    // In file mode the Eject button opens a file and the Pause button follows the file's mode;
-    // the Play button and every shortcut keep the CD commands.
+    // In file mode the Eject button opens a file (PlayerCore::ejectPressed); its hint and name
+    // say so.
     if (fileMode) {
-        c_.ejectButton->OnClick = [this] { core_.openFile(); };
         hints::set(c_.ejectButton, QStringLiteral("Open File"));
         c_.ejectButton->setAccessibleName(QStringLiteral("Open file"));
-        c_.pauseButton->OnClick = [this] { core_.filePlayPause(); };
     } else {
-        c_.ejectButton->OnClick = [this] { core_.eject(); };
         hints::set(c_.ejectButton, QStringLiteral("Eject"));
         c_.ejectButton->setAccessibleName(QStringLiteral("Eject"));
-        c_.playButton->OnClick = [this] { core_.playPause(); };
-        c_.pauseButton->OnClick = [this] { core_.playPause(); };
     }
 }
 

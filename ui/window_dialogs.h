@@ -11,8 +11,10 @@ class QWidget;
 
 class WindowDialogs : public PlayerDialogs {
 public:
-    // dialogs may be null: every question is then cancelled.
-    WindowDialogs(std::shared_ptr<Dialogs> dialogs, QWidget* parent);
+    // dialogs may be null: every question is then cancelled. The dialogs open over parent, the
+    // main window, which is made after the core that asks through this object.
+    explicit WindowDialogs(std::shared_ptr<Dialogs> dialogs, QWidget* parent = nullptr);
+    void setParentWindow(QWidget* parent) { parent_ = parent; }
     std::optional<QString> pickFile(const FileRequest& request) override;
     std::optional<std::uint32_t> pickColour(std::uint32_t initial) override;
     void showError(const QString& text) override;

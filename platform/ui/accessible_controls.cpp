@@ -120,14 +120,14 @@ public:
 
     QStringList actionNames() const override {
         QStringList names = QAccessibleWidget::actionNames();
-        if (label()->OnClick) {
+        if (label()->isClickable()) {
             names << pressAction();
         }
         return names;
     }
     void doAction(const QString& action) override {
-        if (action == pressAction() && label()->OnClick) {
-            label()->OnClick();
+        if (action == pressAction() && label()->isClickable()) {
+            label()->click();
             return;
         }
         QAccessibleWidget::doAction(action);

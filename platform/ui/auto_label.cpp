@@ -5,6 +5,7 @@
 #include <QAccessible>
 #include <QEvent>
 #include <QFontMetrics>
+#include <QMetaMethod>
 #include <QMouseEvent>
 
 AutoLabel::AutoLabel(QWidget* parent) : QLabel(parent) {
@@ -27,6 +28,10 @@ void AutoLabel::setText(const QString& text) {
     }
 }
 
+bool AutoLabel::isClickable() const {
+    return isSignalConnected(QMetaMethod::fromSignal(&AutoLabel::clicked));
+}
+
 void AutoLabel::fitToText() {
     if (text().isEmpty()) {
         const QFontMetrics metrics = fontMetrics();
@@ -44,9 +49,8 @@ void AutoLabel::changeEvent(QEvent* event) {
 }
 
 void AutoLabel::mouseReleaseEvent(QMouseEvent* event) {
-    if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()) &&
-        OnClick) {
-        OnClick();
+    if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint())) {
+        click();
     }
     QLabel::mouseReleaseEvent(event);
 }

@@ -4,15 +4,19 @@
 
 #include <QLabel>
 
-#include <functional>
-
 class AutoLabel : public QLabel {
     Q_OBJECT
 public:
     explicit AutoLabel(QWidget* parent = nullptr);
-    // Run on a click with the left button.
-    std::function<void()> OnClick;
     void setText(const QString& text);
+    // Whether anything listens to clicks (a screen reader then offers to press the label).
+    bool isClickable() const;
+    // Clicks the label, as the left mouse button does.
+    void click() { Q_EMIT clicked(); }
+
+Q_SIGNALS:
+    // A click with the left button.
+    void clicked();
 
 protected:
     void changeEvent(QEvent* event) override;

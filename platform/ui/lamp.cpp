@@ -37,7 +37,5 @@ void Lamp::paintEvent(QPaintEvent*) {
 
 void Lamp::mousePressEvent(QMouseEvent* event) {
     event->accept();
-    if (OnMouseDown) {
-        OnMouseDown();
-    }
+    Q_EMIT pressed();
 }

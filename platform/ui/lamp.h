@@ -5,8 +5,6 @@
 #include <QColor>
 #include <QWidget>
 
-#include <functional>
-
 class Lamp : public QWidget {
     Q_OBJECT
 public:
@@ -16,8 +14,10 @@ public:
     // The state in words ("playing"), as the player names it.
     void setStateText(const QString& text);
     QString stateText() const { return state_; }
-    // Run when any mouse button is pressed on the lamp.
-    std::function<void()> OnMouseDown;
+
+Q_SIGNALS:
+    // Any mouse button was pressed on the lamp.
+    void pressed();
 
 protected:
     void paintEvent(QPaintEvent* event) override;

@@ -37,9 +37,7 @@ void PositionBar::paintEvent(QPaintEvent*) {
 }
 
 void PositionBar::mousePressEvent(QMouseEvent* event) {
-    if (OnMouseDown) {
-        OnMouseDown(static_cast<int>(event->position().x()));
-    }
+    Q_EMIT pressed(static_cast<int>(event->position().x()));
     // A right click goes on to open the context menu.
     event->ignore();
 }

@@ -3,8 +3,6 @@
 
 #include <QWidget>
 
-#include <functional>
-
 class PositionBar : public QWidget {
     Q_OBJECT
 public:
@@ -12,8 +10,10 @@ public:
     // Values outside 0..100 show as the nearest end.
     void setPosition(int value);
     int position() const { return position_; }
-    // Run when any mouse button is pressed, with the horizontal position in the bar.
-    std::function<void(int x)> OnMouseDown;
+
+Q_SIGNALS:
+    // Any mouse button was pressed, at x pixels from the bar's left edge.
+    void pressed(int x);
 
 protected:
     void paintEvent(QPaintEvent* event) override;

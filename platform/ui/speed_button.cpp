@@ -5,11 +5,6 @@
 SpeedButton::SpeedButton(QWidget* parent) : QAbstractButton(parent) {
     setFocusPolicy(Qt::NoFocus);
     setAttribute(Qt::WA_Hover);
-    connect(this, &QAbstractButton::clicked, this, [this] {
-        if (OnClick) {
-            OnClick();
-        }
-    });
 }
 
 void SpeedButton::setGlyph(const QImage& strip) {

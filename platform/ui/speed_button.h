@@ -1,22 +1,18 @@
 #pragma once
 // A flat speed button: no border until the mouse is over it, a picture from a strip of four
 // equal images (normal, disabled, pressed, unused) whose bottom-left colour is transparent, or a
-// caption. Its click handler can be replaced while the program runs.
+// caption. A click emits QAbstractButton::clicked.
 
 #include <QAbstractButton>
 #include <QImage>
 #include <QPixmap>
 
 #include <array>
-#include <functional>
 
 class SpeedButton : public QAbstractButton {
     Q_OBJECT
 public:
     explicit SpeedButton(QWidget* parent = nullptr);
-
-    // The handler run on a click; replaceable at any time.
-    std::function<void()> OnClick;
 
     void setGlyph(const QImage& strip);
     bool hasGlyph() const { return !images_[0].isNull(); }

@@ -78,11 +78,7 @@ TrackSelector::TrackSelector(QWidget* parent) : QComboBox(parent) {
     setMaxVisibleItems(4);
     setFocusPolicy(Qt::StrongFocus);
     brush_ = palette().color(QPalette::Button);
-    connect(this, &QComboBox::activated, this, [this](int) {
-        if (OnChange) {
-            OnChange();
-        }
-    });
+    connect(this, &QComboBox::activated, this, &TrackSelector::trackChosen);
 }
 
 void TrackSelector::setBrushColor(const QColor& color) {

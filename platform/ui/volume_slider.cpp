@@ -9,11 +9,7 @@ VolumeSlider::VolumeSlider(QWidget* parent) : QSlider(Qt::Horizontal, parent) {
     setPageStep(300);
     setTickPosition(QSlider::NoTicks);
     setFocusPolicy(Qt::StrongFocus);
-    connect(this, &QSlider::valueChanged, this, [this](int) {
-        if (OnChange) {
-            OnChange();
-        }
-    });
+    connect(this, &QSlider::valueChanged, this, &VolumeSlider::userMoved);
 }
 
 void VolumeSlider::setPositionSilently(int position) {

@@ -14,7 +14,7 @@ protected:
         ControlWindow::SetUp();
         label = new AutoLabel(client);
         label->move(151, 30);
-        label->OnClick = [this] { ++clicks; };
+        QObject::connect(label, &AutoLabel::clicked, [this] { ++clicks; });
     }
 
     int blankWidth() const {

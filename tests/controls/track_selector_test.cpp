@@ -20,7 +20,7 @@ protected:
         bar->setGeometry(0, 49, 231, 8);
         selector = new TrackSelector(client);
         selector->setGeometry(188, 3, 42, 19);
-        selector->OnChange = [this] { ++choices; };
+        QObject::connect(selector, &TrackSelector::trackChosen, [this] { ++choices; });
     }
 
     void addTracks(int count) {
@@ -136,7 +136,7 @@ TEST_F(TrackSelectorTest, RightClickShowsTheWindowsMenuAsOnOtherControls) {
     auto* lamp = new Lamp(client);
     lamp->setGeometry(224, 40, 6, 6);
     int lampPresses = 0;
-    lamp->OnMouseDown = [&] { ++lampPresses; };
+    QObject::connect(lamp, &Lamp::pressed, [&] { ++lampPresses; });
     addTracks(3);
     showActiveWindow();
 

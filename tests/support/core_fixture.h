@@ -32,7 +32,8 @@ protected:
     PlayerCore& start() {
         core_.reset();
         view = FakeView();
-        core_ = std::make_unique<PlayerCore>(PlayerDevices{devices, sound}, view, dialogs);
+        core_ = std::make_unique<PlayerCore>(PlayerDevices{devices, sound}, dialogs);
+        core_->subscribe(view);
         core_->start();
         return *core_;
     }

@@ -22,12 +22,20 @@ void FormFixture::SetUp() {
 
 void FormFixture::TearDown() {
     form_.reset();
+    core_.reset();
+    windowDialogs_.reset();
     error_box::setSink({});
     qputenv("XDG_CONFIG_HOME", savedConfigHome_);
 }
 
 MainWindow& FormFixture::makeForm() {
-    form_ = std::make_unique<MainWindow>(MainWindowDeps{devices, aux, dialogs});
+    form_.reset();
+    core_.reset();
+    windowDialogs_ = std::make_unique<WindowDialogs>(dialogs);
+    core_ = std::make_unique<PlayerCore>(PlayerDevices{devices, aux}, *windowDialogs_);
+    form_ = std::make_unique<MainWindow>(*core_);
+    windowDialogs_->setParentWindow(form_.get());
+    core_->start();
     return *form_;
 }
 

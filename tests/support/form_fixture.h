@@ -15,6 +15,7 @@
 #include "support/settings_file.h"
 #include "ui/colour_value.h"
 #include "ui/main_window.h"
+#include "ui/window_dialogs.h"
 
 #include <QStringList>
 #include <QTemporaryDir>
@@ -63,5 +64,8 @@ protected:
 private:
     QTemporaryDir configDir_;
     QByteArray savedConfigHome_;
+    // As the program start has them: the dialogs and the core outlive the window.
+    std::unique_ptr<WindowDialogs> windowDialogs_;
+    std::unique_ptr<PlayerCore> core_;
     std::unique_ptr<MainWindow> form_;
 };

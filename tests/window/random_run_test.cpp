@@ -189,7 +189,7 @@ protected:
             return "pick track (none)";
         case 13:
             if (pick(2)) {
-                ui().positionBar->OnMouseDown(pick(ui().positionBar->width() + 1));
+                Q_EMIT ui().positionBar->pressed(pick(ui().positionBar->width() + 1));
                 return "bar press";
             }
             core.toggleTimeView();

@@ -16,8 +16,9 @@ protected:
         devices.reset();
         realCore_.reset();
         view = FakeView();
-        realCore_ = std::make_unique<PlayerCore>(PlayerDevices{makeSystemDevices(drive), sound},
-                                                 view, dialogs);
+        realCore_ =
+            std::make_unique<PlayerCore>(PlayerDevices{makeSystemDevices(drive), sound}, dialogs);
+        realCore_->subscribe(view);
         realCore_->start();
         realCore_->discPollTick();
         return *realCore_;
