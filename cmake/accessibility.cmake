@@ -12,3 +12,6 @@ if(NOT TONALIA_TSAN AND XVFB_RUN AND DBUS_RUN_SESSION)
     set_tests_properties(accessibility_atspi PROPERTIES TIMEOUT 180 ENVIRONMENT
                          "TONALIA_AUDIO_SINK=null;LC_ALL=C.UTF-8;ASAN_OPTIONS=detect_leaks=0")
 endif()
+if(TARGET accessibility_tests)
+    target_link_libraries(accessibility_tests PRIVATE tonalia_window_test_support)
+endif()

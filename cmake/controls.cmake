@@ -4,5 +4,5 @@ find_package(Qt6 REQUIRED COMPONENTS Test)
 
 tonalia_add_test_suite(control_tests controls)
 if(TARGET control_tests)
-    target_link_libraries(control_tests PRIVATE Qt6::Test)
+    target_link_libraries(control_tests PRIVATE Qt6::Test tonalia_controls)
 endif()

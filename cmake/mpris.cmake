@@ -1,3 +1,6 @@
 # MPRIS on the session bus (mpris/): one suite that drives the adapter with real D-Bus clients
 # (playerctl, gdbus) on a private bus each test starts for itself.
 tonalia_add_test_suite(mpris_tests mpris)
+if(TARGET mpris_tests)
+    target_link_libraries(mpris_tests PRIVATE tonalia_frontends tonalia_window_test_support)
+endif()

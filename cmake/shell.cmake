@@ -1,11 +1,11 @@
 # Benchmarks of the program as a whole: start-up against a bare Qt window, and the monitor tick.
 tonalia_add_bench(startup_probe ${CMAKE_SOURCE_DIR}/bench/startup_probe.cpp)
-target_link_libraries(startup_probe PRIVATE tonalia_core)
+target_link_libraries(startup_probe PRIVATE tonalia_app)
 
 tonalia_add_bench(startup_bench ${CMAKE_SOURCE_DIR}/bench/startup_bench.cpp)
 
 tonalia_add_bench(tick_bench ${CMAKE_SOURCE_DIR}/bench/tick_bench.cpp)
-target_link_libraries(tick_bench PRIVATE tonalia_core)
+target_link_libraries(tick_bench PRIVATE tonalia_windows)
 
 if(NOT TONALIA_TSAN)
     # The real program end to end under a virtual display.

@@ -3,16 +3,22 @@ enable_testing()
 find_package(GTest REQUIRED)
 include(GoogleTest)
 
+# Two libraries of test support, as the layers are: the fakes, the core's fixture and every
+# suite's main (a QApplication) for all suites; the window fixture for the suites of the windows,
+# which link it in their own cmake files (tonalia_window_test_support).
 file(GLOB TONALIA_TEST_SUPPORT CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/support/*.cpp
      ${CMAKE_SOURCE_DIR}/tests/support/*.h)
-if(TONALIA_TSAN)
-    # The window fixture serves only the windows' suites, which that build does not make.
-    list(FILTER TONALIA_TEST_SUPPORT EXCLUDE REGEX "/form_fixture\\.")
-endif()
+set(TONALIA_WINDOW_TEST_SUPPORT ${TONALIA_TEST_SUPPORT})
+list(FILTER TONALIA_WINDOW_TEST_SUPPORT INCLUDE REGEX "/form_fixture\\.")
+list(FILTER TONALIA_TEST_SUPPORT EXCLUDE REGEX "/form_fixture\\.")
 add_library(tonalia_test_support STATIC ${TONALIA_TEST_SUPPORT})
 target_include_directories(tonalia_test_support PUBLIC ${CMAKE_SOURCE_DIR}/tests)
 target_compile_options(tonalia_test_support PRIVATE ${TONALIA_WARNINGS})
-target_link_libraries(tonalia_test_support PUBLIC tonalia_core GTest::gtest GTest::gmock)
+target_link_libraries(tonalia_test_support PUBLIC tonalia_core tonalia_command_line Qt6::Widgets
+                      GTest::gtest GTest::gmock)
+add_library(tonalia_window_test_support STATIC ${TONALIA_WINDOW_TEST_SUPPORT})
+target_compile_options(tonalia_window_test_support PRIVATE ${TONALIA_WARNINGS})
+target_link_libraries(tonalia_window_test_support PUBLIC tonalia_test_support tonalia_windows)
 
 set(TONALIA_TEST_ENV "QT_QPA_PLATFORM=offscreen" "TONALIA_AUDIO_SINK=null"
     "ASAN_OPTIONS=detect_leaks=1"
@@ -53,6 +59,9 @@ endfunction()
 tonalia_add_test_suite(unit_tests unit)
 tonalia_add_test_suite(core_tests core)
 tonalia_add_test_suite(window_tests window)
+if(TARGET window_tests)
+    target_link_libraries(window_tests PRIVATE tonalia_window_test_support)
+endif()
 
 # Window tests whose fault shows only on a real window system (the offscreen platform keeps a
 # native window that X11 recreates), run again on a virtual X server.

@@ -1,5 +1,6 @@
 // The skin, colour and volume commands.
 #include "core/player_core.h"
+#include "core/settings_keys.h"
 #include "platform/pictures/picture_loader.h"
 
 #include <QFileInfo>
@@ -24,7 +25,7 @@ void PlayerCore::selectSkin() {
         lastSkinChoice_ = path;
         // A picture that cannot be loaded raises here: the old one stays and nothing is stored.
         loadSkin(path);
-        settings().writeString(kSettingsSection, QStringLiteral("Skin"), path);
+        settings().writeString(kSettingsSection, settings_keys::kSkin, path);
     });
 }
 
@@ -32,7 +33,7 @@ void PlayerCore::removeSkin() {
     guard([this] {
         views_.clearSkin();
         settings_ = std::make_unique<SettingsStore>(kSettingsKey);
-        settings_->writeString(kSettingsSection, QStringLiteral("Skin"), QStringLiteral("nil"));
+        settings_->writeString(kSettingsSection, settings_keys::kSkin, settings_keys::kNoSkin);
     });
 }
 
@@ -49,7 +50,7 @@ void PlayerCore::selectColour() {
         // In file mode the selector is hidden and cannot take the focus; it is left out and the
         // colour is still stored.
         views_.focusBrushedControls();
-        settings().writeInteger(kSettingsSection, QStringLiteral("Color"),
+        settings().writeInteger(kSettingsSection, settings_keys::kColour,
                                 static_cast<std::int32_t>(windowColour_));
     });
 }

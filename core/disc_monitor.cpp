@@ -1,5 +1,6 @@
 // The disc monitor: once a second in CD mode it reads the device and brings the view up to date.
 // Commands only move the device and set flags; this tick shows what happened.
+#include "core/display_texts.h"
 #include "core/player_core.h"
 
 void PlayerCore::discPollTick() {
@@ -34,21 +35,37 @@ void PlayerCore::showSelectorHint(const QString& hint) {
     }
 }
 
+// The track count and the disc's whole play time, bottom left and bottom right.
 void PlayerCore::showDiscTotals() {
     views_.showTrackCount(QString::number(state_.trackCount) + QStringLiteral(" Tracks"));
-    fillTrackSelector();
     player_.setTimeFormat(TimeFormat::Milliseconds);
     splitMinutesSeconds(player_.length(), state_.shownMinutes, state_.shownSeconds);
     views_.showTotalTime(QStringLiteral("Total Play : ") +
                          timeText(state_.shownMinutes, state_.shownSeconds));
 }
 
-void PlayerCore::showNoPlayableDisc(const QString& why) {
+void PlayerCore::clearDiscTotals() {
+    views_.showTrackCount(QString());
+    views_.showTotalTime(QString());
+}
+
+// Why there is nothing to play ("No Disk", "Data Disk") in the time label, and in the title when
+// it mirrors the display.
+void PlayerCore::showNoDisc(const QString& why) {
     views_.showTime(why);
     if (state_.showInfoInTitle) {
         setTitle(why);
     }
-    views_.showTrackLine(QStringLiteral("----------"));
+    views_.showTrackLine(display_texts::kNoTrackLine);
+}
+
+void PlayerCore::showLoading() {
+    views_.showTrackLine(display_texts::kWait);
+    views_.showTime(display_texts::kLoadingDisc);
+}
+
+void PlayerCore::showNoPlayableDisc(const QString& why) {
+    showNoDisc(why);
     enable(TransportButton::Eject, true);
 }
 
@@ -56,20 +73,15 @@ void PlayerCore::mediumArrived() {
     state_.trackCount = static_cast<std::uint8_t>(player_.tracks());
     if (isDataDisc()) {
         enableTransport(false);
-        showNoPlayableDisc(QStringLiteral("Data Disk"));
+        showNoPlayableDisc(display_texts::kDataDisc);
         return;
     }
     enableTransport(true);
     fillTrackSelector();
-    views_.showTrackLine(QStringLiteral("Wait"));
-    views_.showTime(QStringLiteral("Loading... "));
+    showLoading();
     showBar(0);
-    views_.showTrackCount(QString::number(state_.trackCount) + QStringLiteral(" Tracks"));
-    player_.setTimeFormat(TimeFormat::Milliseconds);
     state_.trackDirty = true;
-    splitMinutesSeconds(player_.length(), state_.shownMinutes, state_.shownSeconds);
-    views_.showTotalTime(QStringLiteral("Total Play : ") +
-                         timeText(state_.shownMinutes, state_.shownSeconds));
+    showDiscTotals();
     player_.seekTo(player_.trackPosition(1));
     if (state_.autoPlay) {
         player_.play();
@@ -80,22 +92,16 @@ void PlayerCore::showTrayOpened() {
     setLamp(LampColour::Stopped);
     clearTrackSelector();
     state_.currentTrack = 0;
-    views_.showTime(QStringLiteral("No Disk"));
-    if (state_.showInfoInTitle) {
-        setTitle(QStringLiteral("No Disk"));
-    }
-    views_.showTrackLine(QStringLiteral("----------"));
     enableTransport(false);
-    enable(TransportButton::Eject, true);
-    views_.showTrackCount(QString());
-    views_.showTotalTime(QString());
+    showNoPlayableDisc(display_texts::kNoDisc);
+    clearDiscTotals();
     showBar(0);
 }
 
 void PlayerCore::readTrackFigures() {
     state_.trackLengthMs = player_.trackLength(state_.currentTrack);
     splitMinutesSeconds(state_.trackLengthMs, state_.trackMinutes, state_.trackSeconds);
-    views_.showTrackLine(QStringLiteral("Track: "));
+    views_.showTrackLine(display_texts::kTrackPrefix);
     state_.discLengthMs = player_.length();
     state_.trackStartMs = player_.trackPosition(state_.currentTrack);
     state_.onLastTrack = player_.tracks() == state_.currentTrack;
@@ -107,7 +113,7 @@ void PlayerCore::readTrackFigures() {
 
 void PlayerCore::pollDisc() {
     // The mode, fresh.
-    state_.mode = static_cast<PlayerMode>(player_.mode());
+    state_.mode = player_.mode();
 
     // The first tick after the device was opened.
     if (state_.firstPoll) {
@@ -115,13 +121,14 @@ void PlayerCore::pollDisc() {
             enableTransport(true);
             state_.trackCount = static_cast<std::uint8_t>(player_.tracks());
             showDiscTotals();
+            fillTrackSelector();
         } else {
             enableTransport(false);
             if (isDataDisc()) {
                 state_.trackCount = static_cast<std::uint8_t>(player_.tracks());
-                showNoPlayableDisc(QStringLiteral("Data Disk"));
+                showNoPlayableDisc(display_texts::kDataDisc);
             } else {
-                showNoPlayableDisc(QStringLiteral("No Disk"));
+                showNoPlayableDisc(display_texts::kNoDisc);
             }
             showBar(0);
         }
@@ -131,10 +138,10 @@ void PlayerCore::pollDisc() {
 
     // The mode changed since the last tick.
     if (state_.previousMode != state_.mode) {
-        if (state_.previousMode == PlayerMode::Open) {
+        if (state_.previousMode == DeviceMode::Open) {
             mediumArrived();
         }
-        if (state_.mode == PlayerMode::Open) {
+        if (state_.mode == DeviceMode::Open) {
             showTrayOpened();
         }
     }
@@ -163,7 +170,7 @@ void PlayerCore::updateTrackAndTime() {
     const bool atZero = state_.shownMinutes == 0 && state_.shownSeconds == 0;
     const bool atLength =
         state_.shownMinutes == state_.trackMinutes && state_.shownSeconds == state_.trackSeconds;
-    if ((atZero || atLength) && state_.mode != PlayerMode::Stopped) {
+    if ((atZero || atLength) && state_.mode != DeviceMode::Stopped) {
         state_.currentTrack = findCurrentTrack(player_);
         setLamp(LampColour::Playing);
         readTrackFigures();
@@ -172,7 +179,7 @@ void PlayerCore::updateTrackAndTime() {
     // The time, elapsed or remaining.
     state_.positionMs = player_.position();
     std::int32_t shown;
-    if (state_.timeView == PlayerState::kCountUp) {
+    if (state_.timeView == TimeView::Elapsed) {
         shown = state_.positionMs - state_.trackStartMs;
     } else if (state_.onLastTrack) {
         shown = state_.discLengthMs - state_.positionMs;

@@ -1,5 +1,6 @@
 // File mode: the mode switch between the CD and one media file, which plays through the same
 // media player component with its own one-second progress timer.
+#include "core/display_texts.h"
 #include "core/player_core.h"
 
 #include <QDir>
@@ -31,8 +32,7 @@ void PlayerCore::switchMode() {
 void PlayerCore::switchToFileMode() {
     stopAtTrackStart();
     clearTrackSelector();
-    views_.showTrackCount(QString());
-    views_.showTotalTime(QString());
+    clearDiscTotals();
     views_.showTrackLine(QString());
     discPoll_.stop();
     views_.showTime(QString());
@@ -46,7 +46,7 @@ void PlayerCore::switchToFileMode() {
         enable(button, false);
     }
     views_.showTrackSelector(false);
-    views_.showTrackCount(QStringLiteral("File Mode"));
+    views_.showTrackCount(display_texts::kFileMode);
     views_.showFileModeControls(true);
     state_.cdMode = false;
 }
@@ -62,7 +62,7 @@ void PlayerCore::switchToCdMode() {
     player_.kind = MediaKind::CdAudio;
     player_.open();
     discPoll_.start();
-    views_.showTrackLine(QStringLiteral("Track: "));
+    views_.showTrackLine(display_texts::kTrackPrefix);
     state_.firstPoll = true;
     state_.trackDirty = true;
     setLamp(LampColour::Stopped);
@@ -103,8 +103,8 @@ void PlayerCore::openFile(const QString& path) {
 
 void PlayerCore::filePlayPause() {
     guard([this] {
-        state_.mode = static_cast<PlayerMode>(player_.mode());
-        if (state_.mode == PlayerMode::Playing) {
+        state_.mode = player_.mode();
+        if (state_.mode == DeviceMode::Playing) {
             player_.pauseToggle();
             setLamp(LampColour::Paused);
         } else {
@@ -125,7 +125,7 @@ void PlayerCore::followFile() {
     if (!player_.isOpen()) {
         return;
     }
-    state_.mode = static_cast<PlayerMode>(player_.mode());
+    state_.mode = player_.mode();
     state_.shownMinutes = 0;
     state_.shownSeconds = 0;
 
@@ -134,7 +134,7 @@ void PlayerCore::followFile() {
     state_.trackStartMs = player_.trackPosition(1);
     state_.positionMs = player_.position();
 
-    if (state_.timeView == PlayerState::kCountUp) {
+    if (state_.timeView == TimeView::Elapsed) {
         splitMinutesSeconds(state_.positionMs - state_.trackStartMs, state_.shownMinutes,
                             state_.shownSeconds);
     } else {
@@ -161,4 +161,15 @@ void PlayerCore::followFile() {
         setTitle(kCaption);
     }
     showBar(percentOf(played, state_.trackLengthMs));
+}
+
+QString PlayerCore::currentFile() const {
+    if (state_.cdMode || !player_.isOpen()) {
+        return QString();
+    }
+    return QString::fromStdString(player_.fileName);
+}
+
+DiscText PlayerCore::fileTags() const {
+    return currentFile().isEmpty() ? DiscText() : player_.discText();
 }

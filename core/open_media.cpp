@@ -61,15 +61,13 @@ void PlayerCore::showNewDisc() {
     setLamp(LampColour::Stopped);
     enableTransport(false);
     enable(TransportButton::Eject, true);
-    views_.showTrackLine(QStringLiteral("Wait"));
-    views_.showTime(QStringLiteral("Loading... "));
-    views_.showTrackCount(QString());
-    views_.showTotalTime(QString());
+    showLoading();
+    clearDiscTotals();
     showBar(0);
     state_.trayOpenedByUs = false;
     state_.firstPoll = false;
     state_.trackDirty = true;
-    state_.mode = PlayerMode::Open;
-    state_.previousMode = PlayerMode::Open;
+    state_.mode = DeviceMode::Open;
+    state_.previousMode = DeviceMode::Open;
     discPoll_.start();
 }

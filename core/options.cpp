@@ -1,6 +1,7 @@
 // The options: filling the dialog from the store, applying and storing its choices, resetting
 // the skin and colour, the close that may stop the CD, and the about box.
 #include "core/player_core.h"
+#include "core/settings_keys.h"
 
 void PlayerCore::readPreferences() {
     // Box by box: a value that cannot be read stops here, and the boxes read before it keep
@@ -11,11 +12,11 @@ void PlayerCore::readPreferences() {
     } showAfterwards{*this};
     SettingsStore& store = settings();
     const QString& section = kSettingsSection;
-    shown_.stopCdOnExit = store.readBool(section, QStringLiteral("StopCD"), false);
-    shown_.stayOnTop = store.readBool(section, QStringLiteral("StayOnTop"), false);
-    shown_.autoPlay = store.readBool(section, QStringLiteral("AutoPlay"), false);
-    shown_.showInfoInTitle = store.readBool(section, QStringLiteral("ShowInfo"), true);
-    shown_.toolTips = store.readBool(section, QStringLiteral("ToolTips"), true);
+    shown_.stopCdOnExit = store.readBool(section, settings_keys::kStopCdOnExit, false);
+    shown_.stayOnTop = store.readBool(section, settings_keys::kStayOnTop, false);
+    shown_.autoPlay = store.readBool(section, settings_keys::kAutoPlay, false);
+    shown_.showInfoInTitle = store.readBool(section, settings_keys::kShowInfoInTitle, true);
+    shown_.toolTips = store.readBool(section, settings_keys::kToolTips, true);
     // The two numbers come from the running player, not from the store.
     shown_.stepSeconds = Preferences::clampStep(state_.stepSeconds);
     shown_.soundSource =
@@ -29,7 +30,7 @@ void PlayerCore::loadPreferences() {
     // broken StopCD leaves the box unticked; opening the dialog reports it.
     try {
         shown_.stopCdOnExit =
-            settings().readBool(kSettingsSection, QStringLiteral("StopCD"), false);
+            settings().readBool(kSettingsSection, settings_keys::kStopCdOnExit, false);
     } catch (const std::exception&) {
         shown_.stopCdOnExit = false;
     }
@@ -70,21 +71,21 @@ void PlayerCore::apply(const Preferences& chosen) {
     // Store, in this order; a failure ends the command here, with the dialog still shown.
     SettingsStore store(kSettingsKey);
     const QString& section = kSettingsSection;
-    store.writeBool(section, QStringLiteral("StopCD"), chosen.stopCdOnExit);
-    store.writeBool(section, QStringLiteral("StayOnTop"), chosen.stayOnTop);
-    store.writeBool(section, QStringLiteral("AutoPlay"), chosen.autoPlay);
-    store.writeBool(section, QStringLiteral("ShowInfo"), chosen.showInfoInTitle);
-    store.writeBool(section, QStringLiteral("ToolTips"), chosen.toolTips);
-    store.writeInteger(section, QStringLiteral("Secunde"), chosen.stepSeconds);
-    store.writeInteger(section, QStringLiteral("SoundSource"), chosen.soundSource);
+    store.writeBool(section, settings_keys::kStopCdOnExit, chosen.stopCdOnExit);
+    store.writeBool(section, settings_keys::kStayOnTop, chosen.stayOnTop);
+    store.writeBool(section, settings_keys::kAutoPlay, chosen.autoPlay);
+    store.writeBool(section, settings_keys::kShowInfoInTitle, chosen.showInfoInTitle);
+    store.writeBool(section, settings_keys::kToolTips, chosen.toolTips);
+    store.writeInteger(section, settings_keys::kStepSeconds, chosen.stepSeconds);
+    store.writeInteger(section, settings_keys::kSoundSource, chosen.soundSource);
     views_.hideOptions();
 }
 
 void PlayerCore::resetSkinAndColour() {
     guard([] {
         SettingsStore store(kSettingsKey);
-        store.deleteValue(kSettingsSection, QStringLiteral("Skin"));
-        store.deleteValue(kSettingsSection, QStringLiteral("Color"));
+        store.deleteValue(kSettingsSection, settings_keys::kSkin);
+        store.deleteValue(kSettingsSection, settings_keys::kColour);
     });
 }
 

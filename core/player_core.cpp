@@ -84,9 +84,9 @@ LampState PlayerCore::deviceLampState() const {
         return LampState::Stopped;
     }
     switch (state_.mode) {
-    case PlayerMode::Playing:
+    case DeviceMode::Playing:
         return LampState::Playing;
-    case PlayerMode::Paused:
+    case DeviceMode::Paused:
         return LampState::Paused;
     default:
         return LampState::Stopped;

@@ -37,28 +37,31 @@ class PlayerCore {
 public:
     // The main window's caption, which the title shows when it mirrors nothing.
     static inline const QString kCaption = QStringLiteral("Tonalia 3.0");
-    static constexpr int kTickMs = 1000;
 
+    // --- core/player_core.cpp: construction, the front ends, start-up's entry
     PlayerCore(PlayerDevices devices, PlayerDialogs& dialogs);
     ~PlayerCore();
     PlayerCore(const PlayerCore&) = delete;
     PlayerCore& operator=(const PlayerCore&) = delete;
 
-    // --- front ends: a view subscribes itself, is told from then on, and unsubscribes itself
-    // before it goes. Views are told in the order they subscribed.
+    // A front end subscribes its view and is told from then on, until it unsubscribes it before
+    // it goes; views are told in the order they subscribed. After each command and each tick,
+    // once all it changed has been told, every view hears PlayerView::playerUpdated().
     void subscribe(PlayerView& view) { views_.add(view); }
     void unsubscribe(PlayerView& view) { views_.remove(view); }
 
-    // --- start-up: opens the CD device and applies the stored settings; while another program
-    // holds the drive it shows "Drive in use" and retries once a second.
+    // Opens the CD device and applies the stored settings; while another program holds the drive
+    // it shows "Drive in use" and retries once a second. Run once the first views subscribed.
     void start();
+    bool isEnabled(TransportButton button) const;
 
-    // --- the ticks of the three timers (public so tests and benchmarks can run one)
+    // --- core/startup.cpp, core/disc_monitor.cpp, core/file_mode.cpp: the ticks of the three
+    // timers (public so tests and benchmarks can run one)
+    void retryTick();
     void discPollTick();
     void fileProgressTick();
-    void retryTick();
 
-    // --- transport
+    // --- core/transport.cpp
     // The buttons whose meaning follows the mode: every front end presses them here. In file mode
     // Pause pauses or resumes the file and Eject opens a file; in CD mode they are playPause()
     // and eject(). The Play button is playPause() in both modes.
@@ -76,23 +79,29 @@ public:
     void seekInTrack(std::int32_t ms);   // to ms from the current track's start
     void toggleTimeView();               // elapsed or remaining time
 
-    // --- file mode
+    // --- core/file_mode.cpp
     void switchMode();
     void openFile();
     void openFile(const QString& path); // a file named by a front end, as if picked in the dialog
     void filePlayPause();
+    // The open media file in file mode (as it was named), and its tags as a disc of one track
+    // (title and artist as track 1's, album as the disc's); empty in CD mode and without a file.
+    QString currentFile() const;
+    DiscText fileTags() const;
+
+    // --- core/open_media.cpp
     // A disc or file a front end names (the desktop's "open"): a disc image (or a drive) becomes
     // the disc, in CD mode, as when the command line names it; any other file opens in file
     // mode. A disc that cannot be opened is reported and the player goes on as it was.
     void openMedia(const QString& path);
 
-    // --- appearance
+    // --- core/appearance.cpp
     void selectSkin();
     void removeSkin();
     void selectColour();
     void setVolume(int position); // the user moved the volume slider (0 to 65535)
 
-    // --- options and the rest
+    // --- core/options.cpp: options and the rest
     void loadPreferences(); // program start: reads the stored "Stop CD on exit" only
     void options();         // fills the options dialog from the store and shows it
     void editPreferences(const Preferences& shown);   // the dialog's boxes as they stand now
@@ -103,9 +112,9 @@ public:
     // the device.
     void shutDown();
 
-    // --- state, for any front end
-    PlayerMode mode() const { return state_.mode; }
-    bool isPlaying() const { return state_.mode == PlayerMode::Playing; }
+    // --- here: the state, for any front end
+    DeviceMode mode() const { return state_.mode; }
+    bool isPlaying() const { return state_.mode == DeviceMode::Playing; }
     bool inCdMode() const { return state_.cdMode; }
     int currentTrack() const { return state_.currentTrack; }
     int trackCount() const { return state_.trackCount; }
@@ -115,25 +124,12 @@ public:
     std::int32_t positionInTrackMs() const { return state_.positionMs - state_.trackStartMs; }
     std::int32_t trackLengthMs() const { return state_.trackLengthMs; }
     int volume() const { return volume_; }
-    bool isEnabled(TransportButton button) const;
-    int barPercent() const { return barPercent_; }
-    // What the lamp means, as the view was last told (nothing before start-up).
-    std::optional<LampState> lampState() const { return lampState_; }
-    QString title() const { return title_; }
     std::uint32_t windowColour() const { return windowColour_; }
-    const Preferences& shownPreferences() const { return shown_; }
-    const PlayerState& state() const { return state_; }
-    bool discPollRunning() const { return discPoll_.isActive(); }
-    bool fileProgressRunning() const { return fileProgress_.isActive(); }
-    bool retryRunning() const { return retry_.isActive(); }
-
-    // The component and the settings object (made on demand before start-up could make it).
-    MediaPlayer& mediaPlayer() { return player_; }
-    SettingsStore& settings();
-    bool hasSettings() const { return settings_ != nullptr; }
 
 private:
     friend struct PlayerCoreTestAccess; // tests arrange states no command reaches
+
+    static constexpr int kTickMs = 1000;
 
     // Tells the views that the player was updated once the outermost command or tick ends.
     class UpdateNews {
@@ -151,6 +147,7 @@ private:
         PlayerCore& core_;
     };
 
+    // Runs a command: an error goes to the error box, and the views hear of the update.
     template <typename F> void guard(F&& command) {
         const UpdateNews news(*this);
         try {
@@ -160,38 +157,9 @@ private:
         }
     }
 
-    // Start-up.
-    void openCdAndApplySettings();
-    void applyStoredSettings();
-    void showDriveInUse();
-    // The disc monitor's pieces.
-    bool isDataDisc();
-    void showDiscTotals();
-    void showNoPlayableDisc(const QString& why);
-    void showTrayOpened();
-    void mediumArrived();
-    void readTrackFigures();
-    void updateTrackAndTime();
-    void pollDisc();
-    void followFile();
-    void fillTrackSelector();
-    void clearTrackSelector();
-    void showSelectorHint(const QString& hint);
-    // Transport pieces.
-    void stopAtTrackStart();
-    void ejectOrClose();
-    void stepBy(std::int32_t deltaMs);
-    // File mode pieces.
-    void switchToFileMode();
-    void switchToCdMode();
-    void leaveFileMode();
-    void openDisc(const QString& path);
-    void showNewDisc();
-    // Appearance and preferences.
-    void loadSkin(const QString& path);
-    void readPreferences();
-    void apply(const Preferences& chosen);
-    // Small helpers that keep the view and the core's record of it together.
+    // --- core/player_core.cpp: the settings object (made on demand before start-up could make
+    // it), and small helpers that keep the views and the core's record of them together
+    SettingsStore& settings();
     void enableTransport(bool enabled);
     void enable(TransportButton button, bool enabled);
     void showBar(std::int32_t percent);
@@ -199,6 +167,49 @@ private:
     void setLamp(LampColour colour);
     LampState deviceLampState() const; // from the device mode the latest tick read
     void tellLampState(LampState state);
+
+    // --- core/startup.cpp
+    void openCdAndApplySettings();
+    void applyStoredSettings();
+    void showDriveInUse();
+
+    // --- core/disc_monitor.cpp: the monitor's pieces, and the displays other commands share
+    bool isDataDisc();
+    void pollDisc();
+    void mediumArrived();
+    void showTrayOpened();
+    void readTrackFigures();
+    void updateTrackAndTime();
+    void fillTrackSelector();
+    void clearTrackSelector();
+    void showSelectorHint(const QString& hint);
+    void showDiscTotals();               // "12 Tracks", "Total Play : 48:03"
+    void clearDiscTotals();              // both empty
+    void showNoDisc(const QString& why); // "No Disk" or "Data Disk", and the track line's dashes
+    void showNoPlayableDisc(const QString& why); // showNoDisc, and only Eject enabled
+    void showLoading();                          // "Wait", "Loading... "
+
+    // --- core/transport.cpp
+    void stopAtTrackStart();
+    void ejectOrClose();
+    void stepBy(std::int32_t deltaMs);
+
+    // --- core/file_mode.cpp
+    void switchToFileMode();
+    void switchToCdMode();
+    void followFile();
+
+    // --- core/open_media.cpp
+    void openDisc(const QString& path);
+    void leaveFileMode();
+    void showNewDisc();
+
+    // --- core/appearance.cpp
+    void loadSkin(const QString& path);
+
+    // --- core/options.cpp
+    void readPreferences();
+    void apply(const Preferences& chosen);
 
     PlayerState state_;
     MediaPlayer player_;
@@ -211,10 +222,10 @@ private:
     QTimer fileProgress_;
     QTimer retry_;
 
-    // What the view shows, as far as the player reads it back.
+    // What the views show, as far as the player reads it back.
     std::array<bool, std::size(kTransportButtons)> enabled_{};
     int barPercent_ = 0;
-    std::optional<LampState> lampState_;
+    std::optional<LampState> lampState_; // told only when it changes
     QString title_;
     int volume_ = 0;
     std::uint32_t windowColour_ = 0x989898;

@@ -2,13 +2,21 @@
 // The state every command and tick of the player shares, and the small arithmetic all displays
 // use. Touched only on the user-interface thread.
 
-#include "core/player_mode.h"
+#include "platform/media/media_device.h"
 
 #include <QString>
 
 #include <cstdint>
 
 class MediaPlayer;
+
+// Not ready or open: no medium the player can show.
+constexpr bool hasNoMedium(DeviceMode mode) {
+    return mode == DeviceMode::NotReady || mode == DeviceMode::Open;
+}
+
+// What the time label shows: the time into the current track, or the time left to its end.
+enum class TimeView : std::uint8_t { Remaining = 0, Elapsed = 1 };
 
 struct PlayerState {
     std::uint8_t shownMinutes = 0; // minutes of the time last worked out for the time label
@@ -18,15 +26,15 @@ struct PlayerState {
     std::uint8_t trackSeconds = 0; // length of the current track, seconds part
     bool firstPoll = false;        // the next monitor tick is the first after the device was opened
     bool trackDirty = false;       // the next monitor tick reads the current track's figures again
-    PlayerMode mode = PlayerMode::NotReady;         // device mode read at the latest tick
-    PlayerMode previousMode = PlayerMode::NotReady; // device mode read at the tick before
+    DeviceMode mode = DeviceMode::NotReady;         // device mode read at the latest tick
+    DeviceMode previousMode = DeviceMode::NotReady; // device mode read at the tick before
     std::int32_t positionMs = 0;
     std::int32_t trackLengthMs = 0;
     std::int32_t trackStartMs = 0;
     std::int32_t nextStartMs = 0;
     std::int32_t discLengthMs = 0;
     std::uint8_t trackCount = 0;
-    std::uint8_t timeView = 0; // kCountUp: counts up from the track's start; else down to its end
+    TimeView timeView = TimeView::Remaining;
     bool onLastTrack = false;
     std::uint8_t stepSeconds = 0; // seconds of one rewind or fast-forward step
     bool cdMode = false;          // false in file mode
@@ -35,8 +43,6 @@ struct PlayerState {
     bool trayOpenedByUs = false;  // the player opened the tray and has not closed it since
     QString skinSetting;          // the stored skin value as start-up read it
     std::int32_t soundSource = 0; // number of the sound source the volume slider sets
-
-    static constexpr std::uint8_t kCountUp = 1;
 };
 
 // Minutes and seconds of ms, by truncating signed division, each kept to its low 8 bits.

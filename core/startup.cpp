@@ -1,6 +1,8 @@
 // Start-up: opening the CD device, applying the stored settings, and the retry while another
 // program holds the drive.
+#include "core/display_texts.h"
 #include "core/player_core.h"
+#include "core/settings_keys.h"
 
 void PlayerCore::retryTick() {
     const UpdateNews news(*this);
@@ -17,16 +19,16 @@ void PlayerCore::openCdAndApplySettings() {
         return;
     }
     discPoll_.start();
-    state_.mode = static_cast<PlayerMode>(player_.mode());
-    views_.showTrackLine(QStringLiteral("Wait"));
-    views_.showTime(QStringLiteral("Loading..."));
+    state_.mode = player_.mode();
+    views_.showTrackLine(display_texts::kWait);
+    views_.showTime(display_texts::kLoadingDrive);
     retry_.stop();
     views_.showModeButton();
     player_.setTimeFormat(TimeFormat::Milliseconds);
     player_.setWait(false);
     state_.firstPoll = true;
     state_.trackDirty = true;
-    state_.timeView = PlayerState::kCountUp;
+    state_.timeView = TimeView::Elapsed;
     state_.onLastTrack = false;
     state_.cdMode = true;
     settings_ = std::make_unique<SettingsStore>(kSettingsKey);
@@ -36,8 +38,8 @@ void PlayerCore::openCdAndApplySettings() {
 void PlayerCore::applyStoredSettings() {
     SettingsStore& store = *settings_;
 
-    state_.skinSetting = store.readString(kSettingsSection, QStringLiteral("Skin"), QString());
-    if (state_.skinSetting == QLatin1String("nil")) {
+    state_.skinSetting = store.readString(kSettingsSection, settings_keys::kSkin, QString());
+    if (state_.skinSetting == settings_keys::kNoSkin) {
         views_.clearSkin();
     } else if (!state_.skinSetting.isEmpty()) {
         // A skin that moved or broke is reported, and the built-in picture stays; the other
@@ -50,25 +52,26 @@ void PlayerCore::applyStoredSettings() {
     }
 
     const std::int32_t colour =
-        store.readInteger(kSettingsSection, QStringLiteral("Color"), 10000536);
+        store.readInteger(kSettingsSection, settings_keys::kColour, 10000536);
     windowColour_ = static_cast<std::uint32_t>(colour);
     views_.showWindowColour(windowColour_);
     if (colour != 0) {
         views_.showBrushColour(windowColour_);
     }
 
-    if (!store.readBool(kSettingsSection, QStringLiteral("ToolTips"), true)) {
+    if (!store.readBool(kSettingsSection, settings_keys::kToolTips, true)) {
         views_.showHints(false);
     }
 
     state_.stepSeconds = static_cast<std::uint8_t>(
-        store.readInteger(kSettingsSection, QStringLiteral("Secunde"), 20));
+        store.readInteger(kSettingsSection, settings_keys::kStepSeconds, 20));
     state_.soundSource =
-        store.readInteger(kSettingsSection, QStringLiteral("SoundSource"), kPlayerOutputDevice);
-    state_.autoPlay = store.readBool(kSettingsSection, QStringLiteral("AutoPlay"), false);
-    state_.showInfoInTitle = store.readBool(kSettingsSection, QStringLiteral("ShowInfo"), false);
+        store.readInteger(kSettingsSection, settings_keys::kSoundSource, kPlayerOutputDevice);
+    state_.autoPlay = store.readBool(kSettingsSection, settings_keys::kAutoPlay, false);
+    state_.showInfoInTitle =
+        store.readBool(kSettingsSection, settings_keys::kShowInfoInTitle, false);
 
-    if (store.readBool(kSettingsSection, QStringLiteral("StayOnTop"), false)) {
+    if (store.readBool(kSettingsSection, settings_keys::kStayOnTop, false)) {
         views_.setStayOnTop(true);
     }
 
@@ -85,6 +88,6 @@ void PlayerCore::showDriveInUse() {
     discPoll_.stop();
     retry_.start();
     enableTransport(false);
-    views_.showTrackLine(QStringLiteral("Wait"));
-    views_.showTime(QStringLiteral("Drive in use"));
+    views_.showTrackLine(display_texts::kWait);
+    views_.showTime(display_texts::kDriveInUse);
 }

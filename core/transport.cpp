@@ -1,5 +1,6 @@
 // The transport commands of CD mode. Each moves the device and sets flags; the monitor's next
 // tick shows the result. They act on the mode the monitor last stored, except seekToBar.
+#include "core/display_texts.h"
 #include "core/player_core.h"
 
 void PlayerCore::pausePressed() {
@@ -20,10 +21,10 @@ void PlayerCore::ejectPressed() {
 
 void PlayerCore::playPause() {
     guard([this] {
-        if (state_.mode == PlayerMode::Playing) {
+        if (state_.mode == DeviceMode::Playing) {
             player_.pauseToggle();
             setLamp(LampColour::Paused);
-        } else if (state_.mode == PlayerMode::Stopped) {
+        } else if (state_.mode == DeviceMode::Stopped) {
             player_.play();
             setLamp(LampColour::Playing);
         }
@@ -52,11 +53,7 @@ void PlayerCore::ejectOrClose() {
         return;
     }
     clearTrackSelector();
-    views_.showTime(QStringLiteral("No Disk"));
-    if (state_.showInfoInTitle) {
-        setTitle(QStringLiteral("No Disk"));
-    }
-    views_.showTrackLine(QStringLiteral("----------"));
+    showNoDisc(display_texts::kNoDisc);
     showBar(0);
     enable(TransportButton::Eject, true);
     state_.trackDirty = true;
@@ -66,14 +63,14 @@ void PlayerCore::ejectOrClose() {
 }
 
 void PlayerCore::stepBy(std::int32_t deltaMs) {
-    const PlayerMode before = state_.mode;
+    const DeviceMode before = state_.mode;
     state_.trackDirty = true;
     player_.pauseToggle();
     const std::int32_t from = player_.position();
     // Signed 32-bit arithmetic without clamping: the device refuses a place off the disc.
     player_.seekTo(static_cast<std::int32_t>(static_cast<std::uint32_t>(from) +
                                              static_cast<std::uint32_t>(deltaMs)));
-    if (before == PlayerMode::Playing) {
+    if (before == DeviceMode::Playing) {
         player_.play();
     }
 }
@@ -97,7 +94,7 @@ void PlayerCore::previousTrack() {
             player_.seekTo(player_.trackPosition(state_.currentTrack - 1));
             state_.onLastTrack = false;
         }
-        if (state_.mode == PlayerMode::Playing) {
+        if (state_.mode == DeviceMode::Playing) {
             player_.resume();
         }
         state_.shownMinutes = 0;
@@ -116,7 +113,7 @@ void PlayerCore::nextTrack() {
         } else {
             player_.seekTo(player_.trackPosition(1));
         }
-        if (state_.mode == PlayerMode::Playing) {
+        if (state_.mode == DeviceMode::Playing) {
             player_.resume();
         }
     });
@@ -145,7 +142,7 @@ void PlayerCore::seekToBar(int x, int barWidth) {
 void PlayerCore::seekInTrack(std::int32_t ms) {
     guard([this, ms] {
         bool playAfter = false;
-        if (static_cast<PlayerMode>(player_.mode()) != PlayerMode::Stopped) {
+        if (player_.mode() != DeviceMode::Stopped) {
             player_.pauseToggle();
             playAfter = true;
         }
@@ -159,5 +156,6 @@ void PlayerCore::seekInTrack(std::int32_t ms) {
 
 void PlayerCore::toggleTimeView() {
     const UpdateNews news(*this);
-    state_.timeView = state_.timeView == PlayerState::kCountUp ? 0 : PlayerState::kCountUp;
+    state_.timeView =
+        state_.timeView == TimeView::Elapsed ? TimeView::Remaining : TimeView::Elapsed;
 }

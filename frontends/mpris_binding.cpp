@@ -32,15 +32,14 @@ void MprisBinding::playerUpdated() {
 }
 
 bool MprisBinding::hasFile() const {
-    return !core_.inCdMode() && core_.mediaPlayer().isOpen() &&
-           !core_.mediaPlayer().fileName.empty();
+    return !core_.currentFile().isEmpty();
 }
 
 mpris::PlaybackStatus MprisBinding::playbackStatus() const {
     switch (core_.mode()) {
-    case PlayerMode::Playing:
+    case DeviceMode::Playing:
         return mpris::PlaybackStatus::Playing;
-    case PlayerMode::Paused:
+    case DeviceMode::Paused:
         return mpris::PlaybackStatus::Paused;
     default:
         return mpris::PlaybackStatus::Stopped;
@@ -82,10 +81,9 @@ mpris::TrackMetadata MprisBinding::currentTrack() const {
     } else if (hasFile()) {
         track.number = 1;
         track.lengthUs = std::int64_t{core_.trackLengthMs()} * 1000;
-        const QString path = QString::fromStdString(core_.mediaPlayer().fileName);
-        track.url = QUrl::fromLocalFile(QFileInfo(path).absoluteFilePath());
-        // The file's tags, which its device tells as a disc of one track.
-        const DiscText tags = core_.mediaPlayer().discText();
+        track.url = QUrl::fromLocalFile(QFileInfo(core_.currentFile()).absoluteFilePath());
+        // The file's tags, as a disc of one track.
+        const DiscText tags = core_.fileTags();
         track.title = disc_titles::trackTitle(tags, 1);
         track.artist = disc_titles::trackPerformer(tags, 1);
         track.album = disc_titles::discTitle(tags);
@@ -103,13 +101,13 @@ void MprisBinding::playPause() {
 }
 
 void MprisBinding::play() {
-    if (core_.mode() != PlayerMode::Playing) {
+    if (core_.mode() != DeviceMode::Playing) {
         playPause();
     }
 }
 
 void MprisBinding::pause() {
-    if (core_.mode() == PlayerMode::Playing) {
+    if (core_.mode() == DeviceMode::Playing) {
         playPause();
     }
 }

@@ -27,16 +27,21 @@ public:
     using std::runtime_error::runtime_error;
 };
 
-// Device modes, as the program compares them.
-namespace DeviceMode {
-inline constexpr std::uint8_t NotReady = 0;
-inline constexpr std::uint8_t Stopped = 1;
-inline constexpr std::uint8_t Playing = 2;
-inline constexpr std::uint8_t Recording = 3;
-inline constexpr std::uint8_t Seeking = 4;
-inline constexpr std::uint8_t Paused = 5;
-inline constexpr std::uint8_t Open = 6;
-} // namespace DeviceMode
+// Device modes: the one set of names the devices, the component and the player share. A device
+// reports its mode as a small number (MediaDevice::mode); the names compare with it directly and
+// stay out of the global scope (DeviceMode::Playing).
+struct DeviceModes {
+    enum Mode : std::uint8_t {
+        NotReady = 0,
+        Stopped = 1,
+        Playing = 2,
+        Recording = 3,
+        Seeking = 4,
+        Paused = 5,
+        Open = 6, // the tray is open or there is no medium
+    };
+};
+using DeviceMode = DeviceModes::Mode;
 
 class MediaDevice {
 public:

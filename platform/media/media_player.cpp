@@ -138,15 +138,16 @@ std::int32_t MediaPlayer::fromFormat(std::int32_t value) {
         value, [this](std::int32_t n) { return device_->trackPosition(n); }, device_->trackCount());
 }
 
-std::uint8_t MediaPlayer::mode() {
+DeviceMode MediaPlayer::mode() {
     if (!device_) {
-        return 0;
+        return DeviceMode::NotReady;
     }
     const std::uint8_t mode = device_->mode();
     if (std::string fault = device_->takeFault(); !fault.empty()) {
         lastError_ = std::move(fault); // recorded, not raised: the program never sees a box
     }
-    return mode;
+    // Any number a device reports passes on as it is; the player acts on the named ones.
+    return static_cast<DeviceMode>(mode);
 }
 
 std::int32_t MediaPlayer::position() {
@@ -188,7 +189,7 @@ bool MediaPlayer::trackIsAudio(std::int32_t n) {
     return requireDevice().isAudioTrack(n);
 }
 
-DiscText MediaPlayer::discText() {
+DiscText MediaPlayer::discText() const {
     return device_ ? device_->discText() : DiscText{};
 }
 

@@ -56,7 +56,7 @@ public:
 
     // Queries. Those marked "checks" raise "No MCI device open" without a device; a query the
     // device cannot answer returns 0 and records the error.
-    std::uint8_t mode();
+    DeviceMode mode();
     std::int32_t position();
     std::int32_t length();                    // checks
     std::int32_t tracks();                    // checks
@@ -64,7 +64,7 @@ public:
     std::int32_t trackPosition(std::int32_t n);
     bool trackIsAudio(std::int32_t n); // checks
     // The medium's titles; empty without a device.
-    DiscText discText();
+    DiscText discText() const;
 
     // Commands; all check for an open device.
     void seekTo(std::int32_t p);

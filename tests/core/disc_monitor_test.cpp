@@ -237,9 +237,9 @@ TEST_F(CoreMonitor, TitleMirrorsTrackTimeAndTheBarOfThePreviousTick) {
     disc().positionMs += 900; // 36.9 s: 41%
     tick();
     EXPECT_EQ(view.bar, 41);
-    EXPECT_EQ(core.barPercent(), 41);
+    EXPECT_EQ(PlayerCoreTestAccess::barPercent(core), 41);
     EXPECT_EQ(view.title, "Track [3] 0:36   40%");
-    EXPECT_EQ(core.title(), view.title);
+    EXPECT_EQ(PlayerCoreTestAccess::title(core), view.title);
 }
 
 TEST_F(CoreMonitor, TheBarRoundsHalfToEven) {
@@ -270,7 +270,7 @@ TEST_F(CoreMonitor, AZeroTrackLengthShowsZeroAndTheTickEnds) {
     disc().positionMs = 61000;
     tick();
     EXPECT_EQ(view.bar, 0);
-    EXPECT_EQ(state().previousMode, PlayerMode::Playing);
+    EXPECT_EQ(state().previousMode, DeviceMode::Playing);
     EXPECT_TRUE(dialogs.errors.isEmpty());
 }
 

@@ -30,9 +30,9 @@ TEST_F(CoreFileMode, SwitchingToFileModeAndBackShowsTheDiscAsOnAFreshStart) {
     EXPECT_FALSE(view.selectorShown);
     EXPECT_TRUE(view.selectorItems.isEmpty());
     EXPECT_TRUE(view.fileModeControls);
-    EXPECT_FALSE(core.discPollRunning());
+    EXPECT_FALSE(PlayerCoreTestAccess::discPollRunning(core));
     EXPECT_EQ(view.lamp, LampColour::Stopped);
-    EXPECT_TRUE(core.mediaPlayer().autoRewind);
+    EXPECT_TRUE(PlayerCoreTestAccess::mediaPlayer(core).autoRewind);
     EXPECT_TRUE(view.onlyEjectEnabled());
 
     open(kWave);
@@ -42,11 +42,11 @@ TEST_F(CoreFileMode, SwitchingToFileModeAndBackShowsTheDiscAsOnAFreshStart) {
     EXPECT_TRUE(core.inCdMode());
     EXPECT_FALSE(view.fileModeControls);
     EXPECT_TRUE(view.selectorShown);
-    EXPECT_EQ(core.mediaPlayer().kind, MediaKind::CdAudio);
-    EXPECT_TRUE(core.mediaPlayer().fileName.empty());
-    EXPECT_FALSE(core.mediaPlayer().autoRewind);
-    EXPECT_FALSE(core.fileProgressRunning());
-    EXPECT_TRUE(core.discPollRunning());
+    EXPECT_EQ(PlayerCoreTestAccess::mediaPlayer(core).kind, MediaKind::CdAudio);
+    EXPECT_TRUE(PlayerCoreTestAccess::mediaPlayer(core).fileName.empty());
+    EXPECT_FALSE(PlayerCoreTestAccess::mediaPlayer(core).autoRewind);
+    EXPECT_FALSE(PlayerCoreTestAccess::fileProgressRunning(core));
+    EXPECT_TRUE(PlayerCoreTestAccess::discPollRunning(core));
     EXPECT_EQ(view.trackLine, "Track: ");
     tick();
     EXPECT_EQ(view.trackCount, "4 Tracks");
@@ -66,7 +66,7 @@ TEST_F(CoreFileMode, OpeningAFileAndFollowingIt) {
         EXPECT_TRUE(view.isEnabled(button));
     }
     EXPECT_FALSE(view.isEnabled(TransportButton::NextTrack));
-    EXPECT_TRUE(core.fileProgressRunning());
+    EXPECT_TRUE(PlayerCoreTestAccess::fileProgressRunning(core));
 
     // Each step: the clock moves on, the view shows the percentage of the tick before.
     const struct {
@@ -83,7 +83,7 @@ TEST_F(CoreFileMode, OpeningAFileAndFollowingIt) {
     for (const auto& s : steps) {
         SCOPED_TRACE(s.title);
         file->advance(s.advance);
-        if (!s.countUp && state().timeView == PlayerState::kCountUp) {
+        if (!s.countUp && state().timeView == TimeView::Elapsed) {
             core.toggleTimeView();
         }
         core.fileProgressTick();
@@ -165,7 +165,7 @@ TEST_F(CoreFileMode, StopOnExitStopsThePlayingFile) {
     EXPECT_EQ(file->calls, Calls{"stop"});
     EXPECT_EQ(file->mode, 1);
     EXPECT_TRUE(disc().calls.empty());
-    EXPECT_FALSE(core.mediaPlayer().isOpen());
+    EXPECT_FALSE(PlayerCoreTestAccess::mediaPlayer(core).isOpen());
 }
 
 TEST_F(CoreFileMode, CancellingTheDialogLeavesTheFilePlaying) {
@@ -173,7 +173,7 @@ TEST_F(CoreFileMode, CancellingTheDialogLeavesTheFilePlaying) {
     open(kWave);
     core.openFile(); // no answer queued: cancelled
     EXPECT_EQ(file->mode, 2);
-    EXPECT_TRUE(core.mediaPlayer().isOpen());
+    EXPECT_TRUE(PlayerCoreTestAccess::mediaPlayer(core).isOpen());
     EXPECT_EQ(dialogs.fileRequests.back().previous, kWave); // it opened on the last choice
 }
 
@@ -182,7 +182,7 @@ TEST_F(CoreFileMode, ABrokenFileIsReportedAndLeavesNoDeviceOpen) {
     devices->fileError = "This file is not a wave file";
     open(QStringLiteral("/music/notes.txt.wav"));
     EXPECT_EQ(dialogs.errors, QStringList{"This file is not a wave file"});
-    EXPECT_FALSE(core.mediaPlayer().isOpen());
+    EXPECT_FALSE(PlayerCoreTestAccess::mediaPlayer(core).isOpen());
     EXPECT_FALSE(view.isEnabled(TransportButton::Play));
     core.fileProgressTick(); // quiet without a device
     EXPECT_EQ(dialogs.errors.size(), 1);
@@ -193,10 +193,10 @@ TEST_F(CoreFileMode, AFailedSwitchBackCanBeRetried) {
     devices->driveBusy = true;
     core.switchMode();
     EXPECT_EQ(dialogs.errors.size(), 1);
-    EXPECT_FALSE(core.mediaPlayer().isOpen());
+    EXPECT_FALSE(PlayerCoreTestAccess::mediaPlayer(core).isOpen());
     EXPECT_FALSE(core.inCdMode());
     EXPECT_TRUE(view.fileModeControls);
-    EXPECT_FALSE(core.discPollRunning());
+    EXPECT_FALSE(PlayerCoreTestAccess::discPollRunning(core));
     devices->driveBusy = false;
     core.switchMode();
     EXPECT_EQ(dialogs.errors.size(), 1);

@@ -28,9 +28,9 @@ protected:
         EXPECT_TRUE(core.inCdMode());
         EXPECT_TRUE(view.selectorShown);
         EXPECT_FALSE(view.fileModeControls);
-        EXPECT_TRUE(core.discPollRunning());
-        EXPECT_FALSE(core.fileProgressRunning());
-        EXPECT_EQ(core.mediaPlayer().kind, MediaKind::CdAudio);
+        EXPECT_TRUE(PlayerCoreTestAccess::discPollRunning(core));
+        EXPECT_FALSE(PlayerCoreTestAccess::fileProgressRunning(core));
+        EXPECT_EQ(PlayerCoreTestAccess::mediaPlayer(core).kind, MediaKind::CdAudio);
         EXPECT_EQ(view.trackCount, "2 Tracks");
         EXPECT_EQ(view.totalTime, "Total Play : 1:57");
         EXPECT_EQ(view.selectorItems, QStringList({"1", "2"}));
@@ -53,7 +53,7 @@ TEST_F(CoreOpenMedia, ADiscImageInFileModeBecomesTheDisc) {
     // At once the old figures go; the tick brings the new disc, and auto-play plays it.
     EXPECT_EQ(view.time, "Loading... ");
     EXPECT_TRUE(view.selectorItems.isEmpty());
-    EXPECT_TRUE(core.mediaPlayer().fileName.empty());
+    EXPECT_TRUE(PlayerCoreTestAccess::mediaPlayer(core).fileName.empty());
     tick();
     expectLiveDiscShown(core);
     EXPECT_EQ(live->mode, 2);
@@ -89,9 +89,9 @@ TEST_F(CoreOpenMedia, AnyOtherFileOpensInFileMode) {
     EXPECT_FALSE(core.inCdMode());
     EXPECT_FALSE(view.selectorShown);
     EXPECT_EQ(view.trackCount, "File Mode");
-    EXPECT_EQ(core.mediaPlayer().fileName, kWave.toStdString());
+    EXPECT_EQ(PlayerCoreTestAccess::mediaPlayer(core).fileName, kWave.toStdString());
     EXPECT_EQ(file->mode, 2);
-    EXPECT_TRUE(core.fileProgressRunning());
+    EXPECT_TRUE(PlayerCoreTestAccess::fileProgressRunning(core));
     // A file that nothing opens is reported, in file mode, as from the open dialog.
     core.openMedia(QStringLiteral("/music/missing.wav"));
     EXPECT_EQ(dialogs.errors, QStringList({"Cannot open the file"}));
@@ -121,9 +121,9 @@ TEST_F(CoreOpenMedia, ADiscHeldByAnotherPlayerLeavesTheFilePlaying) {
     core.openMedia(kLive);
     EXPECT_EQ(dialogs.errors, QStringList({"The disc image is in use by another player"}));
     EXPECT_FALSE(core.inCdMode());
-    EXPECT_EQ(core.mediaPlayer().fileName, kWave.toStdString());
+    EXPECT_EQ(PlayerCoreTestAccess::mediaPlayer(core).fileName, kWave.toStdString());
     EXPECT_EQ(file->mode, 2);
-    EXPECT_TRUE(core.fileProgressRunning());
+    EXPECT_TRUE(PlayerCoreTestAccess::fileProgressRunning(core));
     file->advance(3000);
     core.fileProgressTick();
     EXPECT_EQ(core.positionInTrackMs(), 3000);
@@ -134,10 +134,10 @@ TEST_F(CoreOpenMedia, ADiscWhileTheDriveIsInUseEndsTheWaitAsStartUpWould) {
     devices->driveBusy = true;
     store("AutoPlay", "1");
     PlayerCore& core = start();
-    ASSERT_TRUE(core.retryRunning());
+    ASSERT_TRUE(PlayerCoreTestAccess::retryRunning(core));
     ASSERT_EQ(view.time, "Drive in use");
     core.openMedia(kLive);
-    EXPECT_FALSE(core.retryRunning());
+    EXPECT_FALSE(PlayerCoreTestAccess::retryRunning(core));
     EXPECT_TRUE(view.modeButtonShown);
     tick();
     expectLiveDiscShown(core);

@@ -75,7 +75,7 @@ TEST_F(CorePreferences, OkAppliesEveryChoiceToTheRunningPlayer) {
     EXPECT_EQ(stored("StopCD"), "1");
 
     // The new step length at the next fast-forward, the new sound source at the next movement.
-    core.mediaPlayer().setWait(true);
+    PlayerCoreTestAccess::mediaPlayer(core).setWait(true);
     disc().positionMs = 10000;
     disc().clearCalls();
     core.fastForward();
@@ -202,7 +202,7 @@ TEST_F(CorePreferences, LoadingAtStartRaisesNoBoxBeyondStartUpsOwn) {
         PlayerCore& core = start();
         core.loadPreferences();
         EXPECT_EQ(dialogs.errors, c.startUpErrors);
-        EXPECT_FALSE(core.shownPreferences().stopCdOnExit);
+        EXPECT_FALSE(PlayerCoreTestAccess::shownPreferences(core).stopCdOnExit);
         dialogs.errors.clear();
         core.options(); // the dialog reports the broken value when it opens
         EXPECT_EQ(dialogs.errors.size(), 1);
@@ -232,15 +232,15 @@ TEST_F(CorePreferences, StopCdOnExitFollowsTheDialogAsItStands) {
             core.loadPreferences();
         }
         if (c.edited) {
-            Preferences shown = core.shownPreferences();
+            Preferences shown = PlayerCoreTestAccess::shownPreferences(core);
             shown.stopCdOnExit = *c.edited;
             core.editPreferences(shown);
         }
-        core.mediaPlayer().setWait(true);
+        PlayerCoreTestAccess::mediaPlayer(core).setWait(true);
         disc().clearCalls();
         core.shutDown();
         EXPECT_EQ(disc().calls, c.stops ? Calls{"stop"} : Calls{});
-        EXPECT_FALSE(core.mediaPlayer().isOpen());
+        EXPECT_FALSE(PlayerCoreTestAccess::mediaPlayer(core).isOpen());
     }
 }
 

@@ -20,8 +20,8 @@ TEST_F(CoreStartup, AFreshUserGetsEveryDefault) {
     EXPECT_EQ(view.trackLine, "Wait");
     EXPECT_EQ(view.time, "Loading...");
     EXPECT_TRUE(view.modeButtonShown);
-    EXPECT_TRUE(core.discPollRunning());
-    EXPECT_FALSE(core.retryRunning());
+    EXPECT_TRUE(PlayerCoreTestAccess::discPollRunning(core));
+    EXPECT_FALSE(PlayerCoreTestAccess::retryRunning(core));
     EXPECT_TRUE(core.inCdMode());
     EXPECT_FALSE(view.skin.has_value()); // the built-in skin stays
     EXPECT_EQ(view.windowColour, 0x989898u);
@@ -31,13 +31,13 @@ TEST_F(CoreStartup, AFreshUserGetsEveryDefault) {
     EXPECT_EQ(view.volume, (0x4000 + 0x8000) / 2);
     EXPECT_EQ(core.volume(), (0x4000 + 0x8000) / 2);
     EXPECT_TRUE(sound->sets.empty()); // start-up never changes the volume
-    EXPECT_EQ(core.mediaPlayer().timeFormat(), TimeFormat::Milliseconds);
+    EXPECT_EQ(PlayerCoreTestAccess::mediaPlayer(core).timeFormat(), TimeFormat::Milliseconds);
     EXPECT_TRUE(core.isEnabled(TransportButton::Play)); // as the window's buttons start
     // The first tick shows the disc; the step length is the default 20 s.
     tick();
     EXPECT_EQ(view.trackCount, "3 Tracks");
     disc().clearCalls();
-    core.mediaPlayer().setWait(true);
+    PlayerCoreTestAccess::mediaPlayer(core).setWait(true);
     core.fastForward();
     EXPECT_EQ(disc().calls, (Calls{"seek 22000"}));
 }
@@ -107,7 +107,7 @@ TEST_F(CoreStartup, AValueThatIsNotTextStopsStartUpAtItsRead) {
     EXPECT_EQ(state().stepSeconds, 9);     // read before it
     EXPECT_FALSE(state().showInfoInTitle); // not read after it
     EXPECT_FALSE(view.stayOnTop);
-    EXPECT_TRUE(core.discPollRunning()); // the monitor runs regardless
+    EXPECT_TRUE(PlayerCoreTestAccess::discPollRunning(core)); // the monitor runs regardless
 }
 
 TEST_F(CoreStartup, TheDriveHeldThenReleased) {
@@ -116,8 +116,8 @@ TEST_F(CoreStartup, TheDriveHeldThenReleased) {
     EXPECT_EQ(view.trackLine, "Wait");
     EXPECT_EQ(view.time, "Drive in use");
     EXPECT_FALSE(view.modeButtonShown);
-    EXPECT_FALSE(core.discPollRunning());
-    EXPECT_TRUE(core.retryRunning());
+    EXPECT_FALSE(PlayerCoreTestAccess::discPollRunning(core));
+    EXPECT_TRUE(PlayerCoreTestAccess::retryRunning(core));
     for (TransportButton button : kTransportButtons) {
         EXPECT_FALSE(core.isEnabled(button));
         EXPECT_FALSE(view.isEnabled(button));
@@ -131,8 +131,8 @@ TEST_F(CoreStartup, TheDriveHeldThenReleased) {
     core.retryTick();
     EXPECT_EQ(view.time, "Loading...");
     EXPECT_TRUE(view.modeButtonShown);
-    EXPECT_FALSE(core.retryRunning());
-    EXPECT_TRUE(core.discPollRunning());
+    EXPECT_FALSE(PlayerCoreTestAccess::retryRunning(core));
+    EXPECT_TRUE(PlayerCoreTestAccess::discPollRunning(core));
     EXPECT_EQ(view.windowColour, 0x989898u);
     EXPECT_TRUE(dialogs.errors.isEmpty());
 }

@@ -15,7 +15,7 @@ protected:
         start();
         tick();
         // Start-up's one-shot "don't wait" is not what these cases are about.
-        core().mediaPlayer().setWait(true);
+        PlayerCoreTestAccess::mediaPlayer(core()).setWait(true);
     }
 
     // The drive in a mode at a position, and the tick that shows it.
@@ -241,7 +241,8 @@ TEST_F(CoreTransport, TheTimeSwitchesBetweenElapsedAndRemainingAtTheNextTick) {
     core().toggleTimeView();
     tick();
     EXPECT_EQ(view.time, "0:10");
-    state().timeView = 7; // any other value counts down, and a switch goes back to counting up
+    // Any other value counts down, and a switch goes back to counting up.
+    state().timeView = static_cast<TimeView>(7);
     tick();
     EXPECT_EQ(view.time, "0:20");
     core().toggleTimeView();

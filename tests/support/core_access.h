@@ -1,26 +1,24 @@
 #pragma once
-// Reaches into the player core's state, for tests that arrange a state no command reaches (a
-// track length the device failed to report, a step length never stored) or read a flag that the
-// next tick would only show indirectly.
+// Reaches into the player core, for tests that arrange a state no command reaches (a track
+// length the device failed to report, a step length never stored) or read what only the next
+// tick would show indirectly: the timers, the component, what the views were told last.
 
 #include "core/player_core.h"
-
-#include <ostream>
 
 struct PlayerCoreTestAccess {
     static PlayerState& state(PlayerCore& core) { return core.state_; }
     static const QString& lastSkinChoice(PlayerCore& core) { return core.lastSkinChoice_; }
     static std::uint32_t lastColourChoice(PlayerCore& core) { return core.lastColourChoice_; }
+    static MediaPlayer& mediaPlayer(PlayerCore& core) { return core.player_; }
+    static SettingsStore& settings(PlayerCore& core) { return core.settings(); }
+    static bool discPollRunning(PlayerCore& core) { return core.discPoll_.isActive(); }
+    static bool fileProgressRunning(PlayerCore& core) { return core.fileProgress_.isActive(); }
+    static bool retryRunning(PlayerCore& core) { return core.retry_.isActive(); }
+    static int barPercent(PlayerCore& core) { return core.barPercent_; }
+    static const QString& title(PlayerCore& core) { return core.title_; }
+    static const Preferences& shownPreferences(PlayerCore& core) { return core.shown_; }
 };
 
 inline PlayerState& ps(PlayerCore& core) {
     return PlayerCoreTestAccess::state(core);
-}
-
-// Modes read as the numbers the devices report.
-inline bool operator==(PlayerMode mode, int number) {
-    return static_cast<int>(mode) == number;
-}
-inline void PrintTo(PlayerMode mode, std::ostream* out) {
-    *out << static_cast<int>(mode);
 }

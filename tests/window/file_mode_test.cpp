@@ -37,8 +37,8 @@ TEST_F(FileModeTest, SwitchingToFileModeAndBackShowsTheDiscAsOnAFreshStart) {
     EXPECT_EQ(f.controls().totalTimeLabel->text(), "");
     EXPECT_EQ(f.controls().timeLabel->text(), "");
     EXPECT_TRUE(f.controls().trackSelector->isHidden());
-    EXPECT_FALSE(f.core().discPollRunning());
-    EXPECT_TRUE(f.core().mediaPlayer().autoRewind);
+    EXPECT_FALSE(PlayerCoreTestAccess::discPollRunning(f.core()));
+    EXPECT_TRUE(PlayerCoreTestAccess::mediaPlayer(f.core()).autoRewind);
     EXPECT_FALSE(f.controls().playButton->isEnabled());
     EXPECT_TRUE(f.controls().ejectButton->isEnabled());
     EXPECT_EQ(f.controls().ejectButton->toolTip(), "Open File");
@@ -48,12 +48,12 @@ TEST_F(FileModeTest, SwitchingToFileModeAndBackShowsTheDiscAsOnAFreshStart) {
     EXPECT_TRUE(dialogs->fileRequests.back().filter.startsWith("Supported media files |*.wav"));
     f.core().switchMode();
     EXPECT_TRUE(ps(f).cdMode);
-    EXPECT_EQ(f.core().mediaPlayer().kind, MediaKind::CdAudio);
-    EXPECT_TRUE(f.core().mediaPlayer().fileName.empty());
-    EXPECT_FALSE(f.core().mediaPlayer().autoRewind);
+    EXPECT_EQ(PlayerCoreTestAccess::mediaPlayer(f.core()).kind, MediaKind::CdAudio);
+    EXPECT_TRUE(PlayerCoreTestAccess::mediaPlayer(f.core()).fileName.empty());
+    EXPECT_FALSE(PlayerCoreTestAccess::mediaPlayer(f.core()).autoRewind);
     EXPECT_FALSE(f.controls().trackSelector->isHidden());
-    EXPECT_FALSE(f.core().fileProgressRunning());
-    EXPECT_TRUE(f.core().discPollRunning());
+    EXPECT_FALSE(PlayerCoreTestAccess::fileProgressRunning(f.core()));
+    EXPECT_TRUE(PlayerCoreTestAccess::discPollRunning(f.core()));
     EXPECT_EQ(f.controls().ejectButton->toolTip(), "Eject");
     f.core().discPollTick();
     EXPECT_EQ(f.controls().trackCountLabel->text(), "4 Tracks");
@@ -78,7 +78,7 @@ TEST_F(FileModeTest, OpeningAFileAndFollowingIt) {
     EXPECT_TRUE(f.controls().pauseButton->isEnabled());
     EXPECT_TRUE(f.controls().stopButton->isEnabled());
     EXPECT_FALSE(f.controls().nextTrackButton->isEnabled());
-    EXPECT_TRUE(f.core().fileProgressRunning());
+    EXPECT_TRUE(PlayerCoreTestAccess::fileProgressRunning(f.core()));
 
     file->advance(5000); // 5 s of 20: 25%
     f.core().fileProgressTick();
@@ -141,7 +141,7 @@ TEST_F(FileModeTest, CancellingTheDialogLeavesTheFilePlaying) {
     openFile(kWave);
     f.controls().ejectButton->click(); // no answer queued: cancelled
     EXPECT_EQ(file->mode, 2);
-    EXPECT_TRUE(f.core().mediaPlayer().isOpen());
+    EXPECT_TRUE(PlayerCoreTestAccess::mediaPlayer(f.core()).isOpen());
     EXPECT_EQ(dialogs->fileRequests.back().previous, kWave); // it opened on the last choice
 }
 
@@ -151,7 +151,7 @@ TEST_F(FileModeTest, ABrokenFileIsReportedAndLeavesNoDeviceOpen) {
     openFile(QStringLiteral("/music/notes.txt.wav"));
     ASSERT_EQ(errors.size(), 1);
     EXPECT_EQ(errors[0], "This file is not a wave file.");
-    EXPECT_FALSE(f.core().mediaPlayer().isOpen());
+    EXPECT_FALSE(PlayerCoreTestAccess::mediaPlayer(f.core()).isOpen());
     EXPECT_FALSE(f.controls().playButton->isEnabled());
     // The progress timer stays quiet without a device.
     f.core().fileProgressTick();
@@ -163,14 +163,14 @@ TEST_F(FileModeTest, AFailedSwitchBackCanBeRetried) {
     devices->driveBusy = true;
     f.controls().modeButton->click();
     ASSERT_EQ(errors.size(), 1);
-    EXPECT_FALSE(f.core().mediaPlayer().isOpen());
+    EXPECT_FALSE(PlayerCoreTestAccess::mediaPlayer(f.core()).isOpen());
     EXPECT_FALSE(ps(f).cdMode);
-    EXPECT_FALSE(f.core().discPollRunning());
+    EXPECT_FALSE(PlayerCoreTestAccess::discPollRunning(f.core()));
     devices->driveBusy = false;
     f.controls().modeButton->click();
     EXPECT_EQ(errors.size(), 1);
     EXPECT_TRUE(ps(f).cdMode);
-    EXPECT_TRUE(f.core().mediaPlayer().isOpen());
+    EXPECT_TRUE(PlayerCoreTestAccess::mediaPlayer(f.core()).isOpen());
     f.core().discPollTick();
     EXPECT_EQ(f.controls().trackCountLabel->text(), "4 Tracks");
 }

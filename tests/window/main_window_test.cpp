@@ -22,7 +22,7 @@ protected:
         storeRaw("Secunde", "20");
         makeForm();
         form().core().discPollTick();
-        form().core().mediaPlayer().setWait(true);
+        PlayerCoreTestAccess::mediaPlayer(form().core()).setWait(true);
         disc().clearCalls();
     }
     // The drive in a mode at a position, and the tick that shows it.

@@ -236,8 +236,8 @@ TEST_F(OptionsTest, OkAppliesEveryChoiceToTheRunningPlayer) {
 
     // The new step length at the next fast-forward, the new sound source at the next movement.
     f.core().discPollTick();
-    f.core().mediaPlayer().setWait(true);
-    ps(f).mode = PlayerMode::Stopped;
+    PlayerCoreTestAccess::mediaPlayer(f.core()).setWait(true);
+    ps(f).mode = DeviceMode::Stopped;
     disc().positionMs = 10000;
     disc().clearCalls();
     f.core().fastForward();
@@ -593,7 +593,7 @@ TEST_F(CloseTest, StopCdOnExitFollowsTheStoreFromStartUp) {
     EXPECT_TRUE(options().controls().stopOnExit->isChecked()); // never opened in this run
     f.close();
     EXPECT_TRUE(stopped());
-    EXPECT_FALSE(f.core().mediaPlayer().isOpen());
+    EXPECT_FALSE(PlayerCoreTestAccess::mediaPlayer(f.core()).isOpen());
     EXPECT_TRUE(errors.isEmpty());
 }
 
@@ -601,7 +601,7 @@ TEST_F(CloseTest, WithoutStopCdTheDiscPlaysOn) {
     MainWindow& f = playing();
     f.close();
     EXPECT_FALSE(stopped());
-    EXPECT_FALSE(f.core().mediaPlayer().isOpen());
+    EXPECT_FALSE(PlayerCoreTestAccess::mediaPlayer(f.core()).isOpen());
 }
 
 TEST_F(CloseTest, TheBoxAsItStandsDecides) {
@@ -627,7 +627,7 @@ TEST_F(CloseTest, AStopThatFailsStillClosesTheDevice) {
     MainWindow& f = playing();
     disc().failing.insert("stop");
     f.close();
-    EXPECT_FALSE(f.core().mediaPlayer().isOpen());
+    EXPECT_FALSE(PlayerCoreTestAccess::mediaPlayer(f.core()).isOpen());
 }
 
 } // namespace

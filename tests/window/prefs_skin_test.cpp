@@ -140,10 +140,10 @@ TEST_F(SkinTest, RemovingTheSkinAndRestartingShowsThePlainColour) {
 
 TEST_F(SkinTest, RemoveSkinMakesANewSettingsObject) {
     MainWindow& f = makeWindow();
-    SettingsStore* before = &f.core().settings();
+    SettingsStore* before = &PlayerCoreTestAccess::settings(f.core());
     run(&PlayerCore::removeSkin);
-    EXPECT_NE(&f.core().settings(), before);
-    EXPECT_EQ(f.core().settings().filePath(), settingsPath());
+    EXPECT_NE(&PlayerCoreTestAccess::settings(f.core()), before);
+    EXPECT_EQ(PlayerCoreTestAccess::settings(f.core()).filePath(), settingsPath());
 }
 
 TEST_F(SkinTest, ChoosingAColourColoursTheWindowAndBothBrushesAndStoresIt) {

@@ -123,13 +123,13 @@ protected:
             const int ms = pick(3000);
             disc().advance(ms);
             goodFile->advance(ms);
-            if (core.discPollRunning()) {
+            if (PlayerCoreTestAccess::discPollRunning(core)) {
                 core.discPollTick();
             }
-            if (core.fileProgressRunning()) {
+            if (PlayerCoreTestAccess::fileProgressRunning(core)) {
                 core.fileProgressTick();
             }
-            if (core.retryRunning()) {
+            if (PlayerCoreTestAccess::retryRunning(core)) {
                 core.retryTick();
             }
             return "tick +" + std::to_string(ms);
@@ -211,18 +211,21 @@ protected:
     // What must hold after every step; empty when all does.
     std::string broken() {
         PlayerCore& core = form().core();
-        if (core.inCdMode() && core.discPollRunning() == core.retryRunning()) {
-            return "CD mode with poll " + std::to_string(core.discPollRunning()) + " and retry " +
-                   std::to_string(core.retryRunning());
+        if (core.inCdMode() && PlayerCoreTestAccess::discPollRunning(core) ==
+                                   PlayerCoreTestAccess::retryRunning(core)) {
+            return "CD mode with poll " +
+                   std::to_string(PlayerCoreTestAccess::discPollRunning(core)) + " and retry " +
+                   std::to_string(PlayerCoreTestAccess::retryRunning(core));
         }
         const QColor lamp = ui().lamp->brushColor();
         if (lamp != lampColour(LampColour::Stopped) && lamp != lampColour(LampColour::Playing) &&
             lamp != lampColour(LampColour::Paused)) {
             return "lamp colour " + lamp.name().toStdString();
         }
-        if (core.barPercent() < 0 || core.barPercent() > 100 || ui().positionBar->position() < 0 ||
+        if (PlayerCoreTestAccess::barPercent(core) < 0 ||
+            PlayerCoreTestAccess::barPercent(core) > 100 || ui().positionBar->position() < 0 ||
             ui().positionBar->position() > 100) {
-            return "bar at " + std::to_string(core.barPercent());
+            return "bar at " + std::to_string(PlayerCoreTestAccess::barPercent(core));
         }
         return settingsBroken();
     }
@@ -288,7 +291,7 @@ TEST_F(RandomRunTest, EveryInvariantHoldsThroughALongRandomRun) {
         skin.write("BM not really a picture");
     }
     makeForm();
-    form().core().mediaPlayer().setWait(true);
+    PlayerCoreTestAccess::mediaPlayer(form().core()).setWait(true);
 
     std::deque<std::string> recent;
     std::uint64_t errorCount = 0;

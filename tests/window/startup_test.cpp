@@ -29,13 +29,13 @@ TEST_F(StartupTest, AFreshUserGetsEveryDefault) {
     EXPECT_EQ(f.controls().trackLine->text(), "Wait");
     EXPECT_EQ(f.controls().timeLabel->text(), "Loading...");
     EXPECT_FALSE(f.controls().modeButton->isHidden());
-    EXPECT_TRUE(f.core().discPollRunning());
-    EXPECT_FALSE(f.core().retryRunning());
+    EXPECT_TRUE(PlayerCoreTestAccess::discPollRunning(f.core()));
+    EXPECT_FALSE(PlayerCoreTestAccess::retryRunning(f.core()));
     EXPECT_TRUE(ps(f).firstPoll);
     EXPECT_TRUE(ps(f).trackDirty);
-    EXPECT_EQ(ps(f).timeView, 1);
+    EXPECT_EQ(ps(f).timeView, TimeView::Elapsed);
     EXPECT_TRUE(ps(f).cdMode);
-    EXPECT_EQ(f.core().mediaPlayer().timeFormat(), TimeFormat::Milliseconds);
+    EXPECT_EQ(PlayerCoreTestAccess::mediaPlayer(f.core()).timeFormat(), TimeFormat::Milliseconds);
     EXPECT_EQ(ps(f).skinSetting, "");
     EXPECT_FALSE(f.controls().skin->isEmpty()); // the built-in skin
     EXPECT_EQ(f.controls().skin->size(), QSize(233, 73));
@@ -51,7 +51,7 @@ TEST_F(StartupTest, AFreshUserGetsEveryDefault) {
     EXPECT_TRUE(aux->sets.empty()); // start-up never changes the volume
     EXPECT_EQ(f.controls().lamp->brushColor(), colorFromValue(LampColour::Stopped));
     // The wait choice was used up by nothing yet: the next waiting command goes out without it.
-    f.core().mediaPlayer().seekTo(2000);
+    PlayerCoreTestAccess::mediaPlayer(f.core()).seekTo(2000);
     EXPECT_EQ(disc().calls.back(), "seek 2000 nowait");
 }
 
@@ -138,7 +138,7 @@ TEST_F(StartupTest, AValueThatIsNotTextStopsStartUpAtItsRead) {
     EXPECT_EQ(ps(f).stepSeconds, 9);
     EXPECT_EQ(ps(f).soundSource, 3);
     EXPECT_FALSE(ps(f).showInfoInTitle);
-    EXPECT_TRUE(f.core().discPollRunning()); // the monitor runs regardless
+    EXPECT_TRUE(PlayerCoreTestAccess::discPollRunning(f.core())); // the monitor runs regardless
 }
 
 TEST_F(StartupTest, TheDriveHeldThenReleased) {
@@ -147,8 +147,8 @@ TEST_F(StartupTest, TheDriveHeldThenReleased) {
     EXPECT_EQ(f.controls().trackLine->text(), "Wait");
     EXPECT_EQ(f.controls().timeLabel->text(), "Drive in use");
     EXPECT_TRUE(f.controls().modeButton->isHidden());
-    EXPECT_FALSE(f.core().discPollRunning());
-    EXPECT_TRUE(f.core().retryRunning());
+    EXPECT_FALSE(PlayerCoreTestAccess::discPollRunning(f.core()));
+    EXPECT_TRUE(PlayerCoreTestAccess::retryRunning(f.core()));
     EXPECT_FALSE(f.controls().playButton->isEnabled());
     EXPECT_FALSE(f.controls().ejectButton->isEnabled());
     EXPECT_EQ(ps(f).stepSeconds, 0); // nothing applied yet
@@ -160,8 +160,8 @@ TEST_F(StartupTest, TheDriveHeldThenReleased) {
     f.core().retryTick();
     EXPECT_EQ(f.controls().timeLabel->text(), "Loading...");
     EXPECT_FALSE(f.controls().modeButton->isHidden());
-    EXPECT_FALSE(f.core().retryRunning());
-    EXPECT_TRUE(f.core().discPollRunning());
+    EXPECT_FALSE(PlayerCoreTestAccess::retryRunning(f.core()));
+    EXPECT_TRUE(PlayerCoreTestAccess::discPollRunning(f.core()));
     EXPECT_EQ(ps(f).stepSeconds, 20);
     EXPECT_TRUE(errors.isEmpty());
 }
@@ -172,10 +172,10 @@ TEST_F(StartupTest, TheRetryTimerBringsTheWindowUpOnItsOwn) {
     devices->driveBusy = false;
     QElapsedTimer waited;
     waited.start();
-    while (f.core().retryRunning() && waited.elapsed() < 10000) {
+    while (PlayerCoreTestAccess::retryRunning(f.core()) && waited.elapsed() < 10000) {
         QApplication::processEvents(QEventLoop::AllEvents, 50);
     }
-    EXPECT_FALSE(f.core().retryRunning());
+    EXPECT_FALSE(PlayerCoreTestAccess::retryRunning(f.core()));
     EXPECT_FALSE(f.controls().modeButton->isHidden());
 }
 
@@ -186,7 +186,7 @@ TEST_F(StartupTest, ShortcutsReachTheirHandlersWithTheButtonsDisabled) {
             button->setEnabled(false);
         }
     }
-    ps(f).mode = PlayerMode::Stopped;
+    ps(f).mode = DeviceMode::Stopped;
     ps(f).currentTrack = 1;
     disc().clearCalls();
     pressKey(Qt::Key_P);
@@ -208,7 +208,7 @@ TEST_F(StartupTest, ShortcutsReachTheirHandlersWithTheButtonsDisabled) {
 
 TEST_F(StartupTest, ShortcutsDoNothingInAnotherWindow) {
     MainWindow& f = makeForm();
-    ps(f).mode = PlayerMode::Stopped;
+    ps(f).mode = DeviceMode::Stopped;
     QWidget other;
     disc().clearCalls();
     pressKey(Qt::Key_P, Qt::NoModifier, &other);

@@ -97,7 +97,7 @@ TEST_F(CdTitles, SeekingOnAStoppedDiscShowsTheNewPlaceAtTheNextTick) {
     ASSERT_EQ(core.currentTrack(), 2);
     core.seekInTrack(1000);
     core.discPollTick();
-    EXPECT_EQ(core.mode(), PlayerMode::Stopped);
+    EXPECT_EQ(core.mode(), DeviceMode::Stopped);
     EXPECT_EQ(view.time, "0:01");
     EXPECT_NEAR(core.positionInTrackMs(), 1000, 14); // to the frame
     core.discPollTick();

@@ -48,14 +48,15 @@ TEST_F(FileCoreSeek, TheTickAfterASeekShowsTheNewPlace) {
     // Playing: it plays on from the new place.
     core.filePlayPause();
     ASSERT_TRUE(
-        waitUntil([&] { return core.mediaPlayer().position() >= 1700; }, milliseconds(3000)));
+        waitUntil([&] { return PlayerCoreTestAccess::mediaPlayer(core).position() >= 1700; },
+                  milliseconds(3000)));
     core.seekInTrack(500);
     core.fileProgressTick();
-    EXPECT_EQ(core.mode(), PlayerMode::Playing);
+    EXPECT_EQ(core.mode(), DeviceMode::Playing);
     EXPECT_GE(core.positionInTrackMs(), 500);
     EXPECT_LT(core.positionInTrackMs(), 1500);
-    EXPECT_TRUE(
-        waitUntil([&] { return core.mediaPlayer().position() >= 800; }, milliseconds(3000)));
+    EXPECT_TRUE(waitUntil([&] { return PlayerCoreTestAccess::mediaPlayer(core).position() >= 800; },
+                          milliseconds(3000)));
     EXPECT_TRUE(dialogs.errors.isEmpty()) << dialogs.errors.join("; ").toStdString();
 }
 

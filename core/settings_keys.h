@@ -1,0 +1,22 @@
+#pragma once
+// The names of the player's stored settings, in the settings file's section (kSettingsSection).
+// The stored names are the file's format: users' files hold them, so they never change.
+
+#include <QString>
+
+namespace settings_keys {
+
+inline const QString kSkin = QStringLiteral("Skin"); // a picture's path, or "nil" for none
+inline const QString kColour = QStringLiteral("Color");
+inline const QString kToolTips = QStringLiteral("ToolTips");
+inline const QString kStepSeconds = QStringLiteral("Secunde");
+inline const QString kSoundSource = QStringLiteral("SoundSource");
+inline const QString kAutoPlay = QStringLiteral("AutoPlay");
+inline const QString kShowInfoInTitle = QStringLiteral("ShowInfo");
+inline const QString kStayOnTop = QStringLiteral("StayOnTop");
+inline const QString kStopCdOnExit = QStringLiteral("StopCD");
+
+// The stored skin value that means "no picture at all".
+inline const QString kNoSkin = QStringLiteral("nil");
+
+} // namespace settings_keys
