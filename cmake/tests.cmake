@@ -77,8 +77,8 @@ if(XVFB_RUN AND TARGET window_tests)
 endif()
 
 # The code style and the layers are checked, not only advised; once, in the normal build (the
-# sanitizer build would check the same files again). The player core never includes a widget or
-# a window; platform/ never the layers above it.
+# sanitizer build would check the same files again). The targets keep the core from Qt Widgets;
+# check-layers keeps each folder from including the folders above it.
 if(TONALIA_PLAIN_BUILD)
     add_test(NAME clang_format COMMAND ${CMAKE_SOURCE_DIR}/scripts/check-format)
     add_test(NAME layers COMMAND ${CMAKE_SOURCE_DIR}/scripts/check-layers)

@@ -1,0 +1,84 @@
+// Front ends of the player core as peers: every subscribed view is told the same, each hears once
+// that a command or tick has ended, a view that unsubscribes is told nothing more while the others
+// go on; and the Pause and Eject buttons mean what the mode says for whoever presses them.
+#include "support/core_fixture.h"
+
+namespace {
+
+// A second front end that counts the ends of commands and ticks, and what the time label shows.
+class CountingView : public PlayerView {
+public:
+    void showTime(const QString& text) override { time = text; }
+    void playerUpdated() override { ++updates; }
+
+    QString time;
+    int updates = 0;
+};
+
+class CoreFrontEnds : public CoreWithDiscAndFile {};
+
+TEST_F(CoreFrontEnds, EveryViewIsToldAndHearsOnceWhenACommandOrTickEnds) {
+    CountingView second;
+    PlayerCore& core = start();
+    core.subscribe(second);
+    tick();
+    EXPECT_EQ(second.updates, 1) << "one tick";
+    EXPECT_EQ(second.time, view.time);
+    EXPECT_EQ(second.time, "0:00");
+
+    core.nextTrack();
+    EXPECT_EQ(second.updates, 2) << "one command";
+    // A command that runs another (a file named by a front end opens in file mode) is one.
+    core.openMedia(kWave);
+    EXPECT_EQ(second.updates, 3);
+    EXPECT_EQ(second.time, view.time);
+    EXPECT_EQ(second.time, "");
+
+    core.unsubscribe(second);
+    core.fileProgressTick();
+    core.switchMode();
+    EXPECT_EQ(second.updates, 3) << "nothing after it unsubscribed";
+    EXPECT_EQ(second.time, "");
+    EXPECT_EQ(view.trackLine, "Track: ") << "the other view goes on being told";
+    tick();
+    EXPECT_EQ(view.trackCount, "4 Tracks");
+}
+
+TEST_F(CoreFrontEnds, PauseAndEjectMeanWhatTheModeSays) {
+    PlayerCore& core = start();
+    tick();
+
+    // CD mode: Pause plays and pauses the disc, Eject opens the tray.
+    core.playPause();
+    second();
+    EXPECT_EQ(core.mode(), DeviceMode::Playing);
+    core.pausePressed();
+    second();
+    EXPECT_EQ(core.mode(), DeviceMode::Paused);
+    EXPECT_EQ(view.lamp, LampColour::Paused);
+    core.ejectPressed();
+    EXPECT_EQ(view.time, "No Disk");
+    EXPECT_TRUE(dialogs.fileRequests.empty()) << "no file asked for in CD mode";
+
+    // File mode: Eject asks for a file, Pause pauses and resumes it.
+    core.switchMode();
+    dialogs.files.push_back(kWave);
+    core.ejectPressed();
+    ASSERT_EQ(dialogs.fileRequests.size(), 1u);
+    EXPECT_EQ(dialogs.fileRequests.back().title, "Open File");
+    EXPECT_EQ(core.currentFile(), kWave);
+    core.pausePressed();
+    core.fileProgressTick();
+    ASSERT_EQ(core.mode(), DeviceMode::Playing);
+    core.pausePressed();
+    core.fileProgressTick();
+    EXPECT_EQ(core.mode(), DeviceMode::Paused);
+    EXPECT_EQ(view.lamp, LampColour::Paused);
+    core.pausePressed();
+    core.fileProgressTick();
+    EXPECT_EQ(core.mode(), DeviceMode::Playing);
+    EXPECT_EQ(view.lamp, LampColour::Playing);
+    EXPECT_TRUE(dialogs.errors.isEmpty()) << dialogs.errors.join("; ").toStdString();
+}
+
+} // namespace
