@@ -19,5 +19,5 @@ if(NOT TONALIA_TSAN)
     add_test(NAME e2e_play_demo_disc
              COMMAND ${CMAKE_SOURCE_DIR}/tests/e2e/play_demo_disc.sh ${CMAKE_BINARY_DIR})
     set_tests_properties(e2e_play_demo_disc PROPERTIES TIMEOUT 180
-                         ENVIRONMENT "G_SLICE=always-malloc;ASAN_OPTIONS=detect_leaks=1:fast_unwind_on_malloc=0;LSAN_OPTIONS=suppressions=${CMAKE_SOURCE_DIR}/tests/sanitizers/lsan.supp:print_suppressions=0")
+                         ENVIRONMENT "G_SLICE=always-malloc;ASAN_OPTIONS=detect_leaks=1:fast_unwind_on_malloc=0:malloc_context_size=16;LSAN_OPTIONS=suppressions=${CMAKE_SOURCE_DIR}/tests/sanitizers/lsan.supp:print_suppressions=0")
 endif()
