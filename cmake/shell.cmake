@@ -1,8 +1,15 @@
-# Benchmarks of the program as a whole: start-up against a bare Qt window, and the monitor tick.
+# Benchmarks of the program as a whole: start-up against a minimal Qt program, the memory while
+# playing, and the monitor tick.
+tonalia_add_bench(bare_window ${CMAKE_SOURCE_DIR}/bench/bare_window.cpp)
+target_link_libraries(bare_window PRIVATE Qt6::Widgets)
+
 tonalia_add_bench(startup_probe ${CMAKE_SOURCE_DIR}/bench/startup_probe.cpp)
 target_link_libraries(startup_probe PRIVATE tonalia_app)
 
+pkg_check_modules(XCB REQUIRED IMPORTED_TARGET xcb)
 tonalia_add_bench(startup_bench ${CMAKE_SOURCE_DIR}/bench/startup_bench.cpp)
+target_link_libraries(startup_bench PRIVATE PkgConfig::XCB)
+add_dependencies(startup_bench bare_window startup_probe tonalia)
 
 tonalia_add_bench(tick_bench ${CMAKE_SOURCE_DIR}/bench/tick_bench.cpp)
 target_link_libraries(tick_bench PRIVATE tonalia_windows)
@@ -12,5 +19,5 @@ if(NOT TONALIA_TSAN)
     add_test(NAME e2e_play_demo_disc
              COMMAND ${CMAKE_SOURCE_DIR}/tests/e2e/play_demo_disc.sh ${CMAKE_BINARY_DIR})
     set_tests_properties(e2e_play_demo_disc PROPERTIES TIMEOUT 180
-                         ENVIRONMENT "ASAN_OPTIONS=detect_leaks=1;LSAN_OPTIONS=suppressions=${CMAKE_SOURCE_DIR}/tests/sanitizers/lsan.supp:print_suppressions=0")
+                         ENVIRONMENT "G_SLICE=always-malloc;ASAN_OPTIONS=detect_leaks=1:fast_unwind_on_malloc=0:malloc_context_size=16;LSAN_OPTIONS=suppressions=${CMAKE_SOURCE_DIR}/tests/sanitizers/lsan.supp:print_suppressions=0")
 endif()

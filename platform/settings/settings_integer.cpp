@@ -17,15 +17,16 @@ int hexDigit(QChar c) {
     return -1;
 }
 
-// Hexadecimal digits up to 32 bits; the bit pattern wraps into the signed range ($FFFFFFFF = -1).
+// Hexadecimal digits of a value up to 32 bits, with any number of leading zeros; the bit pattern
+// wraps into the signed range ($FFFFFFFF = -1).
 std::optional<std::uint32_t> parseHex(QStringView digits) {
-    if (digits.isEmpty() || digits.size() > 8) {
+    if (digits.isEmpty()) {
         return std::nullopt;
     }
     std::uint32_t value = 0;
     for (QChar c : digits) {
         const int d = hexDigit(c);
-        if (d < 0) {
+        if (d < 0 || value > 0x0FFFFFFFu) {
             return std::nullopt;
         }
         value = value << 4 | static_cast<std::uint32_t>(d);

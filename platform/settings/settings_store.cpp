@@ -95,10 +95,23 @@ void SettingsStore::writeBool(const QString& section, const QString& name, bool 
 }
 
 void SettingsStore::deleteValue(const QString& section, const QString& name) {
-    if (!QFileInfo::exists(path_)) {
-        return;
+    if (!QFileInfo::exists(path_) || !holds(section, name)) {
+        return; // nothing to delete, so nothing to write, even to a read-only file
     }
     write(section, name, std::nullopt);
+}
+
+// Whether the file has a line for the value, of any type; true when the file cannot be read,
+// so that the write that follows reports why.
+bool SettingsStore::holds(const QString& section, const QString& name) const {
+    try {
+        const std::shared_ptr<const settings_file::Snapshot> file =
+            settings_file::read(localPath(path_));
+        return !ini_text::findEntries(file->text, file->sections, section.toUtf8(), name.toUtf8())
+                    .empty();
+    } catch (const settings_file::FileError&) {
+        return true;
+    }
 }
 
 void SettingsStore::write(const QString& section, const QString& name,

@@ -34,7 +34,7 @@ public:
     void writeString(const QString& section, const QString& name, const QString& text);
     void writeInteger(const QString& section, const QString& name, std::int32_t value);
     void writeBool(const QString& section, const QString& name, bool flag);
-    // Deletes a value; a missing one is no error.
+    // Deletes a value; a missing one is no error, even in a read-only file.
     void deleteValue(const QString& section, const QString& name);
 
     // The file behind the store.
@@ -44,6 +44,7 @@ private:
     // The value's text, or nothing when it is missing.
     std::optional<QString> read(const QString& section, const QString& name);
     void write(const QString& section, const QString& name, const std::optional<QString>& text);
+    bool holds(const QString& section, const QString& name) const;
     QString path_;
 };
 

@@ -19,9 +19,10 @@ program=$!
 window=""
 title() { xdotool getwindowname "$window" 2>/dev/null || true; }
 
-# Waits up to 20 s for the window title to match an extended regular expression.
+# Waits for the window title to match an extended regular expression: up to 40 s, ten times
+# the longest the program takes for it (two seconds of playing and the next one-second look).
 expect_title() {
-    local pattern=$1 deadline=$((SECONDS + 20))
+    local pattern=$1 deadline=$((SECONDS + 40))
     while [ $SECONDS -lt $deadline ]; do
         if [[ "$(title)" =~ $pattern ]]; then
             echo "ok: title \"$(title)\""

@@ -22,18 +22,33 @@ TEST(StoredInteger, ParsesTheStoredTexts) {
         const char* text;
         std::int32_t expected;
     } cases[] = {
-        {"20", 20},         {"-1", -1},
-        {"0x1E", 30},       {"0X1e", 30},
-        {"$1E", 30},        {"-$1E", -30},
-        {"  42", 42},       {"+7", 7},
-        {"abc", 99},        {"", 99},
-        {"20 x", 99},       {"20 ", 99},
-        {"0x", 99},         {"0xZZ", 99},
-        {"$", 99},          {"-", 99},
-        {"300", 300},       {"2147483647", 2147483647},
-        {"2147483648", 99}, {"-2147483648", INT32_MIN},
-        {"0xFFFFFFFF", -1}, {"0x100000000", 99},
+        {"20", 20},
+        {"-1", -1},
+        {"0x1E", 30},
+        {"0X1e", 30},
+        {"$1E", 30},
+        {"-$1E", -30},
+        {"  42", 42},
+        {"+7", 7},
+        {"abc", 99},
+        {"", 99},
+        {"20 x", 99},
+        {"20 ", 99},
+        {"0x", 99},
+        {"0xZZ", 99},
+        {"$", 99},
+        {"-", 99},
+        {"300", 300},
+        {"2147483647", 2147483647},
+        {"2147483648", 99},
+        {"-2147483648", INT32_MIN},
+        {"0xFFFFFFFF", -1},
+        {"0x100000000", 99},
         {"1.5", 99},
+        {"0x00000001E", 30},
+        {"$00000001E", 30},
+        {"0x000000000FFFFFFFF", -1},
+        {"0x0100000000", 99},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(parseStoredInteger(QString::fromUtf8(c.text), 99), c.expected)
@@ -112,6 +127,48 @@ TEST_F(SettingsStoreTest, DeletingRemovesOnlyThatValue) {
     store.deleteValue(kSettingsSection, "Skin");
     EXPECT_EQ(store.readString(kSettingsSection, "Skin", "gone"), "gone");
     EXPECT_EQ(store.readInteger(kSettingsSection, "Color", 0), 255);
+}
+
+// Root writes through a file's permissions: where the suite runs as root, a test that needs a
+// read-only file runs its checks as an ordinary user (the saved id brings root back after).
+class AsOrdinaryUser {
+public:
+    AsOrdinaryUser() : wasRoot_(geteuid() == 0) {
+        if (wasRoot_) {
+            EXPECT_EQ(::setresuid(kNobody, kNobody, 0), 0);
+        }
+    }
+    ~AsOrdinaryUser() {
+        if (wasRoot_) {
+            EXPECT_EQ(::setresuid(0, 0, 0), 0);
+        }
+    }
+    AsOrdinaryUser(const AsOrdinaryUser&) = delete;
+    AsOrdinaryUser& operator=(const AsOrdinaryUser&) = delete;
+
+private:
+    static constexpr uid_t kNobody = 65534;
+    bool wasRoot_;
+};
+
+TEST_F(SettingsStoreTest, DeletingAMissingValueFromAReadOnlyFileIsNoError) {
+    const QByteArray text = "[Settings]\nSecunde=20\n";
+    writeFile(text);
+    ASSERT_EQ(::chmod(QFile::encodeName(dir.path()).constData(), 0755), 0);
+    ASSERT_EQ(::chmod(QFile::encodeName(path()).constData(), 0444), 0);
+    {
+        const AsOrdinaryUser user;
+        SettingsStore store(kSettingsKey);
+        EXPECT_NO_THROW(store.deleteValue(kSettingsSection, "Skin"));
+        EXPECT_NO_THROW(store.deleteValue("Other", "Secunde"));
+        try {
+            store.deleteValue(kSettingsSection, "Secunde");
+            ADD_FAILURE() << "no error";
+        } catch (const SettingsError& e) {
+            EXPECT_STREQ(e.what(), "Failed to set data for 'Secunde'");
+        }
+    }
+    EXPECT_EQ(readFile(), text);
 }
 
 TEST_F(SettingsStoreTest, AWriteThatCannotReachTheDiskRaisesAndKeepsTheFile) {

@@ -95,7 +95,7 @@ TEST_F(CdDrive, EjectsAndClosesTheTray) {
     EXPECT_EQ(state->with([](DriveState& s) { return s.closes; }), 1);
     // The change the closing tray reports is the disc just loaded, not another one: the tray
     // does not show open again over the next looks at the drive.
-    EXPECT_FALSE(waitUntil([&] { return device->mode() != DeviceMode::Stopped; }, 100));
+    EXPECT_TRUE(holdsFor([&] { return device->mode() == DeviceMode::Stopped; }, 100));
     device->play();
     EXPECT_TRUE(waitUntil([&] { return device->position() >= 2300; }, 3000));
 }

@@ -5,6 +5,7 @@
 #include "build_paths.h"
 #include "platform/media/cd/cd_device.h"
 #include "platform/media/media_player.h"
+#include "support/deadline.h"
 #include "support/thread_sanitizer.h"
 
 #include <gtest/gtest.h>
@@ -76,12 +77,11 @@ private:
     std::filesystem::path dir_;
 };
 
-// Waits for the condition, up to `ms` on an idle machine and four times that on a busy one (the
-// wait ends as soon as the condition holds); true when it held.
+// Waits for the condition, which holds within `ms` on an idle machine (the deadline is
+// kDeadlineFactor times that); true when it held.
 inline bool waitUntil(const std::function<bool()>& condition, int ms) {
-    constexpr int kBusyMachineFactor = 4;
     const auto end =
-        std::chrono::steady_clock::now() + std::chrono::milliseconds(ms) * kBusyMachineFactor;
+        std::chrono::steady_clock::now() + std::chrono::milliseconds(ms) * kDeadlineFactor;
     while (!condition()) {
         if (std::chrono::steady_clock::now() > end) {
             return false;
@@ -89,6 +89,18 @@ inline bool waitUntil(const std::function<bool()>& condition, int ms) {
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
     }
     return true;
+}
+
+// Whether the condition holds all the time for `ms` (the span is not stretched).
+inline bool holdsFor(const std::function<bool()>& condition, int ms) {
+    const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
+    while (std::chrono::steady_clock::now() < end) {
+        if (!condition()) {
+            return false;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    return condition();
 }
 
 inline void sleepMs(int ms) {

@@ -5,6 +5,7 @@
 #include "build_paths.h"
 #include "platform/media/file/file_device.h"
 #include "platform/media/media_player.h"
+#include "support/deadline.h"
 
 #include <QCoreApplication>
 
@@ -40,10 +41,6 @@ inline std::unique_ptr<MediaPlayer> filePlayer() {
 using Clock = std::chrono::steady_clock;
 using std::chrono::milliseconds;
 
-// A deadline is how long a test waits on an idle machine; a busy two-core machine gets this
-// many times as long, since a wait ends as soon as its condition holds.
-inline constexpr int kBusyMachineFactor = 4;
-
 // Polls condition() until it holds or until the end; returns whether it held.
 template <typename Condition> bool pollUntil(Condition condition, Clock::time_point end) {
     for (;;) {
@@ -58,9 +55,10 @@ template <typename Condition> bool pollUntil(Condition condition, Clock::time_po
     }
 }
 
-// Waits until condition() holds or the (generous) deadline passes; returns whether it held.
-template <typename Condition> bool waitUntil(Condition condition, milliseconds deadline) {
-    return pollUntil(condition, Clock::now() + deadline * kBusyMachineFactor);
+// Waits until condition() holds, which it does within `idle` on an idle machine (the deadline is
+// kDeadlineFactor times that); returns whether it held.
+template <typename Condition> bool waitUntil(Condition condition, milliseconds idle) {
+    return pollUntil(condition, Clock::now() + idle * kDeadlineFactor);
 }
 
 // Whether condition() holds all the time until the span passes (the span is not stretched).
