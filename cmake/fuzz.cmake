@@ -10,7 +10,7 @@ file(GLOB TONALIA_CD_IMAGE_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/platfor
 list(APPEND TONALIA_CD_IMAGE_SOURCES ${CMAKE_SOURCE_DIR}/platform/media/gst_support.cpp
      ${CMAKE_SOURCE_DIR}/platform/paths/data_dir.cpp
      ${CMAKE_SOURCE_DIR}/platform/sound/output_volume.cpp)
-set(TONALIA_FUZZ_TARGETS picture cue settings toc)
+set(TONALIA_FUZZ_TARGETS picture cue settings toc titles)
 
 if(NOT TONALIA_FUZZ)
     if(TONALIA_TSAN)
@@ -80,3 +80,13 @@ target_compile_options(toc_fuzzer PRIVATE ${TONALIA_WARNINGS} ${TONALIA_FUZZ_FLA
 target_link_options(toc_fuzzer PRIVATE ${TONALIA_FUZZ_FLAGS})
 target_link_libraries(toc_fuzzer PRIVATE PkgConfig::CDIO PkgConfig::CUE PkgConfig::GST)
 add_dependencies(fuzz_targets toc_fuzzer)
+
+# MusicBrainz answers to a disc's titles: the answer reader from hostile JSON.
+add_executable(titles_fuzzer ${CMAKE_SOURCE_DIR}/fuzz/titles_fuzzer.cpp
+               ${CMAKE_SOURCE_DIR}/platform/titles/musicbrainz_answer.cpp)
+set_target_properties(titles_fuzzer PROPERTIES AUTOMOC OFF)
+target_include_directories(titles_fuzzer PRIVATE ${CMAKE_SOURCE_DIR})
+target_compile_options(titles_fuzzer PRIVATE ${TONALIA_WARNINGS} ${TONALIA_FUZZ_FLAGS})
+target_link_options(titles_fuzzer PRIVATE ${TONALIA_FUZZ_FLAGS})
+target_link_libraries(titles_fuzzer PRIVATE Qt6::Core)
+add_dependencies(fuzz_targets titles_fuzzer)
