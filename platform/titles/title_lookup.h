@@ -67,7 +67,8 @@ public:
 
     // Starts looking up the disc with this table of contents, dropping any lookup in progress
     // (its answers are no longer reported). A disc without an identity (no audio tracks, no
-    // disc) only ends that lookup. Returns at once; the cache is read from the event loop.
+    // disc) only ends that lookup, with no signal. Returns at once; the cache is read from the
+    // event loop.
     void lookUp(const DiscSectors& disc);
     // Drops the lookup in progress, if any.
     void cancel();

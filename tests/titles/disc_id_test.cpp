@@ -194,6 +194,17 @@ TEST(DiscId, EveryKindOfDiscImageGivesItsTableInSectors) {
         const std::unique_ptr<CdAudioDevice> device = openCdDevice(copies.path(c.files.front()));
         EXPECT_EQ(device->discSectors(), c.expected);
     }
+    // A hidden track before track 1 (its INDEX 00 at the start of the file, INDEX 01 after
+    // it): track 1 starts at its INDEX 01, as a drive reports it.
+    {
+        cd_test::ImageCopies copies({"audio.bin"});
+        std::ofstream(copies.path("hidden.cue"))
+            << "FILE \"audio.bin\" BINARY\n  TRACK 01 AUDIO\n    INDEX 00 00:00:00\n"
+               "    INDEX 01 00:00:30\n  TRACK 02 AUDIO\n    INDEX 01 00:02:10\n"
+               "  TRACK 03 AUDIO\n    INDEX 01 00:03:48\n";
+        const std::unique_ptr<CdAudioDevice> device = openCdDevice(copies.path("hidden.cue"));
+        EXPECT_EQ(device->discSectors(), audioDisc({180, 310, 423}, 513));
+    }
     const std::optional<DiscIdentity> identity = identifyDisc(audio);
     ASSERT_TRUE(identity);
     EXPECT_EQ(identity->toc, "1 3 513 150 310 423");
