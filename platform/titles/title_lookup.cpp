@@ -58,8 +58,7 @@ TitleLookup::Options TitleLookup::optionsFrom(const TitleLookupSettings& setting
 }
 
 TitleLookup::TitleLookup(Options options, QObject* parent)
-    : QObject(parent), options_(std::move(options)), cache_(options_.cacheFolder),
-      network_(std::make_unique<QNetworkAccessManager>()) {}
+    : QObject(parent), options_(std::move(options)), cache_(options_.cacheFolder) {}
 
 TitleLookup::~TitleLookup() {
     cancel();
@@ -161,6 +160,10 @@ void TitleLookup::send(Step step, int attempt) {
     if (step != Step::Cover) {
         sinceLastRequest_.start();
         pauseUntilNext_ = options_.minInterval;
+    }
+    if (!network_) {
+        // Made at the first request, not at start-up: a disc the cache names needs none.
+        network_ = std::make_unique<QNetworkAccessManager>();
     }
     QNetworkReply* reply = network_->get(request);
     reply_ = reply;
