@@ -10,7 +10,7 @@ file(GLOB TONALIA_CD_IMAGE_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/platfor
 list(APPEND TONALIA_CD_IMAGE_SOURCES ${CMAKE_SOURCE_DIR}/platform/media/gst_support.cpp
      ${CMAKE_SOURCE_DIR}/platform/paths/data_dir.cpp
      ${CMAKE_SOURCE_DIR}/platform/sound/output_volume.cpp)
-set(TONALIA_FUZZ_TARGETS picture cue settings toc)
+set(TONALIA_FUZZ_TARGETS picture cue settings toc titles)
 
 if(NOT TONALIA_FUZZ)
     if(TONALIA_TSAN)
@@ -38,6 +38,19 @@ set(TONALIA_FUZZ_FLAGS -fsanitize=fuzzer,address,undefined -fno-sanitize-recover
     -fno-omit-frame-pointer)
 add_custom_target(fuzz_targets)
 
+# tonalia_add_fuzzer(NAME SOURCES file... LIBRARIES lib...): NAME_fuzzer from fuzz/NAME_fuzzer.cpp
+# and the sources it exercises, instrumented, linked with the libraries.
+function(tonalia_add_fuzzer name)
+    cmake_parse_arguments(PARSE_ARGV 1 FUZZER "" "" "SOURCES;LIBRARIES")
+    add_executable(${name}_fuzzer ${CMAKE_SOURCE_DIR}/fuzz/${name}_fuzzer.cpp ${FUZZER_SOURCES})
+    set_target_properties(${name}_fuzzer PROPERTIES AUTOMOC OFF)
+    target_include_directories(${name}_fuzzer PRIVATE ${CMAKE_SOURCE_DIR})
+    target_compile_options(${name}_fuzzer PRIVATE ${TONALIA_WARNINGS} ${TONALIA_FUZZ_FLAGS})
+    target_link_options(${name}_fuzzer PRIVATE ${TONALIA_FUZZ_FLAGS})
+    target_link_libraries(${name}_fuzzer PRIVATE ${FUZZER_LIBRARIES})
+    add_dependencies(fuzz_targets ${name}_fuzzer)
+endfunction()
+
 # The skin picture loader: BMP, ICO, WMF and EMF from hostile bytes.
 add_executable(picture_fuzzer ${CMAKE_SOURCE_DIR}/fuzz/picture_fuzzer.cpp ${TONALIA_PICTURE_SOURCES})
 set_target_properties(picture_fuzzer PROPERTIES AUTOMOC OFF)
@@ -62,15 +75,8 @@ add_dependencies(fuzz_targets cue_fuzzer)
 
 # The settings file: the INI text reader and writer and the stored-integer rules, from hostile
 # files.
-add_executable(settings_fuzzer ${CMAKE_SOURCE_DIR}/fuzz/settings_fuzzer.cpp
-               ${CMAKE_SOURCE_DIR}/platform/settings/ini_text.cpp
-               ${CMAKE_SOURCE_DIR}/platform/settings/settings_integer.cpp)
-set_target_properties(settings_fuzzer PROPERTIES AUTOMOC OFF)
-target_include_directories(settings_fuzzer PRIVATE ${CMAKE_SOURCE_DIR})
-target_compile_options(settings_fuzzer PRIVATE ${TONALIA_WARNINGS} ${TONALIA_FUZZ_FLAGS})
-target_link_options(settings_fuzzer PRIVATE ${TONALIA_FUZZ_FLAGS})
-target_link_libraries(settings_fuzzer PRIVATE Qt6::Core)
-add_dependencies(fuzz_targets settings_fuzzer)
+tonalia_add_fuzzer(settings SOURCES ${CMAKE_SOURCE_DIR}/platform/settings/ini_text.cpp
+                   ${CMAKE_SOURCE_DIR}/platform/settings/settings_integer.cpp LIBRARIES Qt6::Core)
 
 # cdrdao tables of contents to a disc: our copy of the file, libcdio's reader, our table.
 add_executable(toc_fuzzer ${CMAKE_SOURCE_DIR}/fuzz/toc_fuzzer.cpp ${TONALIA_CD_IMAGE_SOURCES})
@@ -80,3 +86,7 @@ target_compile_options(toc_fuzzer PRIVATE ${TONALIA_WARNINGS} ${TONALIA_FUZZ_FLA
 target_link_options(toc_fuzzer PRIVATE ${TONALIA_FUZZ_FLAGS})
 target_link_libraries(toc_fuzzer PRIVATE PkgConfig::CDIO PkgConfig::CUE PkgConfig::GST)
 add_dependencies(fuzz_targets toc_fuzzer)
+
+# MusicBrainz answers to a disc's titles: the answer reader from hostile JSON.
+tonalia_add_fuzzer(titles SOURCES ${CMAKE_SOURCE_DIR}/platform/titles/musicbrainz_answer.cpp
+                   LIBRARIES Qt6::Core)

@@ -7,6 +7,7 @@
 // of its own. Positions and lengths are always milliseconds here; the component converts them
 // to the time format the program selected.
 
+#include "platform/media/disc_sectors.h"
 #include "platform/media/disc_text.h"
 
 #include <cstdint>
@@ -90,6 +91,10 @@ public:
     // without a medium or without text, and for a device whose media carry none. Answers from
     // kept state; never raises.
     virtual DiscText discText() { return {}; }
+    // The loaded disc's table of contents in sectors, for the disc's identity; empty without a
+    // disc (tray open, not loaded yet) and for a device whose media are not discs. Answers from
+    // kept state; never raises.
+    virtual DiscSectors discSectors() { return {}; }
 };
 
 // What the component opens: a CD audio device, or the device that fits a media file.

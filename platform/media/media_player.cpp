@@ -193,6 +193,10 @@ DiscText MediaPlayer::discText() const {
     return device_ ? device_->discText() : DiscText{};
 }
 
+DiscSectors MediaPlayer::discSectors() {
+    return device_ ? device_->discSectors() : DiscSectors{};
+}
+
 void MediaPlayer::seekTo(std::int32_t p) {
     MediaDevice& device = requireDevice();
     const bool wait = takeWait(true);

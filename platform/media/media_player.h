@@ -65,6 +65,9 @@ public:
     bool trackIsAudio(std::int32_t n); // checks
     // The medium's titles; empty without a device.
     DiscText discText() const;
+    // The medium's table of contents in sectors (MediaDevice::discSectors); empty without a
+    // device.
+    DiscSectors discSectors();
 
     // Commands; all check for an open device.
     void seekTo(std::int32_t p);

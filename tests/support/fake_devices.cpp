@@ -234,6 +234,19 @@ DiscText FakeDevice::discText() {
     return disc_->mode == 6 || disc_->tracks.empty() ? DiscText() : disc_->text;
 }
 
+DiscSectors FakeDevice::discSectors() {
+    DiscSectors sectors;
+    if (kind_ == Kind::File || disc_->mode == 6 || disc_->tracks.empty()) {
+        return sectors;
+    }
+    const auto sectorOf = [](std::int64_t ms) { return static_cast<std::int32_t>(ms * 75 / 1000); };
+    for (const FakeTrack& track : disc_->tracks) {
+        sectors.tracks.push_back({sectorOf(track.startMs), track.audio});
+    }
+    sectors.leadout = sectorOf(disc_->length());
+    return sectors;
+}
+
 std::unique_ptr<MediaDevice> FakeDeviceFactory::openCdAudio() {
     ++cdOpens;
     if (chosenDisc.empty() ? driveBusy : heldDiscs.count(chosenDisc) != 0) {

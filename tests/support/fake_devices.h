@@ -75,6 +75,9 @@ public:
     void openDoor(bool wait) override;
     void closeDoor() override;
     DiscText discText() override;
+    // The disc's tracks and end in sectors (a millisecond start becomes the sector holding it,
+    // so track 1 at 2000 ms starts at sector 150); empty as discText() is.
+    DiscSectors discSectors() override;
 
 private:
     void failIf(const std::string& operation) const;

@@ -167,6 +167,19 @@ public:
         return medium_ ? medium_->text : CdText{};
     }
 
+    // UI thread.
+    DiscSectors discSectors() override {
+        refresh();
+        DiscSectors sectors;
+        if (medium_) {
+            for (const CdTrack& track : medium_->tracks) {
+                sectors.tracks.push_back({track.lba, track.audio});
+            }
+            sectors.leadout = medium_->leadoutLba;
+        }
+        return sectors;
+    }
+
     // UI thread. The sound stops first; the reader thread finishes its read, then opens the
     // tray. With wait, returns when the tray is open (or after kTrayWaitMs).
     void openDoor(bool wait) override {

@@ -1,0 +1,20 @@
+#pragma once
+// A disc's table of contents in sectors, as a media device reports it for the disc's identity
+// (the MusicBrainz and FreeDB disc IDs are computed from it, see platform/titles/disc_id.h).
+
+#include <cstdint>
+#include <vector>
+
+struct DiscSectors {
+    struct Track {
+        // First sector (INDEX 01), counted from the start of the medium with the 2-second
+        // lead-in, as libcdio's LBA and the disc ID's offsets count: track 1 of most discs
+        // starts at 150.
+        std::int32_t start = 0;
+        bool audio = true;
+        bool operator==(const Track&) const = default;
+    };
+    std::vector<Track> tracks; // track 1 first; empty: no disc, or a medium that is not one
+    std::int32_t leadout = 0;  // the sector after the last track
+    bool operator==(const DiscSectors&) const = default;
+};

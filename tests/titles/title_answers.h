@@ -1,0 +1,42 @@
+#pragma once
+// The recorded MusicBrainz answers of tests/titles/answers and the disc they are about.
+//   discid-aerial.json  /ws/2/discid/<id>?inc=recordings+artist-credits: one release of two
+//                       media, the second carrying the disc
+//   toc-aerial.json     /ws/2/discid/-?toc=...: two releases, an earlier one without the disc's
+//                       ID and the one carrying it
+
+#include "platform/titles/disc_id.h"
+
+#include <QByteArray>
+#include <QFile>
+
+#include <gtest/gtest.h>
+
+namespace titles_test {
+
+// The table of contents of the recorded answers' disc (the second disc of a two-disc album).
+inline DiscSectors aerialSectors() {
+    DiscSectors disc;
+    for (const std::int32_t start :
+         {150, 6614, 32287, 54041, 61236, 88129, 92729, 115276, 153877}) {
+        disc.tracks.push_back({start, true});
+    }
+    disc.leadout = 189343;
+    return disc;
+}
+
+inline DiscIdentity aerial() {
+    const std::optional<DiscIdentity> identity = identifyDisc(aerialSectors());
+    return identity ? *identity : DiscIdentity{};
+}
+
+inline QByteArray answerFile(const char* name) {
+    QFile file(QStringLiteral(TONALIA_TITLES_ANSWERS "/") + QLatin1String(name));
+    if (!file.open(QIODevice::ReadOnly)) {
+        ADD_FAILURE() << "cannot read " << name;
+        return {};
+    }
+    return file.readAll();
+}
+
+} // namespace titles_test
