@@ -15,12 +15,12 @@ using cd_test::readAll;
 
 namespace {
 
-// Lays out a sheet over files of ten seconds each; false when the sheet is refused.
+// Lays out a sheet over files of eighty minutes each; false when the sheet is refused.
 bool layOut(const std::string& text, std::string& why) {
     try {
         const cd::CueSheet sheet = cd::parseCueSheet(text);
         const cd::DiscLayout layout =
-            cd::layOutDisc(sheet, [](std::size_t) { return std::int64_t{750} * 2352; });
+            cd::layOutDisc(sheet, [](std::size_t) { return std::int64_t{80 * 60 * 75} * 2352; });
         std::int64_t next = cd::kLeadInSectors;
         for (const cd::DiscSegment& segment : layout.segments) {
             EXPECT_EQ(segment.lba, next);
