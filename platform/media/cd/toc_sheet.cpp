@@ -31,8 +31,8 @@ bool isWordChar(char c) {
     return std::isalnum(static_cast<unsigned char>(c)) != 0 || c == '_';
 }
 
-// Text as UTF-8: strings cdrdao writes hold Latin-1 bytes (as octal escapes) where they are not
-// ASCII, and UTF-8 where a person typed them.
+// Text as UTF-8 without control characters: strings cdrdao writes hold Latin-1 bytes (as octal
+// escapes) where they are not ASCII, and UTF-8 where a person typed them.
 std::string asUtf8(const std::string& bytes) {
     std::size_t i = 0;
     bool valid = true;
@@ -49,13 +49,13 @@ std::string asUtf8(const std::string& bytes) {
         }
         i += length;
     }
-    if (valid) {
-        return bytes;
-    }
     std::string out;
     for (const char c : bytes) {
         const auto u = static_cast<unsigned char>(c);
-        if (u < 0x80) {
+        if (u < 0x20) {
+            continue; // no control characters in a title
+        }
+        if (u < 0x80 || valid) {
             out += c;
         } else {
             out += static_cast<char>(0xC0 | (u >> 6));

@@ -1,11 +1,14 @@
-// The cue sheet reader on the fuzzing seeds and the crafted hostile sheets of fuzz/: every seed
-// reads and lays out as a disc whose sectors follow on from one another; no hostile sheet does
-// anything but read or give a SourceError (the suite also runs under AddressSanitizer).
+// The cue sheet and table of contents readers on the fuzzing seeds and the crafted hostile
+// sheets of fuzz/: every seed reads and lays out as a disc whose sectors follow on from one
+// another; no hostile sheet does anything but read or give a SourceError (the suite also runs
+// under AddressSanitizer).
 #include "cd_images.h"
 
 #include "platform/media/cd/cue_sheet.h"
 #include "platform/media/cd/disc_layout.h"
 #include "platform/media/cd/disc_source.h"
+#include "platform/media/cd/toc_layout.h"
+#include "platform/media/cd/toc_sheet.h"
 
 #include <gtest/gtest.h>
 
@@ -62,6 +65,35 @@ TEST(CueCorpus, HostileSheetsReadOrGiveAClearError) {
         std::string why;
         if (!layOut(readAll(file), why)) {
             EXPECT_FALSE(why.empty());
+        }
+    }
+}
+
+// The table of contents reader likewise, over files of eighty minutes each.
+TEST(TocCorpus, EverySeedReadsAsADiscAndNoHostileTableDoesAnythingButFail) {
+    const auto layOutToc = [](const std::string& text, std::string& why) {
+        try {
+            const cd::TocSheet sheet = cd::parseTocSheet(text);
+            const cd::DiscLayout layout =
+                cd::layOutToc(sheet, [](std::size_t) { return std::int64_t{80 * 60 * 75} * 2352; });
+            EXPECT_EQ(layout.toc.problem(), "");
+            EXPECT_EQ(layout.toc.tracks.size(), sheet.tracks.size());
+            return true;
+        } catch (const cd::SourceError& e) {
+            why = e.what();
+            return false;
+        }
+    };
+    const auto seeds = filesIn("corpus/toc");
+    EXPECT_GE(seeds.size(), 10u);
+    for (const auto& file : seeds) {
+        std::string why;
+        EXPECT_TRUE(layOutToc(readAll(file), why)) << file << ": " << why;
+    }
+    for (const auto& file : filesIn("regressions/toc")) {
+        std::string why;
+        if (!layOutToc(readAll(file), why)) {
+            EXPECT_FALSE(why.empty()) << file;
         }
     }
 }

@@ -401,3 +401,32 @@ TEST(TocReader, OpensWithAsManyTracksAsADiscHolds) {
     EXPECT_EQ(toc.tracks[98].lba - toc.tracks[97].lba, 3);
     EXPECT_EQ(toc.leadoutLba - toc.tracks[98].lba, 3);
 }
+
+// A disc image without audio, of whatever mode and form, is a data disc: one track the device
+// reports, not audio, that cannot be played ("Data Disk" in the window).
+TEST(TocReader, DataOnlyImagesOfEveryModeAreADataDisc) {
+    ImageCopies disc({"data.iso", "datasheet.cue"});
+    writeFile(disc, "raw.bin", std::string(40 * kSector, '\x01'));
+    writeFile(disc, "graphics.bin", std::string(40 * (kSector + 96), '\x02'));
+    const std::vector<std::pair<std::string, std::string>> images{
+        {"data.iso", ""},
+        {"datasheet.cue", ""},
+        {"mode2.cue", "FILE \"raw.bin\" BINARY\n  TRACK 01 MODE2/2352\n    INDEX 01 00:00:00\n"},
+        {"cdg.cue", "FILE \"graphics.bin\" BINARY\n  TRACK 01 CDG\n    INDEX 01 00:00:00\n"},
+        {"unknown.cue", "FILE \"raw.bin\" BINARY\n  TRACK 01 MODEx/2xxx\n    INDEX 01 00:00:00\n"
+                        "  TRACK 02 MODE1/2352\n    INDEX 01 00:00:20\n"},
+        {"form1.toc", "CD_ROM_XA\nTRACK MODE2_FORM1\nDATAFILE \"raw.bin\" 00:00:20\n"
+                      "TRACK MODE2_FORM2\nZERO 00:00:20\n"},
+        {"mode1.toc", "CD_ROM\nTRACK MODE1_RAW\nDATAFILE \"raw.bin\"\n"},
+    };
+    for (const auto& [name, text] : images) {
+        SCOPED_TRACE(name);
+        if (!text.empty()) {
+            writeFile(disc, name, text);
+        }
+        auto device = openCdDevice(disc.path(name));
+        EXPECT_EQ(device->trackCount(), 1);
+        EXPECT_FALSE(device->isAudioTrack(1));
+        EXPECT_THROW(device->play(), MediaDeviceFailure);
+    }
+}
