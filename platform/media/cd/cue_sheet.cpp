@@ -173,6 +173,9 @@ SheetScan scan(std::string_view sheet) {
             for (std::size_t i = 2; i + 1 < w.size(); ++i) {
                 name += " " + w[i]; // an unquoted name with spaces
             }
+            if (name.find('"') != std::string::npos) {
+                throw invalid(lineNumber, "a file name holds a '\"'");
+            }
             const std::string type = upper(w.back());
             const CueFileKind kind = type == "BINARY"     ? CueFileKind::RawLittleEndian
                                      : type == "MOTOROLA" ? CueFileKind::RawBigEndian

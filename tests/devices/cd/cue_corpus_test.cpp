@@ -60,6 +60,7 @@ TEST(CueCorpus, EverySeedReadsAsADisc) {
 }
 
 TEST(CueCorpus, HostileSheetsReadOrGiveAClearError) {
+    testing::internal::CaptureStderr();
     for (const auto& file : filesIn("regressions/cue")) {
         SCOPED_TRACE(file.string());
         std::string why;
@@ -67,6 +68,7 @@ TEST(CueCorpus, HostileSheetsReadOrGiveAClearError) {
             EXPECT_FALSE(why.empty());
         }
     }
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), ""); // nothing from libcue
 }
 
 // The table of contents reader likewise, over files of eighty minutes each.
