@@ -201,7 +201,7 @@ SheetScan scan(std::string_view sheet) {
             }
             requireIndex1(out.tracks, seenIndex1);
             if (out.tracks.size() >= static_cast<std::size_t>(kMaxTracks)) {
-                throw invalid(lineNumber, "it has more than 99 tracks");
+                throw invalid(lineNumber, "it holds more than 99 tracks");
             }
             const auto [audio, bytes] = trackMode(upper(w[2]));
             out.tracks.push_back({out.files.size() - 1, audio, bytes, false, lineNumber, 0, 0});
@@ -311,7 +311,7 @@ CueSheet parseCueSheet(std::string_view text) {
     }
     const SheetScan scanned = scan(text);
     if (scanned.tracks.empty()) {
-        throw invalid(0, "it has no TRACK line");
+        throw invalid(0, "it holds no tracks");
     }
     std::unique_ptr<Cd, CdDeleter> cd;
     {

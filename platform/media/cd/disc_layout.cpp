@@ -50,6 +50,11 @@ public:
             copyTo(t.index1, format); // the gap in the file before INDEX 01
             requireInFile(t.index1Line, n, true);
             silence(t.silentPregap);
+            if (!layout_.toc.tracks.empty() && layout_.toc.tracks.back().lba == disc_) {
+                throw SourceError("not a valid cue sheet: " + atLine(t.index1Line) + "track " +
+                                  std::to_string(n) + " starts where track " +
+                                  std::to_string(n - 1) + " does");
+            }
             layout_.toc.tracks.push_back({static_cast<std::int32_t>(disc_), t.audio});
             layout_.toc.text.tracks.push_back(t.text);
             postgap_ = t.silentPostgap;
@@ -69,10 +74,10 @@ private:
         bool sound;
     };
 
-    static SourceError backwards(int n) {
-        return SourceError("the disc image is damaged: the cue sheet's indexes run backwards at "
-                           "track " +
-                           std::to_string(n));
+    SourceError backwards(int n) const {
+        return SourceError("the disc image is damaged: " +
+                           atLine(sheet_.tracks[static_cast<std::size_t>(n - 1)].index1Line) +
+                           "the cue sheet's indexes run backwards at track " + std::to_string(n));
     }
 
     void requireAhead(std::int64_t sector, int n) const {

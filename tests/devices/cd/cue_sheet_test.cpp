@@ -342,6 +342,7 @@ TEST(CueSheets, ReadSheetsAsPeopleHaveThem) {
           std::string("FILE \"a.bin\" BINARY\n  TRACK 01 AUDIO\n    INDEX 01 -00:00:01\n"),
           std::string("FILE \"a.bin\" BINARY\n  TRACK 01 AUDIO\n    BOGUS 01\n"),
           std::string("TRACK 01 AUDIO\n    INDEX 01 00:00:00\n"),
+          "FILE \"audio.bin\" BINARY\n" + threeTracks + "  TRACK 03 AUDIO\n    INDEX 01 00:02:10\n",
           std::string("FILE \"a.bin BINARY\n  TRACK 01 AUDIO\n    INDEX 01 00:00:00\n")}) {
         std::ofstream(disc.path("test.cue"), std::ios::binary) << hostile;
         EXPECT_NE(errorOpening(disc.path("test.cue")).find("not a valid cue sheet: line "),
