@@ -5,8 +5,11 @@
 
 namespace cd {
 
+namespace {
+constexpr std::size_t kLongerThanAnySheet = 1 << 20;
+} // namespace
+
 std::unique_ptr<FileDisc> openCueDisc(const std::string& sheetPath) {
-    constexpr std::size_t kLongerThanAnySheet = 1 << 20;
     const CueSheet sheet =
         parseCueSheet(readSheetText(sheetPath, kLongerThanAnySheet, "the cue sheet"));
     // The user chose the sheet, so its names may point anywhere, `..` included.
@@ -14,6 +17,15 @@ std::unique_ptr<FileDisc> openCueDisc(const std::string& sheetPath) {
                                 "the cue sheet");
     DiscLayout layout = layOutDisc(sheet, [&files](std::size_t i) { return files[i]->bytes(); });
     return std::make_unique<FileDisc>(std::move(layout), std::move(files));
+}
+
+bool looksLikeCueSheet(const std::string& path) {
+    try {
+        (void)parseCueSheet(readSheetText(path, kLongerThanAnySheet, "the cue sheet"));
+        return true;
+    } catch (const SourceError&) {
+        return false;
+    }
 }
 
 } // namespace cd

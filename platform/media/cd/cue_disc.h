@@ -13,4 +13,8 @@ namespace cd {
 // of the sheet at fault). Any thread.
 std::unique_ptr<FileDisc> openCueDisc(const std::string& sheetPath);
 
+// Whether the text at path reads as a cue sheet. For a file whose name does not say what it
+// is. Any thread.
+bool looksLikeCueSheet(const std::string& path);
+
 } // namespace cd

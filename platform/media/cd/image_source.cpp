@@ -11,7 +11,6 @@
 #include <algorithm>
 #include <cctype>
 #include <cerrno>
-#include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
 #include <filesystem>
@@ -67,8 +66,7 @@ Kind kindOf(const std::string& path) {
     if (looksLikeToc(path)) {
         return Kind::Toc;
     }
-    if (char* bin = cdio_is_cuefile(path.c_str())) {
-        std::free(bin);
+    if (looksLikeCueSheet(path)) {
         return Kind::Cue;
     }
     throw SourceError("not a CD drive or a disc image (.cue, .toc, .nrg, .iso)");

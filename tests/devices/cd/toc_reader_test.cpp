@@ -430,3 +430,17 @@ TEST(TocReader, DataOnlyImagesOfEveryModeAreADataDisc) {
         EXPECT_THROW(device->play(), MediaDeviceFailure);
     }
 }
+
+// A sheet whose name does not say what it is is known by its text, through our own readers.
+TEST(TocReader, KnowsASheetWithoutAnExtensionByItsText) {
+    ImageCopies disc({"audio.cue", "audio.toc", "audio.bin"});
+    fs::copy_file(disc.path("audio.cue"), disc.path("a sheet"));
+    fs::copy_file(disc.path("audio.toc"), disc.path("a table"));
+    writeFile(disc, "a note", "TRACK 01 AUDIO is the best\n");
+    for (const char* name : {"a sheet", "a table"}) {
+        SCOPED_TRACE(name);
+        EXPECT_EQ(cd::openImage(disc.path(name), false)->readToc().tracks.size(), 3u);
+    }
+    EXPECT_EQ(errorOpening(disc.path("a note")),
+              "not a CD drive or a disc image (.cue, .toc, .nrg, .iso)");
+}
