@@ -23,7 +23,7 @@ struct DiscSegment {
     int file;                    // index into the disc's files; -1 for silence
     std::int64_t offset;         // bytes into the file of the first sector
     std::int32_t bytesPerSector; // in the file: 2352 for sound, more with sub-channel data
-    bool sound;                  // an audio track's sectors, which can be played
+    bool sound;                  // an audio track's sectors; a data track's read as silence
 };
 
 struct DiscLayout {

@@ -120,13 +120,11 @@ bool FileDisc::read(std::int32_t lba, std::int32_t count, std::uint8_t* out) {
 
 bool FileDisc::readSegment(const DiscSegment& segment, std::int64_t lba, std::int64_t count,
                            std::uint8_t* out) {
-    if (segment.file < 0) {
+    // Silence, and data a player mutes: a data track is never played, but its pregap may lie
+    // at the end of the audio track before it.
+    if (segment.file < 0 || !segment.sound) {
         std::memset(out, 0, static_cast<std::size_t>(count * kBytesPerSector));
         return true;
-    }
-    if (!segment.sound) {
-        readError_ = "the sector holds data, not sound";
-        return false;
     }
     TrackFile* file = files_[static_cast<std::size_t>(segment.file)].get();
     if (lastFile_ != nullptr && lastFile_ != file) {

@@ -330,9 +330,10 @@ TEST(CueSheets, ReadSheetsAsPeopleHaveThem) {
             const std::int32_t inFile = c.starts.back() == 513 ? 0 : c.starts.back() - 150;
             EXPECT_TRUE(read(*source, c.starts.back(), 5) == original(bin, 150 + inFile, 5));
         } else {
-            std::string out(kBytesPerSector, '\0');
-            EXPECT_FALSE(
+            std::string out(kBytesPerSector, '\x55');
+            EXPECT_TRUE(
                 source->readAudio(c.starts.back(), 1, reinterpret_cast<std::uint8_t*>(out.data())));
+            EXPECT_EQ(out, std::string(kBytesPerSector, '\0')); // data is muted
         }
     }
     // Hostile sheets: refused with a message, not a line from libcue.

@@ -279,9 +279,11 @@ TEST(TocReader, PlaysTheTablesPeopleHaveWithTheirFilesSound) {
                 << "track " << i + 1 << " is not audio.bin's sound";
         }
         if (!toc.tracks.back().audio) {
-            std::string sector(kSector, '\0');
-            EXPECT_FALSE(source->readAudio(toc.tracks.back().lba, 1,
-                                           reinterpret_cast<std::uint8_t*>(sector.data())));
+            // Data is never played; where it lies in an audio track's span, it is silence.
+            std::string sector(kSector, '\x55');
+            EXPECT_TRUE(source->readAudio(toc.tracks.back().lba, 1,
+                                          reinterpret_cast<std::uint8_t*>(sector.data())));
+            EXPECT_EQ(sector, std::string(kSector, '\0'));
         }
     }
 }
