@@ -7,7 +7,7 @@
 file(GLOB TONALIA_PICTURE_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/platform/pictures/*.cpp)
 # The CD image code as the program opens a .toc: our reader, its layout, the files it names.
 set(TONALIA_CD_IMAGE_SOURCES)
-foreach(part toc_sheet toc_layout toc_disc file_disc track_file raw_track_file decoded_track_file
+foreach(part toc_tokens toc_sheet toc_layout toc_disc file_disc track_file raw_track_file decoded_track_file
         image_messages cd_toc)
     list(APPEND TONALIA_CD_IMAGE_SOURCES ${CMAKE_SOURCE_DIR}/platform/media/cd/${part}.cpp)
 endforeach()

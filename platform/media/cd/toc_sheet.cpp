@@ -2,6 +2,7 @@
 
 #include "platform/media/cd/disc_source.h"
 #include "platform/media/cd/image_messages.h"
+#include "platform/media/cd/toc_tokens.h"
 
 #include <algorithm>
 #include <cctype>
@@ -19,116 +20,6 @@ constexpr std::int64_t kBytesPerSample = 4;
 
 SourceError invalid(int line, const std::string& why) {
     return SourceError("not a valid table of contents: " + atLine(line) + why);
-}
-
-struct Token {
-    enum Kind { Word, Number, String, Symbol, End } kind;
-    std::string text;
-    int line;
-};
-
-bool isWordChar(char c) {
-    return std::isalnum(static_cast<unsigned char>(c)) != 0 || c == '_';
-}
-
-// Text as UTF-8 without control characters: strings cdrdao writes hold Latin-1 bytes (as octal
-// escapes) where they are not ASCII, and UTF-8 where a person typed them.
-std::string asUtf8(const std::string& bytes) {
-    std::size_t i = 0;
-    bool valid = true;
-    while (valid && i < bytes.size()) {
-        const auto c = static_cast<unsigned char>(bytes[i]);
-        const std::size_t length = c < 0x80         ? 1
-                                   : (c >> 5) == 6  ? 2
-                                   : (c >> 4) == 14 ? 3
-                                   : (c >> 3) == 30 ? 4
-                                                    : 0;
-        valid = length > 0 && i + length <= bytes.size();
-        for (std::size_t k = 1; valid && k < length; ++k) {
-            valid = (static_cast<unsigned char>(bytes[i + k]) >> 6) == 2;
-        }
-        i += length;
-    }
-    std::string out;
-    for (const char c : bytes) {
-        const auto u = static_cast<unsigned char>(c);
-        if (u < 0x20) {
-            continue; // no control characters in a title
-        }
-        if (u < 0x80 || valid) {
-            out += c;
-        } else {
-            out += static_cast<char>(0xC0 | (u >> 6));
-            out += static_cast<char>(0x80 | (u & 0x3F));
-        }
-    }
-    return out;
-}
-
-// The words, numbers, strings and signs of a table, with their lines; `//` comments dropped.
-std::vector<Token> tokens(std::string_view text) {
-    std::vector<Token> out;
-    int line = 1;
-    std::size_t i = 0;
-    while (i < text.size()) {
-        const char c = text[i];
-        if (c == '\n') {
-            ++line;
-            ++i;
-        } else if (c == ' ' || c == '\t' || c == '\r') {
-            ++i;
-        } else if (c == '/' && i + 1 < text.size() && text[i + 1] == '/') {
-            i = std::min(text.find('\n', i), text.size());
-        } else if (c == '"') {
-            std::string value;
-            ++i;
-            while (true) {
-                if (i >= text.size() || text[i] == '\n') {
-                    throw invalid(line, "a string is not closed with '\"'");
-                }
-                if (text[i] == '"') {
-                    ++i;
-                    break;
-                }
-                if (text[i] == '\\' && i + 1 < text.size() && text[i + 1] == '"') {
-                    value += '"';
-                    i += 2;
-                } else if (text[i] == '\\' && i + 3 < text.size() &&
-                           std::all_of(text.begin() + i + 1, text.begin() + i + 4,
-                                       [](char d) { return d >= '0' && d <= '7'; })) {
-                    value += static_cast<char>(
-                        ((text[i + 1] - '0') * 64 + (text[i + 2] - '0') * 8 + (text[i + 3] - '0')) &
-                        0xFF);
-                    i += 4;
-                } else {
-                    value += text[i++];
-                }
-            }
-            out.push_back({Token::String, value, line});
-        } else if (std::isdigit(static_cast<unsigned char>(c))) {
-            const std::size_t start = i;
-            while (i < text.size() && std::isdigit(static_cast<unsigned char>(text[i]))) {
-                ++i;
-            }
-            out.push_back({Token::Number, std::string(text.substr(start, i - start)), line});
-        } else if (isWordChar(c)) {
-            const std::size_t start = i;
-            while (i < text.size() && isWordChar(text[i])) {
-                ++i;
-            }
-            out.push_back({Token::Word, std::string(text.substr(start, i - start)), line});
-        } else if (c == ':' || c == '{' || c == '}' || c == ',' || c == '#' || c == '-') {
-            out.push_back({Token::Symbol, std::string(1, c), line});
-            ++i;
-        } else {
-            const auto u = static_cast<unsigned char>(c);
-            throw invalid(line, u >= 0x20 && u < 0x7F
-                                    ? "'" + std::string(1, c) + "' is out of place"
-                                    : "the file holds a byte that is not text");
-        }
-    }
-    out.push_back({Token::End, "", line});
-    return out;
 }
 
 // The bytes a sector of a track mode takes in its files; 0 for a word that is no mode.
@@ -161,53 +52,53 @@ bool isAudioFileName(const std::string& name) {
 
 class Parser {
 public:
-    explicit Parser(std::string_view text) : tokens_(tokens(text)) {}
+    explicit Parser(std::string_view text) : tokens_(tocTokens(text)) {}
 
     TocSheet parse() {
         while (isWord("CATALOG") || isWord("CD_DA") || isWord("CD_ROM") || isWord("CD_ROM_XA") ||
                isWord("CD_I") || isWord("CD_TEXT")) {
-            const Token word = next();
+            const TocToken word = next();
             if (word.text == "CATALOG") {
                 expectString(word);
             } else if (word.text == "CD_TEXT") {
                 sheet_.text = cdText();
             }
         }
-        if (peek().kind == Token::End) {
+        if (peek().kind == TocToken::End) {
             throw invalid(0, "it holds no tracks");
         }
         while (isWord("TRACK")) {
             track();
         }
-        if (peek().kind != Token::End) {
+        if (peek().kind != TocToken::End) {
             throw unexpected(peek());
         }
         return std::move(sheet_);
     }
 
 private:
-    const Token& peek(std::size_t ahead = 0) const {
+    const TocToken& peek(std::size_t ahead = 0) const {
         return tokens_[std::min(at_ + ahead, tokens_.size() - 1)];
     }
-    Token next() {
-        const Token t = peek();
+    TocToken next() {
+        const TocToken t = peek();
         if (at_ < tokens_.size() - 1) {
             ++at_;
         }
         return t;
     }
     bool isWord(const char* word, std::size_t ahead = 0) const {
-        return peek(ahead).kind == Token::Word && peek(ahead).text == word;
+        return peek(ahead).kind == TocToken::Word && peek(ahead).text == word;
     }
     bool isSymbol(char symbol) const {
-        return peek().kind == Token::Symbol && peek().text[0] == symbol;
+        return peek().kind == TocToken::Symbol && peek().text[0] == symbol;
     }
 
-    static SourceError unexpected(const Token& t) {
-        if (t.kind == Token::End) {
+    static SourceError unexpected(const TocToken& t) {
+        if (t.kind == TocToken::End) {
             return invalid(t.line, "the file ends in the middle of a statement");
         }
-        const std::string shown = t.kind == Token::String ? "\"" + t.text + "\"" : t.text;
+        const std::string shown = t.kind == TocToken::String ? "\"" + t.text + "\"" : t.text;
         return invalid(t.line, "'" + shown + "' is out of place");
     }
 
@@ -218,14 +109,14 @@ private:
         next();
     }
 
-    std::string expectString(const Token& after) {
-        if (peek().kind != Token::String) {
+    std::string expectString(const TocToken& after) {
+        if (peek().kind != TocToken::String) {
             throw invalid(after.line, after.text + " needs a string in quotes");
         }
         return next().text;
     }
 
-    std::int64_t number(const Token& t) const {
+    std::int64_t number(const TocToken& t) const {
         if (t.text.size() > kMaxNumberDigits) {
             throw invalid(t.line, "'" + t.text + "' is too large a number");
         }
@@ -235,14 +126,14 @@ private:
     // A time, minutes:seconds:frames, in sectors; or nothing when the next token is no number.
     std::optional<std::int64_t> time() {
         if (isSymbol('-')) {
-            const Token minus = next();
+            const TocToken minus = next();
             std::string text = "-";
-            while (peek().kind == Token::Number || isSymbol(':')) {
+            while (peek().kind == TocToken::Number || isSymbol(':')) {
                 text += next().text;
             }
             throw invalid(minus.line, timeProblem(text));
         }
-        if (peek().kind != Token::Number) {
+        if (peek().kind != TocToken::Number) {
             return std::nullopt;
         }
         const int line = peek().line;
@@ -252,7 +143,7 @@ private:
                 throw invalid(line, timeProblem(text));
             }
             text += next().text;
-            if (peek().kind != Token::Number) {
+            if (peek().kind != TocToken::Number) {
                 throw invalid(line, timeProblem(text));
             }
             text += next().text;
@@ -270,7 +161,7 @@ private:
         return (minutes * 60 + seconds) * kSectorsPerSecond + frames;
     }
 
-    std::int64_t requiredTime(const Token& after) {
+    std::int64_t requiredTime(const TocToken& after) {
         const std::optional<std::int64_t> t = time();
         if (!t) {
             throw invalid(after.line, after.text + " needs a time (minutes:seconds:frames)");
@@ -281,15 +172,15 @@ private:
     // A length or position: a time (in sectors of `sectorBytes`) or a plain number (of
     // `unitBytes` each: samples of 4 bytes in audio statements, bytes in data ones). In bytes.
     std::optional<std::int64_t> length(std::int64_t sectorBytes, std::int64_t unitBytes) {
-        if (peek().kind == Token::Number &&
-            !(peek(1).kind == Token::Symbol && peek(1).text == ":")) {
+        if (peek().kind == TocToken::Number &&
+            !(peek(1).kind == TocToken::Symbol && peek(1).text == ":")) {
             return number(next()) * unitBytes;
         }
         const std::optional<std::int64_t> sectors = time();
         return sectors ? std::optional<std::int64_t>(*sectors * sectorBytes) : std::nullopt;
     }
 
-    std::int64_t requiredLength(const Token& after, std::int64_t sectorBytes,
+    std::int64_t requiredLength(const TocToken& after, std::int64_t sectorBytes,
                                 std::int64_t unitBytes) {
         const std::optional<std::int64_t> bytes = length(sectorBytes, unitBytes);
         if (!bytes) {
@@ -304,12 +195,12 @@ private:
     }
 
     void track() {
-        const Token keyword = next();
+        const TocToken keyword = next();
         if (sheet_.tracks.size() >= static_cast<std::size_t>(kMaxTracks)) {
             throw invalid(keyword.line, "it holds more than 99 tracks");
         }
-        if (peek().kind != Token::Word || modeBytes(peek().text) == 0) {
-            throw invalid(keyword.line, peek().kind == Token::Word
+        if (peek().kind != TocToken::Word || modeBytes(peek().text) == 0) {
+            throw invalid(keyword.line, peek().kind == TocToken::Word
                                             ? "'" + peek().text + "' is not a track mode"
                                             : "TRACK needs a mode (AUDIO, MODE1, ...)");
         }
@@ -325,7 +216,7 @@ private:
         const std::int64_t sector = t.bytesPerSector;
         // Plain numbers count samples in audio statements, bytes in data ones.
         const std::int64_t unit = t.audio ? kBytesPerSample : 1;
-        const auto setStart = [&t](const Token& word, int afterPieces, std::int64_t sectors) {
+        const auto setStart = [&t](const TocToken& word, int afterPieces, std::int64_t sectors) {
             if (t.startLine != 0) {
                 throw invalid(word.line, "the track's start (the end of its pregap) is given "
                                          "twice, first on line " +
@@ -335,11 +226,11 @@ private:
             t.startAfterPieces = afterPieces;
             t.startSectors = sectors;
         };
-        while (peek().kind != Token::End && !isWord("TRACK")) {
-            if (peek().kind != Token::Word) {
+        while (peek().kind != TocToken::End && !isWord("TRACK")) {
+            if (peek().kind != TocToken::Word) {
                 throw unexpected(peek());
             }
-            const Token word = next();
+            const TocToken word = next();
             const std::string& w = word.text;
             if (w == "ISRC") {
                 expectString(word);
@@ -364,7 +255,7 @@ private:
                                   "SILENCE is for audio tracks (a data track takes ZERO)");
                 }
                 if (w == "ZERO") {
-                    if (peek().kind == Token::Word && modeBytes(peek().text) != 0) {
+                    if (peek().kind == TocToken::Word && modeBytes(peek().text) != 0) {
                         next();
                     }
                     if (isWord("RW") || isWord("RW_RAW")) {
@@ -401,7 +292,7 @@ private:
 
     // FILE | AUDIOFILE "name" [SWAP] [#offset] start [length]; DATAFILE "name" [#offset] [length]
     // (a start before the length is taken there too, as some writers put one).
-    void filePiece(TocTrack& t, const Token& word, std::int64_t sector, std::int64_t unit) {
+    void filePiece(TocTrack& t, const TocToken& word, std::int64_t sector, std::int64_t unit) {
         const std::string name = expectString(word);
         const bool data = word.text == "DATAFILE";
         bool swap = false;
@@ -412,7 +303,7 @@ private:
         std::int64_t offset = 0;
         if (isSymbol('#')) {
             next();
-            if (peek().kind != Token::Number) {
+            if (peek().kind != TocToken::Number) {
                 throw invalid(word.line, "'#' needs a number of bytes after it");
             }
             offset = number(next());
@@ -447,35 +338,35 @@ private:
                 next();
                 expectSymbol('{');
                 while (!isSymbol('}')) {
-                    if (peek().kind != Token::Number) {
+                    if (peek().kind != TocToken::Number) {
                         throw unexpected(peek());
                     }
                     next();
                     expectSymbol(':');
-                    if (peek().kind != Token::Number && peek().kind != Token::Word) {
+                    if (peek().kind != TocToken::Number && peek().kind != TocToken::Word) {
                         throw unexpected(peek());
                     }
                     next(); // a language code, or EN and its like
                 }
                 next();
             } else if (isWord("LANGUAGE")) {
-                const Token word = next();
-                if (peek().kind != Token::Number) {
+                const TocToken word = next();
+                if (peek().kind != TocToken::Number) {
                     throw invalid(word.line, "LANGUAGE needs a number");
                 }
                 const std::int64_t language = number(next());
                 expectSymbol('{');
                 CdTextEntry entry;
                 while (!isSymbol('}')) {
-                    if (peek().kind != Token::Word) {
+                    if (peek().kind != TocToken::Word) {
                         throw unexpected(peek());
                     }
-                    const Token item = next();
+                    const TocToken item = next();
                     if (item.text.rfind("ENCODING_", 0) == 0) {
                         continue; // the block's character set: it stands alone
                     }
-                    if (peek().kind == Token::String) {
-                        const std::string value = asUtf8(next().text);
+                    if (peek().kind == TocToken::String) {
+                        const std::string value = tocText(next().text);
                         if (item.text == "TITLE") {
                             entry.title = value;
                         } else if (item.text == "PERFORMER") {
@@ -484,7 +375,7 @@ private:
                     } else if (isSymbol('{')) {
                         next();
                         while (!isSymbol('}')) {
-                            if (peek().kind != Token::Number && !isSymbol(',')) {
+                            if (peek().kind != TocToken::Number && !isSymbol(',')) {
                                 throw unexpected(peek());
                             }
                             next();
@@ -508,7 +399,7 @@ private:
         return kept;
     }
 
-    std::vector<Token> tokens_;
+    std::vector<TocToken> tokens_;
     std::size_t at_ = 0;
     TocSheet sheet_;
 };
