@@ -5,8 +5,12 @@
 # - in every other build, NAME_replay: the same entry point under fuzz/replay_main.cpp, which the
 #   test suite runs over fuzz/regressions/NAME and the seeds of fuzz/corpus/NAME.
 file(GLOB TONALIA_PICTURE_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/platform/pictures/*.cpp)
-# The CD image code as the program opens a .toc (a .cue opens through the same code).
-file(GLOB TONALIA_CD_IMAGE_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/platform/media/cd/*.cpp)
+# The CD image code as the program opens a .toc: our reader, its layout, the files it names.
+set(TONALIA_CD_IMAGE_SOURCES)
+foreach(part toc_tokens toc_sheet toc_layout toc_disc file_disc track_file raw_track_file decoded_track_file
+        image_messages cd_toc)
+    list(APPEND TONALIA_CD_IMAGE_SOURCES ${CMAKE_SOURCE_DIR}/platform/media/cd/${part}.cpp)
+endforeach()
 list(APPEND TONALIA_CD_IMAGE_SOURCES ${CMAKE_SOURCE_DIR}/platform/media/gst_support.cpp
      ${CMAKE_SOURCE_DIR}/platform/paths/data_dir.cpp
      ${CMAKE_SOURCE_DIR}/platform/sound/output_volume.cpp)
@@ -65,6 +69,7 @@ add_dependencies(fuzz_targets picture_fuzzer)
 add_executable(cue_fuzzer ${CMAKE_SOURCE_DIR}/fuzz/cue_fuzzer.cpp
                ${CMAKE_SOURCE_DIR}/platform/media/cd/cue_sheet.cpp
                ${CMAKE_SOURCE_DIR}/platform/media/cd/disc_layout.cpp
+               ${CMAKE_SOURCE_DIR}/platform/media/cd/image_messages.cpp
                ${CMAKE_SOURCE_DIR}/platform/media/cd/cd_toc.cpp)
 set_target_properties(cue_fuzzer PROPERTIES AUTOMOC OFF)
 target_include_directories(cue_fuzzer PRIVATE ${CMAKE_SOURCE_DIR})
@@ -78,13 +83,13 @@ add_dependencies(fuzz_targets cue_fuzzer)
 tonalia_add_fuzzer(settings SOURCES ${CMAKE_SOURCE_DIR}/platform/settings/ini_text.cpp
                    ${CMAKE_SOURCE_DIR}/platform/settings/settings_integer.cpp LIBRARIES Qt6::Core)
 
-# cdrdao tables of contents to a disc: our copy of the file, libcdio's reader, our table.
+# cdrdao tables of contents to a disc: our reader, its layout, the files read back.
 add_executable(toc_fuzzer ${CMAKE_SOURCE_DIR}/fuzz/toc_fuzzer.cpp ${TONALIA_CD_IMAGE_SOURCES})
 set_target_properties(toc_fuzzer PROPERTIES AUTOMOC OFF)
 target_include_directories(toc_fuzzer PRIVATE ${CMAKE_SOURCE_DIR} ${CMAKE_BINARY_DIR}/generated)
 target_compile_options(toc_fuzzer PRIVATE ${TONALIA_WARNINGS} ${TONALIA_FUZZ_FLAGS})
 target_link_options(toc_fuzzer PRIVATE ${TONALIA_FUZZ_FLAGS})
-target_link_libraries(toc_fuzzer PRIVATE PkgConfig::CDIO PkgConfig::CUE PkgConfig::GST)
+target_link_libraries(toc_fuzzer PRIVATE PkgConfig::GST)
 add_dependencies(fuzz_targets toc_fuzzer)
 
 # MusicBrainz answers to a disc's titles: the answer reader from hostile JSON.

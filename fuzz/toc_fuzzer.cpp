@@ -1,17 +1,19 @@
 // libFuzzer target for cdrdao tables of contents (.toc): every input is written as a .toc file
-// into a private folder that holds a few data files, and opened as a disc image through the
-// code the program uses (our copy with absolute names, libcdio's reader, our table of
-// contents); an opened disc then reads a sector at each end of every track. A SourceError is
-// the expected answer to a bad file; a crash, a sanitizer report, a leak of memory or of a file
-// descriptor, a hang, or an opened disc whose table is not usable is a finding.
+// into a private folder that holds a few data files, and opened as a disc through the code the
+// program uses (our own reader of the table, its layout, the files opened from beside it); an
+// opened disc then reads a sector at each end of every audio track. A SourceError is the
+// expected answer to a bad file; a crash, a sanitizer report, a leak of memory or of a file
+// descriptor, a hang, an opened disc whose table is not usable, or a layout whose sectors do
+// not follow on from one another is a finding.
 //
 // A .toc may name any file on the machine by an absolute path or by `..`, and the program reads
 // what it names, as the user asked. The fuzzer must read nothing outside its own folder, so
 // inputs holding a '/' are skipped, but for the `//` of comments (no name holds one: a line ends
-// at its comment). Every other name is found in the .toc's folder: the program makes each name
-// absolute before libcdio reads it, whatever libcdio would have made of it.
+// at its comment).
 #include "platform/media/cd/disc_source.h"
-#include "platform/media/cd/image_source.h"
+#include "platform/media/cd/toc_disc.h"
+#include "platform/media/cd/toc_layout.h"
+#include "platform/media/cd/toc_sheet.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -98,8 +100,29 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     const std::size_t descriptors = openDescriptors();
     try {
-        const auto source = cd::openImage(toc.string(), true);
-        const cd::CdToc table = source->readToc();
+        // The layout over files whose lengths come from the input's own bytes, so that files
+        // meet tables that are longer, shorter and empty.
+        const cd::TocSheet sheet = cd::parseTocSheet({reinterpret_cast<const char*>(data), size});
+        const cd::DiscLayout layout = cd::layOutToc(sheet, [&](std::size_t i) {
+            const std::uint8_t seed = size > 0 ? data[(i * 7) % size] : 0;
+            return static_cast<std::int64_t>(seed) * 2352 * 37 + (seed & 3) * 1000;
+        });
+        std::int64_t next = cd::kLeadInSectors;
+        for (const cd::DiscSegment& segment : layout.segments) {
+            if (segment.lba != next || segment.sectors <= 0) {
+                std::abort();
+            }
+            next += segment.sectors;
+        }
+        if (next != layout.toc.leadoutLba || layout.toc.tracks.size() != sheet.tracks.size() ||
+            !layout.toc.problem().empty()) {
+            std::abort();
+        }
+    } catch (const cd::SourceError&) {
+    }
+    try {
+        const auto source = cd::openTocDisc(toc.string());
+        const cd::CdToc table = source->toc();
         if (!table.problem().empty() ||
             (!table.text.tracks.empty() && table.text.tracks.size() != table.tracks.size())) {
             std::abort();
@@ -110,8 +133,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             const std::int32_t end =
                 i + 1 < table.tracks.size() ? table.tracks[i + 1].lba : table.leadoutLba;
             if (table.tracks[i].audio) {
-                (void)source->readAudio(first, 1, sector.data());
-                (void)source->readAudio(end - 1, 1, sector.data());
+                (void)source->read(first, 1, sector.data());
+                (void)source->read(end - 1, 1, sector.data());
             }
         }
     } catch (const cd::SourceError&) {

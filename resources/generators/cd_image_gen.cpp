@@ -273,7 +273,8 @@ void writeCueBin(const fs::path& dir, const std::string& name, const std::string
     }
 }
 
-// A cdrdao table of contents for a bin written by writeCueBin (audio tracks only).
+// A cdrdao table of contents for a bin written by writeCueBin (audio tracks only). cdrdao takes
+// raw sound as big-endian; SWAP says this bin is little-endian, as a cue sheet's BINARY is.
 void writeToc(const fs::path& dir, const std::string& name, const std::string& binName,
               const std::vector<TrackSpec>& tracks) {
     std::ofstream toc(dir / (name + ".toc"));
@@ -283,7 +284,7 @@ void writeToc(const fs::path& dir, const std::string& name, const std::string& b
     int at = 0;
     for (const TrackSpec& t : tracks) {
         toc << "\nTRACK AUDIO\nCD_TEXT {\n  LANGUAGE 0 {\n    TITLE \"" << t.title
-            << "\"\n    PERFORMER \"Tonalia\"\n  }\n}\nFILE \"" << binName << "\" "
+            << "\"\n    PERFORMER \"Tonalia\"\n  }\n}\nFILE \"" << binName << "\" SWAP "
             << (at == 0 ? "0" : msf(at)) << " " << msf(t.frames) << "\n";
         at += t.frames;
     }

@@ -1,6 +1,7 @@
 #include "platform/media/cd/cue_sheet.h"
 
 #include "platform/media/cd/disc_source.h"
+#include "platform/media/cd/image_messages.h"
 
 #include <dlfcn.h>
 #include <libcue.h>
@@ -9,6 +10,7 @@
 #include <cctype>
 #include <memory>
 #include <mutex>
+#include <set>
 
 namespace cd {
 namespace {
@@ -57,56 +59,197 @@ std::vector<std::string> words(std::string_view line) {
     return out;
 }
 
-// What libcue does not keep: the type word of each FILE line (libcue knows a fixed few and
-// drops a FILE line with any other, though rippers write APE, WV and more), and whether a FILE
-// line came between a track's INDEX 00 and INDEX 01. The text handed to libcue has every type
-// word that is not raw sectors replaced by WAVE, which it knows.
+SourceError invalid(int line, const std::string& why) {
+    return SourceError("not a valid cue sheet: " + atLine(line) + why);
+}
+
+// A track's mode word: whether it is sound, and the bytes a sector takes in its file. A mode
+// libcue does not know (CDG, EAC's MODEx/2xxx for a data track it could not identify) is data,
+// of the size after its slash where that is a number, else of whole raw sectors.
+std::pair<bool, std::int32_t> trackMode(const std::string& mode) {
+    if (mode == "AUDIO") {
+        return {true, kBytesPerSector};
+    }
+    if (mode == "CDG") {
+        return {false, kBytesPerSector + 96}; // sound with sub-channel graphics
+    }
+    const auto slash = mode.find('/');
+    if (slash != std::string::npos) {
+        const std::string size = mode.substr(slash + 1);
+        if (size.size() == 4 &&
+            std::all_of(size.begin(), size.end(), [](char c) { return std::isdigit(c); })) {
+            const int bytes = std::stoi(size);
+            if (bytes >= 2048 && bytes <= kBytesPerSector + 96) {
+                return {false, bytes};
+            }
+        }
+    }
+    return {false, kBytesPerSector};
+}
+
+bool allDigits(const std::string& s) {
+    return !s.empty() &&
+           std::all_of(s.begin(), s.end(), [](unsigned char c) { return std::isdigit(c) != 0; });
+}
+
+// A time field checked as the sheet gives it; raises naming the line when it is none.
+void requireTime(int line, const std::string& text) {
+    if (const std::string problem = timeProblem(text); !problem.empty()) {
+        throw invalid(line, problem);
+    }
+    // Minutes beyond any disc: refused before libcue's sums could overflow.
+    if (text.find(':') > 9) {
+        throw SourceError(tooLongForThePlayer());
+    }
+}
+
+struct ScannedTrack {
+    std::size_t file; // the FILE line before its INDEX 01
+    bool audio;
+    std::int32_t bytesPerSector;
+    bool fileBetweenIndexes; // a FILE line came between its INDEX 00 and INDEX 01
+    int line;
+    int index0Line;
+    int index1Line;
+};
+
+// Every track starts somewhere (libcue would print a syntax error for one that does not).
+void requireIndex1(const std::vector<ScannedTrack>& tracks, bool seenIndex1) {
+    if (!tracks.empty() && !seenIndex1) {
+        throw invalid(tracks.back().line,
+                      "track " + std::to_string(tracks.size()) + " has no INDEX 01");
+    }
+}
+
+// What libcue does not keep, or reads wrongly: the type word of each FILE line (libcue knows a
+// fixed few and drops a FILE line with any other, though rippers write APE, WV and more), which
+// FILE line each track belongs to (libcue tells only the name), modes it does not know, and
+// whether a FILE line came between a track's INDEX 00 and INDEX 01. The text handed to libcue is
+// the sheet checked line by line and written again: keywords in capitals, every type word that
+// is not raw sectors WAVE, every data mode MODE1/2352, and the lines nothing here uses dropped.
 struct SheetScan {
-    std::string text;                                       // for libcue
-    std::vector<std::pair<std::string, CueFileKind>> files; // name and kind, in sheet order
-    std::vector<bool> fileBetweenIndexes;                   // per TRACK line
+    std::string text; // for libcue
+    std::vector<CueFile> files;
+    std::vector<ScannedTrack> tracks;
 };
 
 SheetScan scan(std::string_view sheet) {
+    static const std::set<std::string> kUnused = {
+        "REM",      "CATALOG",   "CDTEXTFILE", "FLAGS",     "ISRC",
+        "COMPOSER", "ARRANGER",  "MESSAGE",    "DISC_ID",   "GENRE",
+        "UPC_EAN",  "SIZE_INFO", "TOC_INFO1",  "TOC_INFO2", "SONGWRITER"};
     SheetScan out;
     bool seenIndex0 = false, seenIndex1 = false;
-    std::size_t start = 0;
-    while (start <= sheet.size()) {
+    int lineNumber = 0;
+    for (std::size_t start = 0; start <= sheet.size();) {
+        ++lineNumber;
         auto end = sheet.find('\n', start);
         if (end == std::string_view::npos) {
             end = sheet.size();
         }
         if (end - start > kMaxLineBytes) {
-            throw SourceError("not a valid cue sheet (a line is too long)");
+            throw invalid(lineNumber, "the line is too long");
         }
         std::string line(sheet.substr(start, end - start));
+        start = end + 1;
+        if (!line.empty() && line.back() == '\r') {
+            line.pop_back();
+        }
         const std::vector<std::string> w = words(line);
+        const auto first = line.find_first_not_of(" \t");
+        if (first != std::string::npos && (line[first] == '"' || line[first] == '\'')) {
+            throw invalid(lineNumber, "a line starts with a quoted word, not a keyword");
+        }
         const std::string keyword = w.empty() ? std::string() : upper(w[0]);
-        if (keyword == "FILE" && w.size() >= 3) {
+        if (keyword.empty() || kUnused.count(keyword) != 0) {
+            out.text += '\n';
+            continue;
+        }
+        if (keyword == "FILE") {
+            if (w.size() < 3) {
+                throw invalid(lineNumber, "FILE needs a file name and a type (BINARY, WAVE, ...)");
+            }
+            std::string name = w[1];
+            for (std::size_t i = 2; i + 1 < w.size(); ++i) {
+                name += " " + w[i]; // an unquoted name with spaces
+            }
+            if (name.find('"') != std::string::npos) {
+                throw invalid(lineNumber, "a file name holds a '\"'");
+            }
             const std::string type = upper(w.back());
             const CueFileKind kind = type == "BINARY"     ? CueFileKind::RawLittleEndian
                                      : type == "MOTOROLA" ? CueFileKind::RawBigEndian
                                                           : CueFileKind::Decoded;
-            out.files.emplace_back(w[1], kind);
-            if (kind == CueFileKind::Decoded) {
-                const auto at = line.rfind(w.back());
-                line.replace(at, w.back().size(), "WAVE");
+            out.files.push_back({name, kind});
+            // A FILE line before a track's INDEX 01 holds the track (its INDEX 00, if any, lies
+            // in the file before).
+            if (!out.tracks.empty() && !seenIndex1) {
+                out.tracks.back().file = out.files.size() - 1;
+                out.tracks.back().fileBetweenIndexes = seenIndex0;
             }
-            if (!out.fileBetweenIndexes.empty() && seenIndex0 && !seenIndex1) {
-                out.fileBetweenIndexes.back() = true;
-            }
+            out.text += "FILE \"" + name + "\" " +
+                        (kind == CueFileKind::RawLittleEndian ? "BINARY"
+                         : kind == CueFileKind::RawBigEndian  ? "MOTOROLA"
+                                                              : "WAVE");
         } else if (keyword == "TRACK") {
-            out.fileBetweenIndexes.push_back(false);
+            if (w.size() < 3 || !allDigits(w[1])) {
+                throw invalid(lineNumber,
+                              "TRACK needs a number and a mode (AUDIO, MODE1/2352, ...)");
+            }
+            if (out.files.empty()) {
+                throw invalid(lineNumber, "track " + w[1] + " comes before any FILE line");
+            }
+            requireIndex1(out.tracks, seenIndex1);
+            if (out.tracks.size() >= static_cast<std::size_t>(kMaxTracks)) {
+                throw invalid(lineNumber, "it holds more than 99 tracks");
+            }
+            const auto [audio, bytes] = trackMode(upper(w[2]));
+            out.tracks.push_back({out.files.size() - 1, audio, bytes, false, lineNumber, 0, 0});
             seenIndex0 = seenIndex1 = false;
-        } else if (keyword == "INDEX" && w.size() >= 2) {
-            const int number = std::atoi(w[1].c_str());
-            seenIndex0 = seenIndex0 || number == 0;
-            seenIndex1 = seenIndex1 || number == 1;
+            out.text += "TRACK " + w[1] + (audio ? " AUDIO" : " MODE1/2352");
+        } else if (keyword == "INDEX") {
+            if (out.tracks.empty()) {
+                throw invalid(lineNumber, "INDEX comes before any TRACK line");
+            }
+            if (w.size() < 3 || !allDigits(w[1]) || w[1].size() > 2) {
+                throw invalid(lineNumber, "INDEX needs a number from 0 to 99 and a time");
+            }
+            requireTime(lineNumber, w[2]);
+            const int number = std::stoi(w[1]);
+            if (number == 0) {
+                seenIndex0 = true;
+                out.tracks.back().index0Line = lineNumber;
+            } else if (number == 1) {
+                seenIndex1 = true;
+                out.tracks.back().index1Line = lineNumber;
+            }
+            out.text += "INDEX " + w[1] + " " + w[2];
+        } else if (keyword == "PREGAP" || keyword == "POSTGAP") {
+            if (out.tracks.empty()) {
+                throw invalid(lineNumber, keyword + " comes before any TRACK line");
+            }
+            if (w.size() < 2) {
+                throw invalid(lineNumber, keyword + " needs a time");
+            }
+            requireTime(lineNumber, w[1]);
+            out.text += keyword + " " + w[1];
+        } else if (keyword == "TITLE" || keyword == "PERFORMER") {
+            // The rest of the line, inside its quotes where it has them.
+            std::string value = line.substr(first + w[0].size());
+            value.erase(0, value.find_first_not_of(" \t"));
+            value.erase(value.find_last_not_of(" \t") + 1);
+            if (!value.empty() && value[0] == '"') {
+                const auto close = value.rfind('"');
+                value = value.substr(1, close > 0 ? close - 1 : std::string::npos);
+            }
+            value.erase(std::remove(value.begin(), value.end(), '"'), value.end());
+            out.text += keyword + " \"" + value + "\"";
+        } else {
+            throw invalid(lineNumber, "'" + w[0] + "' is not a cue sheet keyword");
         }
-        out.text += line;
         out.text += '\n';
-        start = end + 1;
     }
+    requireIndex1(out.tracks, seenIndex1);
     return out;
 }
 
@@ -150,22 +293,6 @@ CdTextEntry entryOf(Cdtext* text) {
     return {textOf(text, PTI_TITLE), textOf(text, PTI_PERFORMER)};
 }
 
-std::int32_t bytesPerSectorOf(TrackMode mode) {
-    switch (mode) {
-    case MODE_MODE1:
-    case MODE_MODE2_FORM1:
-        return 2048;
-    case MODE_MODE2:
-        return 2336;
-    case MODE_MODE2_FORM2:
-        return 2324;
-    case MODE_MODE2_FORM_MIX:
-        return 2332;
-    default:
-        return kBytesPerSector;
-    }
-}
-
 struct CdDeleter {
     void operator()(Cd* cd) const { cd_delete(cd); }
 };
@@ -174,86 +301,69 @@ struct CdDeleter {
 
 CueSheet parseCueSheet(std::string_view text) {
     if (text.size() > kMaxSheetBytes) {
-        throw SourceError("not a valid cue sheet (it is too long)");
+        throw invalid(0, "it is too long");
     }
     if (text.substr(0, 3) == "\xEF\xBB\xBF") {
         text.remove_prefix(3); // a UTF-8 byte order mark
     }
     if (!looksLikeText(text)) {
-        throw SourceError("not a valid cue sheet");
+        throw invalid(0, "it is not text");
     }
     const SheetScan scanned = scan(text);
-    if (scanned.fileBetweenIndexes.size() > static_cast<std::size_t>(kMaxTracks)) {
-        throw SourceError("not a valid cue sheet (it has more than 99 tracks)");
+    if (scanned.tracks.empty()) {
+        throw invalid(0, "it holds no tracks");
     }
     std::unique_ptr<Cd, CdDeleter> cd;
     {
         const std::lock_guard<std::mutex> lock(parserLock);
         cd.reset(cue_parse_string(scanned.text.c_str()));
     }
-    if (!cd || cd_get_ntrack(cd.get()) < 1) {
-        throw SourceError("not a valid cue sheet");
+    const int count = cd ? cd_get_ntrack(cd.get()) : 0;
+    if (count != static_cast<int>(scanned.tracks.size())) {
+        throw invalid(0, "libcue cannot read it");
     }
-    const int count = cd_get_ntrack(cd.get());
-    if (count > kMaxTracks) {
-        throw SourceError("not a valid cue sheet (it has more than 99 tracks)");
-    }
-    const bool scanFits = static_cast<int>(scanned.fileBetweenIndexes.size()) == count;
 
     CueSheet sheet;
     sheet.text = entryOf(cd_get_cdtext(cd.get()));
+    // Only the FILE lines that hold tracks are kept, renumbered.
+    std::vector<std::size_t> kept(scanned.files.size(), SIZE_MAX);
     std::size_t previousFile = SIZE_MAX;
     for (int n = 1; n <= count; ++n) {
         const Track* track = cd_get_track(cd.get(), n);
-        const char* name = track != nullptr ? track_get_filename(track) : nullptr;
-        if (name == nullptr || *name == '\0') {
-            throw SourceError("not a valid cue sheet (track " + std::to_string(n) +
-                              " has no FILE)");
-        }
-        const long index1 = track_get_index(track, 1);
-        const long index0 = track_get_index(track, 0);
+        const ScannedTrack& s = scanned.tracks[static_cast<std::size_t>(n - 1)];
+        const int line = s.index1Line;
+        const long index1 = track != nullptr ? track_get_index(track, 1) : -1;
+        const long index0 = track != nullptr ? track_get_index(track, 0) : -1;
         if (index1 < 0) {
-            throw SourceError("not a valid cue sheet (track " + std::to_string(n) +
-                              " has no INDEX 01)");
+            throw invalid(0, "track " + std::to_string(n) + " has no INDEX 01");
         }
         const long pregap = track_get_zero_pre(track);
         const long postgap = track_get_zero_post(track);
         for (long value : {index1, index0, pregap, postgap}) {
             if (value > kMaxSectors) {
-                throw SourceError("not a valid cue sheet (track " + std::to_string(n) +
-                                  " lies beyond the end of any disc)");
+                throw SourceError(tooLongForThePlayer());
             }
         }
-        // The file, by name; its kind from the FILE line that named it.
-        auto file = std::find_if(sheet.files.begin(), sheet.files.end(),
-                                 [&](const CueFile& f) { return f.name == name; });
-        if (file == sheet.files.end()) {
-            CueFileKind kind = CueFileKind::Decoded;
-            for (const auto& [scannedName, scannedKind] : scanned.files) {
-                if (scannedName == name) {
-                    kind = scannedKind;
-                    break;
-                }
-            }
-            sheet.files.push_back({name, kind});
-            file = sheet.files.end() - 1;
+        if (kept[s.file] == SIZE_MAX) {
+            kept[s.file] = sheet.files.size();
+            sheet.files.push_back(scanned.files[s.file]);
         }
-        const auto fileIndex = static_cast<std::size_t>(file - sheet.files.begin());
+        const std::size_t fileIndex = kept[s.file];
         CueTrack t{};
         t.file = fileIndex;
-        t.audio = track_get_mode(track) == MODE_AUDIO;
-        t.bytesPerSector = bytesPerSectorOf(track_get_mode(track));
+        t.audio = s.audio;
+        t.bytesPerSector = s.bytesPerSector;
         t.index1 = index1;
         t.index0 = index0 >= 0 ? index0 : -1;
-        t.index0InPreviousFile =
-            t.index0 >= 0 && fileIndex != previousFile && previousFile != SIZE_MAX &&
-            (scanFits ? static_cast<bool>(scanned.fileBetweenIndexes[std::size_t(n - 1)])
-                      : t.index0 > t.index1);
+        t.index0InPreviousFile = t.index0 >= 0 && fileIndex != previousFile &&
+                                 previousFile != SIZE_MAX && s.fileBetweenIndexes;
         // Where a track has INDEX 00, libcue puts the distance to INDEX 01 in place of any PREGAP
         // line; that gap is in the files, so only a PREGAP line is silence.
         t.silentPregap = t.index0 >= 0 && t.index1 != 0 ? 0 : std::max(pregap, 0L);
         t.silentPostgap = std::max(postgap, 0L);
         t.text = entryOf(track_get_cdtext(track));
+        t.index0Line = s.index0Line;
+        t.index1Line = line;
         sheet.tracks.push_back(std::move(t));
         previousFile = fileIndex;
     }

@@ -1,6 +1,8 @@
 #pragma once
-// A cue sheet as libcue reads it: the files it names, with their type words, and its tracks
-// with their indexes, gaps and CD-Text. Nothing here touches the files themselves.
+// A cue sheet: the files it names, with their type words, and its tracks with their indexes,
+// gaps and CD-Text. Each line is checked and written out again in the form libcue knows (so it
+// never has anything to complain of on standard error), then read with libcue. Nothing here
+// touches the files themselves.
 
 #include "platform/media/cd/cd_toc.h"
 
@@ -17,6 +19,7 @@ enum class CueFileKind {
     Decoded,         // any other type word (WAVE, FLAC, MP3, APE, ...): an audio file to decode
 };
 
+// One FILE line: a file named twice is one file read from its start at each.
 struct CueFile {
     std::string name; // as the sheet writes it (relative to the sheet's folder, or absolute)
     CueFileKind kind;
@@ -24,7 +27,7 @@ struct CueFile {
 
 struct CueTrack {
     std::size_t file;            // index into CueSheet::files
-    bool audio;                  // false for data tracks (MODE1/..., MODE2/...)
+    bool audio;                  // false for data tracks (MODE1/..., MODE2/..., CDG, ...)
     std::int32_t bytesPerSector; // in the file: 2352, or 2048 and such for cooked data tracks
     std::int64_t index0;         // INDEX 00 in sectors from the file's start; -1 when absent
     std::int64_t index1;         // INDEX 01: where the track starts
@@ -32,16 +35,20 @@ struct CueTrack {
     std::int64_t silentPregap;   // PREGAP: sectors of silence before INDEX 01, not in the file
     std::int64_t silentPostgap;  // POSTGAP: sectors of silence after the track
     CdTextEntry text;
+    int index0Line = 0; // where the sheet gives them, for messages
+    int index1Line = 0;
 };
 
 struct CueSheet {
-    std::vector<CueFile> files; // in the order the sheet first uses them
+    std::vector<CueFile> files; // one a FILE line, in the sheet's order
     std::vector<CueTrack> tracks;
     CdTextEntry text;
 };
 
-// Reads a cue sheet's text. Raises SourceError saying what is wrong when it is not a cue sheet
-// or names no usable track. Any thread (libcue's parser is shared and taken in turn).
+// Reads a cue sheet's text. Keywords may be in any case; a track of a data mode libcue does not
+// know (EAC's MODEx/2xxx, CDG) is a data track. Raises SourceError saying what is wrong, and on
+// which line, when it is not a cue sheet or names no usable track. Any thread (libcue's parser
+// is shared and taken in turn).
 CueSheet parseCueSheet(std::string_view text);
 
 } // namespace cd

@@ -2,6 +2,7 @@
 
 #include "platform/media/cd/cd_toc.h"
 #include "platform/media/cd/disc_source.h"
+#include "platform/media/cd/image_messages.h"
 #include "platform/media/gst_support.h"
 
 #include <gst/app/gstappsink.h>
@@ -216,20 +217,20 @@ private:
 
 class DecodedTrackFile : public TrackFile {
 public:
-    DecodedTrackFile(std::string path, std::string shownName)
-        : path_(std::move(path)), shownName_(std::move(shownName)) {
+    DecodedTrackFile(std::string path, std::string shownName, std::string document)
+        : path_(std::move(path)), shownName_(std::move(shownName)), document_(std::move(document)) {
         struct stat st {};
         if (::stat(path_.c_str(), &st) != 0) {
             if (errno == ENOENT) {
-                throw SourceError("the audio file '" + shownName_ +
-                                  "' named by the cue sheet is missing");
+                throw SourceError("the audio file '" + shownName_ + "' named by " + document_ +
+                                  " is missing");
             }
-            throw SourceError("cannot read the audio file '" + shownName_ +
-                              "' named by the cue sheet: " + std::strerror(errno));
+            throw SourceError("cannot read the audio file '" + shownName_ + "' named by " +
+                              document_ + ": " + pathProblem(errno));
         }
         if (!S_ISREG(st.st_mode)) {
-            throw SourceError("the audio file '" + shownName_ +
-                              "' named by the cue sheet is not a file");
+            throw SourceError("the audio file '" + shownName_ + "' named by " + document_ +
+                              " is not a file");
         }
         Decoder decoder(path_);
         const std::string error = decoder.start(GST_STATE_PAUSED);
@@ -358,6 +359,7 @@ private:
 
     std::string path_;
     std::string shownName_;
+    std::string document_;
     std::int64_t samples_ = 0;
     std::unique_ptr<Decoder> decoder_; // while reading
     std::int64_t next_ = 0;            // the sample the decoder gives next
@@ -369,9 +371,10 @@ private:
 } // namespace
 
 std::unique_ptr<TrackFile> openDecodedTrackFile(const std::string& path,
-                                                const std::string& shownName) {
+                                                const std::string& shownName,
+                                                const std::string& document) {
     gst_support::ensureInitialised(); // the first image may come before any sound
-    return std::make_unique<DecodedTrackFile>(path, shownName);
+    return std::make_unique<DecodedTrackFile>(path, shownName, document);
 }
 
 } // namespace cd

@@ -9,6 +9,7 @@ namespace cd {
 // Measures the file's length by decoding its start. Raises SourceError naming the file, with
 // GStreamer's text, when it cannot be decoded. Any thread; the file is then read on one thread.
 std::unique_ptr<TrackFile> openDecodedTrackFile(const std::string& path,
-                                                const std::string& shownName);
+                                                const std::string& shownName,
+                                                const std::string& document);
 
 } // namespace cd

@@ -1,6 +1,7 @@
 #include "platform/media/cd/disc_layout.h"
 
 #include "platform/media/cd/disc_source.h"
+#include "platform/media/cd/image_messages.h"
 
 namespace cd {
 namespace {
@@ -13,19 +14,21 @@ public:
         : sheet_(sheet), fileBytes_(fileBytes) {}
 
     DiscLayout build() {
-        std::int32_t previousSize = kBytesPerSector;
+        Format previous{kBytesPerSector, true};
         for (std::size_t i = 0; i < sheet_.tracks.size(); ++i) {
             const CueTrack& t = sheet_.tracks[i];
             const int n = static_cast<int>(i + 1);
+            const Format format{t.bytesPerSector, t.audio};
             if (static_cast<int>(t.file) != file_) {
                 if (file_ >= 0 && t.index0InPreviousFile) {
                     // INDEX 00 lies in the file before: the rest of that file is this track's gap.
                     requireAhead(t.index0, n);
-                    copyTo(t.index0, previousSize);
+                    copyTo(t.index0, previous);
+                    requireInFile(t.index0Line, n, false);
                     silence(postgap_);
-                    closeFile(t.bytesPerSector);
+                    closeFile(format);
                 } else {
-                    closeFile(previousSize);
+                    closeFile(previous);
                     silence(postgap_);
                 }
                 file_ = static_cast<int>(t.file);
@@ -40,18 +43,24 @@ public:
                     throw backwards(n);
                 }
                 requireAhead(gapStart, n);
-                copyTo(gapStart, previousSize);
+                copyTo(gapStart, previous);
                 silence(postgap_);
             }
             requireAhead(t.index1, n);
-            copyTo(t.index1, t.bytesPerSector); // the gap in the file before INDEX 01
+            copyTo(t.index1, format); // the gap in the file before INDEX 01
+            requireInFile(t.index1Line, n, true);
             silence(t.silentPregap);
+            if (!layout_.toc.tracks.empty() && layout_.toc.tracks.back().lba == disc_) {
+                throw SourceError("not a valid cue sheet: " + atLine(t.index1Line) + "track " +
+                                  std::to_string(n) + " starts where track " +
+                                  std::to_string(n - 1) + " does");
+            }
             layout_.toc.tracks.push_back({static_cast<std::int32_t>(disc_), t.audio});
             layout_.toc.text.tracks.push_back(t.text);
             postgap_ = t.silentPostgap;
-            previousSize = t.bytesPerSector;
+            previous = format;
         }
-        closeFile(previousSize);
+        closeFile(previous);
         silence(postgap_);
         layout_.toc.leadoutLba = static_cast<std::int32_t>(disc_);
         layout_.toc.text.disc = sheet_.text;
@@ -59,10 +68,16 @@ public:
     }
 
 private:
-    static SourceError backwards(int n) {
-        return SourceError("the disc image is damaged: the cue sheet's indexes run backwards at "
-                           "track " +
-                           std::to_string(n));
+    // How the current track's sectors are held in its file.
+    struct Format {
+        std::int32_t bytesPerSector;
+        bool sound;
+    };
+
+    SourceError backwards(int n) const {
+        return SourceError("the disc image is damaged: " +
+                           atLine(sheet_.tracks[static_cast<std::size_t>(n - 1)].index1Line) +
+                           "the cue sheet's indexes run backwards at track " + std::to_string(n));
     }
 
     void requireAhead(std::int64_t sector, int n) const {
@@ -71,15 +86,28 @@ private:
         }
     }
 
-    void grow(std::int64_t sectors) {
-        disc_ += sectors;
-        if (disc_ > kMaxDiscSectors) {
-            throw SourceError("the disc is longer than the player can count (about 596 hours)");
+    // An index must lie inside its file (a track starting at its very end would have nothing
+    // to play); INDEX 00 of a track whose INDEX 01 is in the next file may lie at its end.
+    void requireInFile(int line, int n, bool inside) const {
+        const std::int64_t bytes = fileBytes_(static_cast<std::size_t>(file_));
+        if (byte_ > bytes || (inside && byte_ == bytes)) {
+            const CueTrack& t = sheet_.tracks[static_cast<std::size_t>(n - 1)];
+            throw SourceError("not a valid cue sheet: " +
+                              pastFileEnd(line, n,
+                                          sheet_.files[static_cast<std::size_t>(file_)].name,
+                                          bytes / t.bytesPerSector));
         }
     }
 
-    // The current file's sectors up to `sector`, each of `size` bytes.
-    void copyTo(std::int64_t sector, std::int32_t size) {
+    void grow(std::int64_t sectors) {
+        disc_ += sectors;
+        if (disc_ > kMaxDiscSectors) {
+            throw SourceError(tooLongForThePlayer());
+        }
+    }
+
+    // The current file's sectors up to `sector`, each as `format` says.
+    void copyTo(std::int64_t sector, Format format) {
         if (sector <= sector_) {
             return;
         }
@@ -87,9 +115,10 @@ private:
         if (count > kMaxDiscSectors) {
             grow(count); // raises
         }
-        layout_.segments.push_back({disc_, count, file_, byte_, size});
+        layout_.segments.push_back(
+            {disc_, count, file_, byte_, format.bytesPerSector, format.sound});
         grow(count);
-        byte_ += count * size;
+        byte_ += count * format.bytesPerSector;
         sector_ = sector;
     }
 
@@ -98,23 +127,23 @@ private:
             if (sectors > kMaxDiscSectors) {
                 grow(sectors); // raises
             }
-            layout_.segments.push_back({disc_, sectors, -1, 0, kBytesPerSector});
+            layout_.segments.push_back({disc_, sectors, -1, 0, kBytesPerSector, true});
             grow(sectors);
         }
     }
 
     // The rest of the current file. A track that has nothing of its file still takes a sector,
     // which fails when read.
-    void closeFile(std::int32_t size) {
+    void closeFile(Format format) {
         if (file_ < 0) {
             return;
         }
         const std::int64_t bytes = fileBytes_(static_cast<std::size_t>(file_));
-        std::int64_t rest = bytes > byte_ ? (bytes - byte_) / size : 0;
+        std::int64_t rest = bytes > byte_ ? (bytes - byte_) / format.bytesPerSector : 0;
         if (rest == 0 && !layout_.toc.tracks.empty() && layout_.toc.tracks.back().lba == disc_) {
             rest = 1;
         }
-        copyTo(sector_ + rest, size);
+        copyTo(sector_ + rest, format);
     }
 
     const CueSheet& sheet_;

@@ -2,15 +2,15 @@
 
 #include "platform/media/cd/cdio_messages.h"
 #include "platform/media/cd/cdio_toc.h"
-#include "platform/media/cd/cdrdao_file.h"
 #include "platform/media/cd/cue_disc.h"
+#include "platform/media/cd/image_messages.h"
+#include "platform/media/cd/toc_disc.h"
 
 #include <cdio/cdio.h>
 
 #include <algorithm>
 #include <cctype>
 #include <cerrno>
-#include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
 #include <filesystem>
@@ -63,11 +63,10 @@ Kind kindOf(const std::string& path) {
     if (cdio_is_nrg(path.c_str())) {
         return Kind::Nrg;
     }
-    if (looksLikeCdrdaoFile(path)) {
+    if (looksLikeToc(path)) {
         return Kind::Toc;
     }
-    if (char* bin = cdio_is_cuefile(path.c_str())) {
-        std::free(bin);
+    if (looksLikeCueSheet(path)) {
         return Kind::Cue;
     }
     throw SourceError("not a CD drive or a disc image (.cue, .toc, .nrg, .iso)");
@@ -78,8 +77,11 @@ public:
     ImageSource(std::string path, bool lock) : path_(std::move(path)) {
         std::error_code error;
         const auto status = fs::status(path_, error);
-        if (error || !fs::exists(status)) {
-            throw SourceError("no such file");
+        if (error) {
+            throw SourceError(pathProblem(error.value()));
+        }
+        if (!fs::exists(status)) {
+            throw SourceError(pathProblem(ENOENT));
         }
         if (!fs::is_regular_file(status)) {
             throw SourceError("not a CD drive or a disc image (.cue, .toc, .nrg, .iso)");
@@ -88,12 +90,12 @@ public:
             throw SourceError("the file is empty");
         }
         if (::access(path_.c_str(), R_OK) != 0) {
-            throw SourceError("cannot read the file: " + std::string(std::strerror(errno)));
+            throw SourceError("cannot read the file: " + pathProblem(errno));
         }
         if (lock) {
             lockFd_ = ::open(path_.c_str(), O_RDONLY | O_CLOEXEC);
             if (lockFd_ < 0) {
-                throw SourceError("cannot open the file: " + std::string(std::strerror(errno)));
+                throw SourceError("cannot open the file: " + pathProblem(errno));
             }
             if (::flock(lockFd_, LOCK_EX | LOCK_NB) != 0) {
                 ::close(lockFd_);
@@ -123,12 +125,12 @@ public:
     // Reader thread.
     bool readAudio(std::int32_t lba, std::int32_t count, std::uint8_t* out) override {
         ended_ = false;
-        if (cue_) {
-            const bool ok = cue_->read(lba, count, out);
+        if (files_) {
+            const bool ok = files_->read(lba, count, out);
             // Only a single sector that is not there ends it, so that the sectors before it in
             // a block are still read one by one.
-            ended_ = !ok && count == 1 && cue_->endReached();
-            readError_ = ok ? std::string() : cue_->readError();
+            ended_ = !ok && count == 1 && files_->endReached();
+            readError_ = ok ? std::string() : files_->readError();
             return ok;
         }
         if (cdio_ == nullptr) {
@@ -165,11 +167,10 @@ private:
             return;
         }
         if (kind_ == Kind::Toc) {
-            requireCdrdaoDataFiles(path_);
-            cdio_ = openCdrdao(path_);
-        } else {
-            cdio_ = cdio_open_nrg(path_.c_str());
+            useFiles(openTocDisc(path_));
+            return;
         }
+        cdio_ = cdio_open_nrg(path_.c_str());
         if (cdio_ == nullptr) {
             const std::string why = lastLibcdioMessage();
             throw SourceError("cannot read the disc image" + (why.empty() ? "" : ": " + why));
@@ -194,13 +195,16 @@ private:
                                   fs::path(sheet).filename().string() + "' is missing");
             }
         }
-        auto disc = std::make_unique<CueDisc>(sheet);
+        useFiles(openCueDisc(sheet));
+    }
+
+    void useFiles(std::unique_ptr<FileDisc> disc) {
         const std::string problem = disc->toc().problem();
         if (!problem.empty()) {
             throw SourceError("the disc image is damaged: " + problem);
         }
         toc_ = disc->toc();
-        cue_ = std::move(disc);
+        files_ = std::move(disc);
     }
 
     void loadIso() {
@@ -218,7 +222,7 @@ private:
     }
 
     void closeImage() {
-        cue_.reset();
+        files_.reset();
         if (cdio_ != nullptr) {
             cdio_destroy(cdio_);
             cdio_ = nullptr;
@@ -237,7 +241,7 @@ private:
     Kind kind_ = Kind::Cue;
     int lockFd_ = -1;
     CdIo_t* cdio_ = nullptr;
-    std::unique_ptr<CueDisc> cue_;
+    std::unique_ptr<FileDisc> files_; // a cue sheet's or table of contents' disc
     CdToc toc_;
     bool ended_ = false;
     std::string readError_;

@@ -1,6 +1,7 @@
 #pragma once
-// Disc images as a virtual drive: CUE/BIN, cdrdao TOC and Nero NRG through libcdio's image
-// drivers, and ISO 9660 images (one data track) read directly.
+// Disc images as a virtual drive: cue sheets and cdrdao tables of contents through our own
+// readers (the files they name laid out as a disc), Nero NRG through libcdio's image driver,
+// and ISO 9660 images (one data track) read directly.
 
 #include "platform/media/cd/disc_source.h"
 

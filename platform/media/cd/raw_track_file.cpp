@@ -1,6 +1,7 @@
 #include "platform/media/cd/raw_track_file.h"
 
 #include "platform/media/cd/disc_source.h"
+#include "platform/media/cd/image_messages.h"
 
 #include <cerrno>
 #include <cstring>
@@ -14,25 +15,26 @@ namespace {
 
 class RawTrackFile : public TrackFile {
 public:
-    RawTrackFile(const std::string& path, std::string shownName, bool bigEndian)
-        : shownName_(std::move(shownName)), bigEndian_(bigEndian) {
+    RawTrackFile(const std::string& path, std::string shownName, bool bigEndian,
+                 std::string document)
+        : shownName_(std::move(shownName)), document_(std::move(document)), bigEndian_(bigEndian) {
         // Without O_NONBLOCK, opening a named pipe would wait for a writer for ever; what is not
         // a file is refused below, before anything reads it.
         fd_ = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
         if (fd_ < 0) {
             const int error = errno;
             if (error == ENOENT) {
-                throw SourceError("the data file '" + shownName_ +
-                                  "' named by the cue sheet is missing");
+                throw SourceError("the data file '" + shownName_ + "' named by " + document_ +
+                                  " is missing");
             }
-            throw SourceError("cannot read the data file '" + shownName_ +
-                              "' named by the cue sheet: " + std::strerror(error));
+            throw SourceError("cannot read the data file '" + shownName_ + "' named by " +
+                              document_ + ": " + pathProblem(error));
         }
         struct stat st {};
         if (::fstat(fd_, &st) != 0 || !S_ISREG(st.st_mode)) {
             ::close(fd_);
-            throw SourceError("the data file '" + shownName_ +
-                              "' named by the cue sheet is not a file");
+            throw SourceError("the data file '" + shownName_ + "' named by " + document_ +
+                              " is not a file");
         }
         bytes_ = st.st_size;
     }
@@ -72,6 +74,7 @@ public:
 
 private:
     std::string shownName_;
+    std::string document_;
     bool bigEndian_;
     int fd_ = -1;
     std::int64_t bytes_ = 0;
@@ -80,8 +83,8 @@ private:
 } // namespace
 
 std::unique_ptr<TrackFile> openRawTrackFile(const std::string& path, const std::string& shownName,
-                                            bool bigEndian) {
-    return std::make_unique<RawTrackFile>(path, shownName, bigEndian);
+                                            bool bigEndian, const std::string& document) {
+    return std::make_unique<RawTrackFile>(path, shownName, bigEndian, document);
 }
 
 } // namespace cd

@@ -7,6 +7,6 @@ namespace cd {
 
 // Raises SourceError naming the file when it cannot be opened. Any thread.
 std::unique_ptr<TrackFile> openRawTrackFile(const std::string& path, const std::string& shownName,
-                                            bool bigEndian);
+                                            bool bigEndian, const std::string& document);
 
 } // namespace cd

@@ -7,16 +7,16 @@
 namespace cd {
 
 std::unique_ptr<TrackFile> openTrackFile(const std::string& path, const std::string& shownName,
-                                         CueFileKind kind) {
+                                         CueFileKind kind, const std::string& document) {
     switch (kind) {
     case CueFileKind::RawLittleEndian:
-        return openRawTrackFile(path, shownName, false);
+        return openRawTrackFile(path, shownName, false, document);
     case CueFileKind::RawBigEndian:
-        return openRawTrackFile(path, shownName, true);
+        return openRawTrackFile(path, shownName, true, document);
     case CueFileKind::Decoded:
         break;
     }
-    return openDecodedTrackFile(path, shownName);
+    return openDecodedTrackFile(path, shownName, document);
 }
 
 } // namespace cd

@@ -1,7 +1,7 @@
 #pragma once
-// The sound of one file a cue sheet names, read as 16-bit little-endian stereo at 44.1 kHz:
-// raw sectors straight from the file, or any audio file decoded by GStreamer. A track file
-// belongs to the reader thread once the image is open.
+// The sound of one file a cue sheet or table of contents names, read as 16-bit little-endian stereo
+// at 44.1 kHz: raw sectors straight from the file, or any audio file decoded by GStreamer. A track
+// file belongs to the reader thread once the image is open.
 
 #include <cstdint>
 #include <memory>
@@ -28,8 +28,9 @@ public:
 };
 
 // Opens the file at path as the sheet's type word says. Raises SourceError naming the file
-// when it is missing, unreadable or not decodable (with GStreamer's text).
+// (and `document`, the sheet that names it) when it is missing, unreadable or not decodable
+// (with GStreamer's text).
 std::unique_ptr<TrackFile> openTrackFile(const std::string& path, const std::string& shownName,
-                                         CueFileKind kind);
+                                         CueFileKind kind, const std::string& document);
 
 } // namespace cd

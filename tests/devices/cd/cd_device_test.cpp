@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <cstdlib>
 
 using namespace cd_test;
@@ -208,6 +210,11 @@ TEST(CdDevice, ReportsADiscOfOneAudioTrack) {
 TEST(CdDevice, RefusesBrokenImagesWithAClearMessage) {
     ImageCopies disc(
         {"missing-bin.cue", "backwards.cue", "malformed.cue", "empty.cue", "audio.bin"});
+    std::filesystem::create_symlink(disc.path("loop.cue"), disc.path("loop.cue"));
+    // A folder that may not be entered (the superuser enters it all the same: then the file in
+    // it is simply not there).
+    std::filesystem::create_directory(disc.path("locked"));
+    std::filesystem::permissions(disc.path("locked"), std::filesystem::perms::none);
     struct Case {
         std::string path;
         std::string says;
@@ -218,6 +225,10 @@ TEST(CdDevice, RefusesBrokenImagesWithAClearMessage) {
         {disc.path("malformed.cue"), "not a valid cue sheet"},
         {disc.path("empty.cue"), "the file is empty"},
         {disc.path("nothing-here.cue"), "no such file"},
+        // The real reason, not "no such file".
+        {disc.path("loop.cue"), "its path goes round a loop of symbolic links"},
+        {disc.path(std::string(300, 'x') + ".cue"), "its name is too long for the system"},
+        {disc.path("locked/audio.cue"), ::geteuid() == 0 ? "no such file" : "(permission denied)"},
         {disc.dir().string(), "not a CD drive or a disc image"},
         {"", "there is no CD drive"},
     };
@@ -231,6 +242,7 @@ TEST(CdDevice, RefusesBrokenImagesWithAClearMessage) {
             EXPECT_NE(std::string(e.what()).find(c.says), std::string::npos) << e.what();
         }
     }
+    std::filesystem::permissions(disc.path("locked"), std::filesystem::perms::owner_all);
 }
 
 TEST(CdDevice, PlaysTheDemoDisc) {

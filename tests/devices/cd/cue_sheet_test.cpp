@@ -268,21 +268,112 @@ TEST(CueSheets, RefuseBrokenSheetsWithAClearMessage) {
     EXPECT_GT(garbage.size(), garbage.find("': ") + 5) << garbage;
 }
 
-TEST(CueSheets, PlayWhatAShortFileHoldsThenStopWithTheReadError) {
+// Sheets as people have them: a file named by two FILE lines is read from its start at each;
+// modes libcue does not know (EAC's MODEx/2xxx, CDG) are data tracks, listed and never played;
+// keywords in any case, CRLF lines, lines of CD-Text and catalogue data nothing here uses. And
+// libcue never has a word to say on standard error, for these or for hostile sheets.
+TEST(CueSheets, ReadSheetsAsPeopleHaveThem) {
+    ImageCopies disc({"audio.bin"});
+    const std::string bin = readAll(disc.path("audio.bin"));
+    std::ofstream(disc.path("graphics.bin"), std::ios::binary) << std::string(40 * 2448, '\x11');
+    struct Case {
+        std::string name;
+        std::string sheet;
+        std::vector<std::int32_t> starts; // sectors
+        std::vector<bool> audio;
+        std::int32_t leadout;
+    };
+    const std::string threeTracks = "  TRACK 01 AUDIO\n    INDEX 01 00:00:00\n  TRACK 02 AUDIO\n"
+                                    "    INDEX 01 00:02:10\n";
+    const std::vector<Case> cases{
+        {"the same file named twice",
+         "FILE \"audio.bin\" BINARY\n" + threeTracks +
+             "FILE \"audio.bin\" BINARY\n  TRACK 03 AUDIO\n    INDEX 01 00:00:00\n",
+         {150, 310, 513},
+         {true, true, true},
+         876},
+        {"EAC's unknown data mode",
+         "FILE \"audio.bin\" BINARY\n" + threeTracks +
+             "  TRACK 03 MODEx/2xxx\n"
+             "    INDEX 01 00:03:48\n",
+         {150, 310, 423},
+         {true, true, false},
+         513},
+        {"a CD+G track",
+         "FILE \"graphics.bin\" BINARY\n  TRACK 01 CDG\n    INDEX 01 00:00:00\n",
+         {150},
+         {false},
+         190},
+        {"keywords in lower case, CRLF, and lines not used",
+         "\xEF\xBB\xBFrem GENRE Rock\r\ncatalog 0724385356926\r\ntitle \"Lower\"\r\n"
+         "file \"audio.bin\" binary\r\n  track 01 audio\r\n    flags DCP\r\n    isrc "
+         "USEM39600078\r\n    index 01 00:00:00\r\n  Track 02 Audio\r\n    Index 00 00:02:00\r\n"
+         "    Index 01 00:02:10\r\n",
+         {150, 310},
+         {true, true},
+         513},
+    };
+    testing::internal::CaptureStderr();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::ofstream(disc.path("test.cue"), std::ios::binary) << c.sheet;
+        const auto source = cd::openImage(disc.path("test.cue"), false);
+        const cd::CdToc toc = source->readToc();
+        ASSERT_EQ(toc.tracks.size(), c.starts.size());
+        for (std::size_t i = 0; i < c.starts.size(); ++i) {
+            EXPECT_EQ(toc.tracks[i].lba, c.starts[i]) << i + 1;
+            EXPECT_EQ(toc.tracks[i].audio, c.audio[i]) << i + 1;
+        }
+        EXPECT_EQ(toc.leadoutLba, c.leadout);
+        if (c.audio.back()) {
+            // The last track's start: audio.bin's sector 0 when it is read again, else its own.
+            const std::int32_t inFile = c.starts.back() == 513 ? 0 : c.starts.back() - 150;
+            EXPECT_TRUE(read(*source, c.starts.back(), 5) == original(bin, 150 + inFile, 5));
+        } else {
+            std::string out(kBytesPerSector, '\x55');
+            EXPECT_TRUE(
+                source->readAudio(c.starts.back(), 1, reinterpret_cast<std::uint8_t*>(out.data())));
+            EXPECT_EQ(out, std::string(kBytesPerSector, '\0')); // data is muted
+        }
+    }
+    // Hostile sheets: refused with a message, not a line from libcue.
+    for (const std::string& hostile :
+         {std::string("FILE \"a.bin\" BINARY\n  TRACK 01 AUDIO\n  TRACK 02 AUDIO\n"),
+          std::string("FILE \"a.bin\" BINARY\n  TRACK 01 AUDIO\n    INDEX 01 00:00:100\n"),
+          std::string("FILE \"a.bin\" BINARY\n  TRACK 01 AUDIO\n    INDEX 01 -00:00:01\n"),
+          std::string("FILE \"a.bin\" BINARY\n  TRACK 01 AUDIO\n    BOGUS 01\n"),
+          std::string("TRACK 01 AUDIO\n    INDEX 01 00:00:00\n"),
+          "FILE \"audio.bin\" BINARY\n" + threeTracks + "  TRACK 03 AUDIO\n    INDEX 01 00:02:10\n",
+          std::string("FILE \"a.bin BINARY\n  TRACK 01 AUDIO\n    INDEX 01 00:00:00\n")}) {
+        std::ofstream(disc.path("test.cue"), std::ios::binary) << hostile;
+        EXPECT_NE(errorOpening(disc.path("test.cue")).find("not a valid cue sheet: line "),
+                  std::string::npos)
+            << errorOpening(disc.path("test.cue"));
+    }
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+}
+
+// A disc is as long as its files hold, never more: an index past the end of its file is a
+// broken sheet, refused naming the track, the file and where it ends; a sheet whose indexes lie
+// inside a short file plays what it holds.
+TEST(CueSheets, RefuseAnIndexPastTheEndOfItsFileAndPlayWhatAShortFileHolds) {
     ImageCopies disc({"truncated.cue", "truncated.bin"});
-    MediaPlayer player(std::make_shared<SingleDrive>(disc.path("truncated.cue")));
+    EXPECT_EQ(checkCdDrive(disc.path("truncated.cue")),
+              "not a valid cue sheet: line 13: track 3 lies past the end of its file "
+              "'truncated.bin', which holds 00:02:50");
+    std::string sheet = readAll(disc.path("truncated.cue"));
+    sheet.erase(sheet.find("  TRACK 03"));
+    std::ofstream(disc.path("two.cue")) << sheet;
+    MediaPlayer player(std::make_shared<SingleDrive>(disc.path("two.cue")));
     player.open();
     player.setTimeFormat(TimeFormat::Milliseconds);
-    ASSERT_EQ(player.tracks(), 3);
-    EXPECT_EQ(player.trackPosition(2), kStarts[1]); // the sheet's indexes, not the file, place it
-    EXPECT_EQ(player.trackPosition(3), kStarts[2]);
-    player.seekTo(kStarts[1] + 200);
+    ASSERT_EQ(player.tracks(), 2);
+    EXPECT_EQ(player.trackPosition(2), kStarts[1]);
+    EXPECT_EQ(player.length(), 4667); // the file's 200 whole sectors
+    player.seekTo(player.length() - 300);
     player.play();
     ASSERT_TRUE(waitUntil([&] { return player.mode() == DeviceMode::Stopped; }, 8000));
-    // The mode query that saw the stop recorded why (the next query that succeeds clears it).
-    EXPECT_NE(player.lastError().find("'truncated.bin' ends before"), std::string::npos)
-        << player.lastError();
-    EXPECT_EQ(player.position(), 4667); // the end of the file's 200 whole sectors
+    EXPECT_EQ(player.lastError(), "");
 }
 
 // A Nero image of the same three tracks, written track at once: libcdio places each track after

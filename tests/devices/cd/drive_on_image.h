@@ -125,7 +125,7 @@ inline std::unique_ptr<cd::DiscSource> driveOnImage(std::shared_ptr<DriveState> 
 
 // A copy of the generated image `name` (audio, single or mixed, with its .bin) in `copies`;
 // a cdrdao file gets its data file's name made absolute, since libcdio looks for it from the
-// current folder.
+// current folder, and loses its SWAP words.
 inline std::string imageIn(const ImageCopies& copies, const std::string& name) {
     const std::string path = copies.path(name);
     if (std::filesystem::path(name).extension() != ".toc") {
@@ -137,6 +137,11 @@ inline std::string imageIn(const ImageCopies& copies, const std::string& name) {
     for (auto at = text.find('"' + bin + '"'); at != std::string::npos;
          at = text.find('"' + bin + '"', at + 2)) {
         text.replace(at + 1, bin.size(), copies.path(bin));
+    }
+    // libcdio reads raw sound as it lies, as SWAP asks cdrdao to read this little-endian bin,
+    // and knows no SWAP word.
+    for (auto at = text.find(" SWAP "); at != std::string::npos; at = text.find(" SWAP ", at)) {
+        text.erase(at, 5);
     }
     const std::string absolute = copies.path("absolute-" + name);
     std::ofstream(absolute) << text;

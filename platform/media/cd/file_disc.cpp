@@ -1,0 +1,151 @@
+#include "platform/media/cd/file_disc.h"
+
+#include "platform/media/cd/disc_source.h"
+#include "platform/media/cd/image_messages.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cerrno>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
+namespace cd {
+namespace {
+
+std::string lower(std::string s) {
+    std::transform(s.begin(), s.end(), s.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return s;
+}
+
+// Where a name the sheet gives is on disk. Sheets made on Windows write backslashes and names
+// in any case: the name as written wins when such a file exists, else the name with forward
+// slashes, each part of it matched in its folder without regard to case. A name found nowhere
+// is kept as written, so the error names it as the sheet does.
+std::filesystem::path locate(const std::filesystem::path& folder, const std::string& name) {
+    namespace fs = std::filesystem;
+    std::error_code error;
+    const fs::path written = folder / name;
+    if (fs::exists(written, error) || (error && error != std::errc::no_such_file_or_directory)) {
+        return written;
+    }
+    std::string slashed = name;
+    std::replace(slashed.begin(), slashed.end(), '\\', '/');
+    fs::path found = fs::path(slashed).is_absolute() ? fs::path("/") : folder;
+    for (const fs::path& part : fs::path(slashed).relative_path()) {
+        if (part == "." || part == ".." || fs::exists(found / part, error)) {
+            found /= part;
+            continue;
+        }
+        const std::string wanted = lower(part.string());
+        bool matched = false;
+        for (fs::directory_iterator it(found, error); !error && it != fs::directory_iterator();
+             it.increment(error)) {
+            if (lower(it->path().filename().string()) == wanted) {
+                found = it->path();
+                matched = true;
+                break;
+            }
+        }
+        if (!matched) {
+            return written;
+        }
+    }
+    return found;
+}
+
+} // namespace
+
+std::string readSheetText(const std::string& path, std::size_t limit, const std::string& document) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        throw SourceError("cannot read " + document + ": " + pathProblem(errno));
+    }
+    std::string text(limit + 1, '\0');
+    in.read(text.data(), static_cast<std::streamsize>(text.size()));
+    text.resize(static_cast<std::size_t>(in.gcount()));
+    return text;
+}
+
+std::vector<std::shared_ptr<TrackFile>> openSheetFiles(const std::filesystem::path& folder,
+                                                       const std::vector<CueFile>& files,
+                                                       const std::string& document) {
+    std::vector<std::shared_ptr<TrackFile>> opened;
+    std::vector<std::pair<std::string, CueFileKind>> paths;
+    for (const CueFile& file : files) {
+        const std::string path = locate(folder, file.name).string();
+        const auto same = std::find(paths.begin(), paths.end(), std::make_pair(path, file.kind));
+        if (same != paths.end()) {
+            opened.push_back(opened[static_cast<std::size_t>(same - paths.begin())]);
+        } else {
+            opened.push_back(openTrackFile(path, file.name, file.kind, document));
+        }
+        paths.emplace_back(path, file.kind);
+    }
+    return opened;
+}
+
+FileDisc::FileDisc(DiscLayout layout, std::vector<std::shared_ptr<TrackFile>> files)
+    : layout_(std::move(layout)), files_(std::move(files)) {}
+
+bool FileDisc::read(std::int32_t lba, std::int32_t count, std::uint8_t* out) {
+    readError_.clear();
+    endReached_ = false;
+    std::int64_t at = lba;
+    const std::int64_t end = std::int64_t{lba} + count;
+    while (at < end) {
+        const auto next = std::upper_bound(
+            layout_.segments.begin(), layout_.segments.end(), at,
+            [](std::int64_t value, const DiscSegment& s) { return value < s.lba; });
+        if (next == layout_.segments.begin()) {
+            readError_ = "the sector is not on the disc";
+            return false;
+        }
+        const DiscSegment& segment = *(next - 1);
+        if (at >= segment.lba + segment.sectors) {
+            readError_ = "the sector is not on the disc";
+            return false;
+        }
+        const std::int64_t n = std::min(end, segment.lba + segment.sectors) - at;
+        if (!readSegment(segment, at, n, out)) {
+            return false;
+        }
+        out += n * kBytesPerSector;
+        at += n;
+    }
+    return true;
+}
+
+bool FileDisc::readSegment(const DiscSegment& segment, std::int64_t lba, std::int64_t count,
+                           std::uint8_t* out) {
+    // Silence, and data a player mutes: a data track is never played, but its pregap may lie
+    // at the end of the audio track before it.
+    if (segment.file < 0 || !segment.sound) {
+        std::memset(out, 0, static_cast<std::size_t>(count * kBytesPerSector));
+        return true;
+    }
+    TrackFile* file = files_[static_cast<std::size_t>(segment.file)].get();
+    if (lastFile_ != nullptr && lastFile_ != file) {
+        lastFile_->rest();
+    }
+    lastFile_ = file;
+    const std::int64_t stride = segment.bytesPerSector;
+    const std::int64_t first = segment.offset + (lba - segment.lba) * stride;
+    // Sectors with sub-channel data after their sound are read one by one.
+    const std::int64_t runs = stride == kBytesPerSector ? 1 : count;
+    const std::int64_t runBytes =
+        stride == kBytesPerSector ? count * kBytesPerSector : kBytesPerSector;
+    for (std::int64_t i = 0; i < runs; ++i) {
+        const TrackFile::Read result =
+            file->read(first + i * stride, runBytes, out + i * runBytes, readError_);
+        if (result != TrackFile::Read::Done) {
+            endReached_ = result == TrackFile::Read::Ended;
+            return false;
+        }
+    }
+    return true;
+}
+
+} // namespace cd
