@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <iterator>
 #include <sstream>
 
 namespace sound_test {
@@ -198,6 +199,53 @@ std::string differences(const std::vector<Frame>& recording, std::size_t at,
         }
     }
     return {};
+}
+
+std::vector<HeardRun> heardRuns(const std::vector<Frame>& recording,
+                                const std::vector<Frame>& expected) {
+    std::vector<Frame> sound;
+    std::copy_if(recording.begin(), recording.end(), std::back_inserter(sound),
+                 [](Frame f) { return f != 0; });
+    constexpr std::size_t kKey = 32; // frames that place a stretch of noise for certain
+    std::vector<HeardRun> runs;
+    std::size_t i = 0;
+    while (i < sound.size()) {
+        const std::size_t key = std::min(kKey, sound.size() - i);
+        const auto at = std::search(expected.begin(), expected.end(),
+                                    sound.begin() + static_cast<std::ptrdiff_t>(i),
+                                    sound.begin() + static_cast<std::ptrdiff_t>(i + key));
+        if (at == expected.end()) {
+            if (!runs.empty() && runs.back().from < 0) {
+                ++runs.back().length;
+            } else {
+                runs.push_back({-1, 1});
+            }
+            ++i;
+            continue;
+        }
+        auto j = static_cast<std::size_t>(at - expected.begin());
+        const std::size_t start = j;
+        while (i < sound.size() && j < expected.size() && sound[i] == expected[j]) {
+            ++i;
+            ++j;
+        }
+        if (!runs.empty() && runs.back().from >= 0 &&
+            static_cast<std::size_t>(runs.back().from) + runs.back().length == start) {
+            runs.back().length += j - start; // goes on after a silence (a pause)
+        } else {
+            runs.push_back({static_cast<long long>(start), j - start});
+        }
+    }
+    return runs;
+}
+
+std::string describe(const std::vector<HeardRun>& runs) {
+    std::ostringstream text;
+    for (const HeardRun& run : runs) {
+        text << (run.from < 0 ? std::string("other sound") : "from " + std::to_string(run.from))
+             << " for " << run.length << " frames; ";
+    }
+    return text.str();
 }
 
 TempDir::TempDir() {

@@ -53,6 +53,20 @@ std::optional<std::size_t> firstSound(const std::vector<Frame>& recording, std::
 std::string differences(const std::vector<Frame>& recording, std::size_t at,
                         const std::vector<Frame>& expected, std::size_t from, std::size_t count);
 
+// A stretch of the expected audio heard without a break: `length` frames from expected frame
+// `from` (from is -1 for sound that is not in the expected audio at all).
+struct HeardRun {
+    long long from;
+    std::size_t length;
+    bool operator==(const HeardRun&) const = default;
+};
+// The recording as runs of the expected audio, silence left out: a recording that heard the
+// audio from frame 0 to 500, paused, then heard 500 to the end is one run {0, end}; one that
+// skipped or repeated frames has a run that starts elsewhere.
+std::vector<HeardRun> heardRuns(const std::vector<Frame>& recording,
+                                const std::vector<Frame>& expected);
+std::string describe(const std::vector<HeardRun>& runs);
+
 // A temporary folder, removed at the end.
 class TempDir {
 public:
