@@ -55,4 +55,26 @@ GstElement* makeAudioSink() {
     return sink;
 }
 
+bool isStandInSink(GstElement* sink) {
+    if (usingNullSink() || !GST_IS_BIN(sink)) {
+        return false;
+    }
+    // The automatic sink holds the output it chose as its one child.
+    bool standIn = false;
+    GstIterator* children = gst_bin_iterate_elements(GST_BIN(sink));
+    GValue item = G_VALUE_INIT;
+    while (gst_iterator_next(children, &item) == GST_ITERATOR_OK) {
+        GstElementFactory* factory =
+            gst_element_get_factory(GST_ELEMENT(g_value_get_object(&item)));
+        if (factory != nullptr &&
+            g_strcmp0(gst_plugin_feature_get_name(GST_PLUGIN_FEATURE(factory)), "fakesink") == 0) {
+            standIn = true;
+        }
+        g_value_reset(&item);
+    }
+    g_value_unset(&item);
+    gst_iterator_free(children);
+    return standIn;
+}
+
 } // namespace gst_support

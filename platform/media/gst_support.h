@@ -16,4 +16,9 @@ GstElement* makeAudioSink();
 // True when makeAudioSink() gives the null sink.
 bool usingNullSink();
 
+// True when `sink`, made by makeAudioSink() for the system's output, found no output it could
+// open (the sound server went away) and plays into a stand-in that keeps real time. It looks
+// for an output again each time it is opened (from the NULL state).
+bool isStandInSink(GstElement* sink);
+
 } // namespace gst_support

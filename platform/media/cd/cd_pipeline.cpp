@@ -1,7 +1,7 @@
 #include "platform/media/cd/cd_pipeline.h"
 
 #include "platform/media/gst_support.h"
-#include "platform/sound/output_volume.h"
+#include "platform/media/output_gain.h"
 
 #include <gst/app/gstappsrc.h>
 
@@ -31,18 +31,18 @@ void CdPipeline::build() {
     gst_support::ensureInitialised();
     GstElement* pipeline = gst_pipeline_new("cd-audio");
     GstElement* source = make("appsrc");
-    GstElement* volume = make("volume");
+    auto gain = std::make_unique<OutputGain>();
+    GstElement* volume = gain->takeBin();
     GstElement* sink = gst_support::makeAudioSink();
     gst_bin_add_many(GST_BIN(pipeline), source, volume, sink, nullptr);
     bool linked = false;
     if (gst_support::usingNullSink()) {
         linked = gst_element_link_many(source, volume, sink, nullptr);
     } else {
-        // A real output may want another format or rate than the disc's.
-        GstElement* convert = make("audioconvert");
+        // A real output may want another rate than the disc's.
         GstElement* resample = make("audioresample");
-        gst_bin_add_many(GST_BIN(pipeline), convert, resample, nullptr);
-        linked = gst_element_link_many(source, volume, convert, resample, sink, nullptr);
+        gst_bin_add(GST_BIN(pipeline), resample);
+        linked = gst_element_link_many(source, volume, resample, sink, nullptr);
     }
     if (!linked) {
         gst_object_unref(pipeline);
@@ -57,12 +57,6 @@ void CdPipeline::build() {
                  nullptr);
     gst_caps_unref(caps);
 
-    g_object_set(volume, "volume", output_volume::gainOf(output_volume::get()), nullptr);
-    gst_object_ref(volume);
-    volumeListener_ = output_volume::addListener([volume](std::uint32_t value) {
-        g_object_set(volume, "volume", output_volume::gainOf(value), nullptr);
-    });
-
     GstBus* bus = gst_element_get_bus(pipeline);
     gst_bus_set_sync_handler(bus, &CdPipeline::onMessage, this, nullptr);
     gst_object_unref(bus);
@@ -70,7 +64,8 @@ void CdPipeline::build() {
     const std::lock_guard<std::mutex> lock(feedLock_); // the reader reads source_ under it
     pipeline_ = pipeline;
     source_ = source;
-    volume_ = volume;
+    sink_ = sink;
+    gain_ = std::move(gain);
 }
 
 // UI thread.
@@ -79,8 +74,7 @@ CdPipeline::~CdPipeline() {
     if (pipeline_ == nullptr) {
         return;
     }
-    output_volume::removeListener(volumeListener_);
-    gst_object_unref(volume_);
+    gain_.reset();
     GstBus* bus = gst_element_get_bus(pipeline_);
     gst_bus_set_sync_handler(bus, nullptr, nullptr, nullptr);
     gst_object_unref(bus);
@@ -105,7 +99,12 @@ GstBusSyncReply CdPipeline::onMessage(GstBus*, GstMessage* message, gpointer dat
 std::uint64_t CdPipeline::halt() {
     build();
     const std::uint64_t next = feed_.fetch_add(1) + 1;
-    gst_element_set_state(pipeline_, GST_STATE_READY); // refuses the reader's push in progress
+    // Stopping refuses the reader's push in progress. After a failure, or while the system's
+    // output stands in for a sound server it could not reach, the output is closed as well, so
+    // that the next feed looks for it anew: a sound server that went away and came back is
+    // reached again.
+    const bool reopen = failed_.load() || gst_support::isStandInSink(sink_);
+    gst_element_set_state(pipeline_, reopen ? GST_STATE_NULL : GST_STATE_READY);
     { const std::lock_guard<std::mutex> wait(feedLock_); }
     eos_.store(false);
     failed_.store(false);

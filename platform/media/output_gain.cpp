@@ -1,0 +1,72 @@
+#include "platform/media/output_gain.h"
+
+#include "platform/media/gst_support.h"
+#include "platform/sound/output_volume.h"
+
+#include <stdexcept>
+#include <string>
+
+namespace {
+
+GstElement* make(const char* factory) {
+    GstElement* element = gst_element_factory_make(factory, nullptr);
+    if (element == nullptr) {
+        throw std::runtime_error(std::string("GStreamer has no element ") + factory);
+    }
+    return element;
+}
+
+} // namespace
+
+OutputGain::OutputGain() {
+    gst_support::ensureInitialised();
+    GstElement* toFloat = make("audioconvert");
+    GstElement* floatOnly = make("capsfilter");
+    GstElement* volume = make("volume");
+    GstElement* toSamples = make("audioconvert");
+    GstCaps* floatCaps =
+        gst_caps_new_simple("audio/x-raw", "format", G_TYPE_STRING, "F64LE", nullptr);
+    g_object_set(floatOnly, "caps", floatCaps, nullptr);
+    gst_caps_unref(floatCaps);
+    gst_util_set_object_arg(G_OBJECT(toSamples), "dithering", "none");
+    gst_util_set_object_arg(G_OBJECT(toSamples), "noise-shaping", "none");
+
+    bin_ = gst_bin_new("output-gain");
+    gst_bin_add_many(GST_BIN(bin_), toFloat, floatOnly, volume, toSamples, nullptr);
+    gst_element_link_many(toFloat, floatOnly, volume, toSamples, nullptr);
+    GstPad* in = gst_element_get_static_pad(toFloat, "sink");
+    GstPad* out = gst_element_get_static_pad(toSamples, "src");
+    gst_element_add_pad(bin_, gst_ghost_pad_new("sink", in));
+    gst_element_add_pad(bin_, gst_ghost_pad_new("src", out));
+    gst_object_unref(in);
+    gst_object_unref(out);
+
+    volume_ = GST_ELEMENT(gst_object_ref(volume));
+    g_object_set(volume_, "volume", output_volume::gainOf(output_volume::get()), nullptr);
+    // Listeners are called under the volume's lock, which removeListener also takes, so none is
+    // running once the destructor has removed it.
+    GstElement* followed = volume_;
+    listener_ = output_volume::addListener([followed](std::uint32_t value) {
+        g_object_set(followed, "volume", output_volume::gainOf(value), nullptr);
+    });
+}
+
+OutputGain::~OutputGain() {
+    output_volume::removeListener(listener_);
+    gst_object_unref(volume_);
+    if (bin_ != nullptr) {
+        gst_object_unref(gst_object_ref_sink(bin_));
+    }
+}
+
+GstElement* OutputGain::takeBin() {
+    GstElement* bin = bin_;
+    bin_ = nullptr;
+    return bin;
+}
+
+double OutputGain::gain() const {
+    gdouble value = 0.0;
+    g_object_get(volume_, "volume", &value, nullptr);
+    return value;
+}
