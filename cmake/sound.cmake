@@ -21,8 +21,13 @@ gtest_discover_tests(sound_server_tests DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOU
 # The suites' environment less the null sink (each test names its own server in PULSE_SERVER).
 set(TONALIA_SOUND_TEST_ENV ${TONALIA_TEST_ENV})
 list(FILTER TONALIA_SOUND_TEST_ENV EXCLUDE REGEX "^TONALIA_AUDIO_SINK=")
+# The test that keeps both cores busy runs alone, so that its load is on its own sound only.
+set(TONALIA_LOAD_TEST WithSoundServer.ThirtySecondsOnBusyCoresAreHeardWithoutAGapLossOrRepeat)
 file(WRITE ${CMAKE_BINARY_DIR}/sound_server_tests_env.cmake
      "set_tests_properties(\${sound_server_tests_TESTS} PROPERTIES TIMEOUT 300 "
-     "ENVIRONMENT [==[${TONALIA_SOUND_TEST_ENV}]==])\n")
+     "ENVIRONMENT [==[${TONALIA_SOUND_TEST_ENV}]==])\n"
+     "if(${TONALIA_LOAD_TEST} IN_LIST sound_server_tests_TESTS)\n"
+     "    set_tests_properties(${TONALIA_LOAD_TEST} PROPERTIES RUN_SERIAL TRUE)\n"
+     "endif()\n")
 set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES
              ${CMAKE_BINARY_DIR}/sound_server_tests_env.cmake)

@@ -31,11 +31,10 @@ protected:
     // Plays the disc from where the device stands to its end, and waits until all of it has
     // reached the recording.
     void playToTheEnd(MediaDevice& device, std::size_t frames) {
-        const std::size_t before = recorder->frameCount();
         device.play();
         ASSERT_TRUE(waitFor([&] { return device.mode() == DeviceMode::Stopped; }, 60s))
             << "the disc does not play to its end";
-        ASSERT_TRUE(recorded(before + frames + kFramesPerSecond / 2, 60s));
+        ASSERT_TRUE(heardFrames(frames, 60s)) << "frames were lost";
     }
 };
 
@@ -82,7 +81,7 @@ TEST_F(CdThroughSoundServer, AfterEachKindOfSeekTheFirstSoundIsTheTargetSample) 
         heardUpTo = target + 200;
     }
     ASSERT_TRUE(waitFor([&] { return device->mode() == DeviceMode::Stopped; }, 60s));
-    ASSERT_TRUE(recorded(recorder->frameCount() + kFramesPerSecond / 2, 30s));
+    ASSERT_TRUE(soundEnded(30s));
 
     const std::vector<HeardRun> runs = heardRuns(recorder->frames(), disc.audio);
     ASSERT_EQ(runs.size(), 4u) << describe(runs);
@@ -103,7 +102,9 @@ TEST_F(CdThroughSoundServer, AfterAPauseTheSoundGoesOnFromTheSampleWhereItStoppe
     device->play();
     for (const std::int32_t pauseAt :
          {device->trackPosition(1) + 300, device->trackPosition(2) + 100}) {
-        ASSERT_TRUE(waitFor([&] { return device->position() >= pauseAt; }, 30s));
+        ASSERT_TRUE(waitFor([&] { return device->position() >= pauseAt; }, 30s))
+            << "the position stays at " << device->position() << " in mode "
+            << static_cast<int>(device->mode());
         device->pause(false);
         // A third of a second of silence reaches the recording while the disc is paused.
         const std::size_t pausedAt = recorder->frameCount();
@@ -111,7 +112,7 @@ TEST_F(CdThroughSoundServer, AfterAPauseTheSoundGoesOnFromTheSampleWhereItStoppe
         device->resume();
     }
     ASSERT_TRUE(waitFor([&] { return device->mode() == DeviceMode::Stopped; }, 60s));
-    ASSERT_TRUE(recorded(recorder->frameCount() + kFramesPerSecond / 2, 30s));
+    ASSERT_TRUE(heardFrames(disc.audio.size(), 30s)) << "frames were lost";
 
     // Silence left out, the recording is the disc from its first frame to its last; the pauses
     // were heard as silences.

@@ -16,7 +16,7 @@ TEST_F(WithSoundServer, AWaveFileIsHeardBitExactFromItsFirstFrame) {
     device->play();
     ASSERT_TRUE(waitFor([&] { return device->position() >= device->length(); }, 60s))
         << "the file does not play to its end";
-    ASSERT_TRUE(recorded(recorder->frameCount() + kFramesPerSecond / 2, 30s));
+    ASSERT_TRUE(heardFrames(audio.size(), 30s)) << "frames were lost";
     const std::vector<Frame> recording = recorder->frames();
     const auto sound = firstSound(recording);
     ASSERT_TRUE(sound.has_value()) << "nothing reached the sound server";

@@ -52,7 +52,7 @@ TEST_F(WithSoundServer, ThirtySecondsOnBusyCoresAreHeardWithoutAGapLossOrRepeat)
     // Ten times the disc's length: the sound keeps real time however busy the machine is; the
     // bound only ends a test that hangs.
     ASSERT_TRUE(waitFor([&] { return device->mode() == DeviceMode::Stopped; }, 300s));
-    ASSERT_TRUE(recorded(recorder->frameCount() + kFramesPerSecond / 2, 60s));
+    ASSERT_TRUE(soundEnded(60s));
 
     const std::vector<Frame> recording = recorder->frames();
     const auto sound = firstSound(recording);

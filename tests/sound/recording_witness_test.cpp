@@ -18,7 +18,7 @@ TEST_F(WithSoundServer, TheSinksMonitorHearsAReferenceClientBitExact) {
                                 "' --raw --format=s16le --rate=44100 --channels=2 '" +
                                 (dir.path() / "noise.bin").string() + "'";
     ASSERT_EQ(std::system(command.c_str()), 0) << "pacat (pulseaudio-utils) cannot play";
-    ASSERT_TRUE(recorded(noise.audio.size() + kFramesPerSecond / 2, 30s));
+    ASSERT_TRUE(heardFrames(noise.audio.size(), 30s)) << "frames were lost";
     const std::vector<Frame> recording = recorder->frames();
     const auto sound = firstSound(recording);
     ASSERT_TRUE(sound.has_value()) << "nothing reached the sound server";

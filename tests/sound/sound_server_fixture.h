@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <functional>
 #include <memory>
@@ -47,6 +48,33 @@ protected:
     // Waits until the recording holds at least `frames` frames.
     bool recorded(std::size_t frames, std::chrono::milliseconds bound) {
         return waitFor([&] { return recorder->frameCount() >= frames; }, bound);
+    }
+
+    // Waits until sound was heard and the recording has gone on silent for half a second after
+    // it: all that was played has come through the server (a gap of that length, which no test
+    // allows, would end the wait early and show as a loss).
+    bool soundEnded(std::chrono::milliseconds bound) {
+        return waitFor(
+            [&] {
+                const std::vector<Frame> frames = recorder->frames();
+                const auto last =
+                    std::find_if(frames.rbegin(), frames.rend(), [](Frame f) { return f != 0; });
+                return last != frames.rend() &&
+                       last - frames.rbegin() >= static_cast<std::ptrdiff_t>(kFramesPerSecond / 2);
+            },
+            bound);
+    }
+
+    // Waits until the recording holds `frames` frames of sound, and a quarter second after.
+    bool heardFrames(std::size_t frames, std::chrono::milliseconds bound) {
+        const bool heard = waitFor(
+            [&] {
+                const std::vector<Frame> all = recorder->frames();
+                return static_cast<std::size_t>(std::count_if(
+                           all.begin(), all.end(), [](Frame f) { return f != 0; })) >= frames;
+            },
+            bound);
+        return heard && recorded(recorder->frameCount() + kFramesPerSecond / 4, bound);
     }
 
     PrivateSoundServer server;

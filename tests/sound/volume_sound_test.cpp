@@ -60,7 +60,8 @@ TEST_F(VolumeThroughSoundServer, ThePlayersOwnVolumeScalesTheSamplesByItsDocumen
         device->seekTo(start, false);
         device->play();
         ASSERT_TRUE(waitFor([&] { return device->mode() == DeviceMode::Stopped; }, 30s));
-        ASSERT_TRUE(recorded(recorder->frameCount() + kFramesPerSecond / 2, 30s));
+        ASSERT_TRUE(level == 0 ? recorded(recorder->frameCount() + kFramesPerSecond / 2, 30s)
+                               : soundEnded(30s));
         const std::vector<Frame> recording = recorder->frames();
         const auto sound = firstSound(recording);
         if (level == 0) {

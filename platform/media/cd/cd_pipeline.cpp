@@ -4,6 +4,7 @@
 #include "platform/media/output_gain.h"
 
 #include <gst/app/gstappsrc.h>
+#include <gst/audio/gstaudiobasesink.h>
 
 #include <stdexcept>
 
@@ -16,6 +17,23 @@ GstElement* make(const char* factory) {
         throw std::runtime_error(std::string("GStreamer has no element ") + factory);
     }
     return element;
+}
+
+// How much sound the system's output holds ahead of what is heard, and how much it takes at a
+// time. The output's own defaults (0.2 s in 10 ms pieces) run dry when its thread waits more
+// than a fifth of a second for a busy processor; the sound server then plays silence and throws
+// away the late samples, a gap and a loss. Half a second, taken in 50 ms pieces, rides out such
+// waits. Pause and seek stay immediate (the output is corked or flushed); a change of the
+// player's own volume is heard within this time.
+constexpr gint64 kOutputBufferUs = 500000;
+constexpr gint64 kOutputPieceUs = 50000;
+
+// Any thread that adds an element: the system's output, once the automatic sink has chosen it.
+void sizeOutputBuffer(GstBin*, GstBin*, GstElement* element, gpointer) {
+    if (GST_IS_AUDIO_BASE_SINK(element)) {
+        g_object_set(element, "buffer-time", kOutputBufferUs, "latency-time", kOutputPieceUs,
+                     nullptr);
+    }
 }
 
 } // namespace
@@ -34,6 +52,7 @@ void CdPipeline::build() {
     auto gain = std::make_unique<OutputGain>();
     GstElement* volume = gain->takeBin();
     GstElement* sink = gst_support::makeAudioSink();
+    g_signal_connect(pipeline, "deep-element-added", G_CALLBACK(sizeOutputBuffer), nullptr);
     gst_bin_add_many(GST_BIN(pipeline), source, volume, sink, nullptr);
     bool linked = false;
     if (gst_support::usingNullSink()) {
