@@ -26,7 +26,8 @@ set(TONALIA_LOAD_TEST WithSoundServer.ThirtySecondsOnBusyCoresAreHeardWithoutAGa
 file(WRITE ${CMAKE_BINARY_DIR}/sound_server_tests_env.cmake
      "set_tests_properties(\${sound_server_tests_TESTS} PROPERTIES TIMEOUT 300 "
      "ENVIRONMENT [==[${TONALIA_SOUND_TEST_ENV}]==])\n"
-     "if(${TONALIA_LOAD_TEST} IN_LIST sound_server_tests_TESTS)\n"
+     "list(FIND sound_server_tests_TESTS ${TONALIA_LOAD_TEST} load_test)\n"
+     "if(NOT load_test EQUAL -1)\n"
      "    set_tests_properties(${TONALIA_LOAD_TEST} PROPERTIES RUN_SERIAL TRUE)\n"
      "endif()\n")
 set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES

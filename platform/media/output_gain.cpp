@@ -18,7 +18,7 @@ GstElement* make(const char* factory) {
 
 } // namespace
 
-OutputGain::OutputGain() {
+OutputGain::OutputGain(const char* format) {
     gst_support::ensureInitialised();
     GstElement* toFloat = make("audioconvert");
     GstElement* floatOnly = make("capsfilter");
@@ -34,8 +34,20 @@ OutputGain::OutputGain() {
     bin_ = gst_bin_new("output-gain");
     gst_bin_add_many(GST_BIN(bin_), toFloat, floatOnly, volume, toSamples, nullptr);
     gst_element_link_many(toFloat, floatOnly, volume, toSamples, nullptr);
+    GstElement* last = toSamples;
+    if (format != nullptr) {
+        // An output that takes anything (the null sink) would otherwise get the float samples.
+        GstElement* formatOnly = make("capsfilter");
+        GstCaps* caps =
+            gst_caps_new_simple("audio/x-raw", "format", G_TYPE_STRING, format, nullptr);
+        g_object_set(formatOnly, "caps", caps, nullptr);
+        gst_caps_unref(caps);
+        gst_bin_add(GST_BIN(bin_), formatOnly);
+        gst_element_link(toSamples, formatOnly);
+        last = formatOnly;
+    }
     GstPad* in = gst_element_get_static_pad(toFloat, "sink");
-    GstPad* out = gst_element_get_static_pad(toSamples, "src");
+    GstPad* out = gst_element_get_static_pad(last, "src");
     gst_element_add_pad(bin_, gst_ghost_pad_new("sink", in));
     gst_element_add_pad(bin_, gst_ghost_pad_new("src", out));
     gst_object_unref(in);

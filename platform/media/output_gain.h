@@ -12,8 +12,10 @@
 
 class OutputGain {
 public:
-    // Builds the bin at the current output volume and starts following it. Any thread.
-    OutputGain();
+    // Builds the bin at the current output volume and starts following it. With `format` (a raw
+    // audio format such as "S16LE") the bin gives its samples in that format; without, in the
+    // format the next element asks for. Any thread.
+    explicit OutputGain(const char* format = nullptr);
     // Stops following the volume. After the pipeline no longer needs the bin.
     ~OutputGain();
     OutputGain(const OutputGain&) = delete;

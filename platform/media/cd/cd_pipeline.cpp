@@ -49,7 +49,7 @@ void CdPipeline::build() {
     gst_support::ensureInitialised();
     GstElement* pipeline = gst_pipeline_new("cd-audio");
     GstElement* source = make("appsrc");
-    auto gain = std::make_unique<OutputGain>();
+    auto gain = std::make_unique<OutputGain>("S16LE") /* the disc's samples */;
     GstElement* volume = gain->takeBin();
     GstElement* sink = gst_support::makeAudioSink();
     g_signal_connect(pipeline, "deep-element-added", G_CALLBACK(sizeOutputBuffer), nullptr);
