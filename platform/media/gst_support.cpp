@@ -3,6 +3,8 @@
 #include <cstdlib>
 #include <cstring>
 #include <mutex>
+#include <stdexcept>
+#include <string>
 
 namespace gst_support {
 namespace {
@@ -29,6 +31,14 @@ bool systemHasAudioOutput() {
 void ensureInitialised() {
     static std::once_flag once;
     std::call_once(once, [] { gst_init(nullptr, nullptr); });
+}
+
+GstElement* makeElement(const char* factory) {
+    GstElement* element = gst_element_factory_make(factory, nullptr);
+    if (element == nullptr) {
+        throw std::runtime_error(std::string("GStreamer has no element ") + factory);
+    }
+    return element;
 }
 
 bool usingNullSink() {

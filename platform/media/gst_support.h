@@ -8,6 +8,10 @@ namespace gst_support {
 // Initialises GStreamer once; safe from any thread.
 void ensureInitialised();
 
+// A new element from the factory of that name; raises std::runtime_error naming it when this
+// GStreamer lacks it.
+GstElement* makeElement(const char* factory);
+
 // The sink for the program's sound: the system's audio output when the machine has one, else a
 // null sink that keeps real time, so playing behaves the same without sound. Setting
 // TONALIA_AUDIO_SINK=null in the environment forces the null sink (the tests do).

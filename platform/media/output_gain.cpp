@@ -3,27 +3,14 @@
 #include "platform/media/gst_support.h"
 #include "platform/sound/output_volume.h"
 
-#include <stdexcept>
-#include <string>
-
-namespace {
-
-GstElement* make(const char* factory) {
-    GstElement* element = gst_element_factory_make(factory, nullptr);
-    if (element == nullptr) {
-        throw std::runtime_error(std::string("GStreamer has no element ") + factory);
-    }
-    return element;
-}
-
-} // namespace
+using gst_support::makeElement;
 
 OutputGain::OutputGain(const char* format) {
     gst_support::ensureInitialised();
-    GstElement* toFloat = make("audioconvert");
-    GstElement* floatOnly = make("capsfilter");
-    GstElement* volume = make("volume");
-    GstElement* toSamples = make("audioconvert");
+    GstElement* toFloat = makeElement("audioconvert");
+    GstElement* floatOnly = makeElement("capsfilter");
+    GstElement* volume = makeElement("volume");
+    GstElement* toSamples = makeElement("audioconvert");
     GstCaps* floatCaps =
         gst_caps_new_simple("audio/x-raw", "format", G_TYPE_STRING, "F64LE", nullptr);
     g_object_set(floatOnly, "caps", floatCaps, nullptr);
@@ -37,7 +24,7 @@ OutputGain::OutputGain(const char* format) {
     GstElement* last = toSamples;
     if (format != nullptr) {
         // An output that takes anything (the null sink) would otherwise get the float samples.
-        GstElement* formatOnly = make("capsfilter");
+        GstElement* formatOnly = makeElement("capsfilter");
         GstCaps* caps =
             gst_caps_new_simple("audio/x-raw", "format", G_TYPE_STRING, format, nullptr);
         g_object_set(formatOnly, "caps", caps, nullptr);

@@ -11,13 +11,7 @@
 namespace cd {
 namespace {
 
-GstElement* make(const char* factory) {
-    GstElement* element = gst_element_factory_make(factory, nullptr);
-    if (element == nullptr) {
-        throw std::runtime_error(std::string("GStreamer has no element ") + factory);
-    }
-    return element;
-}
+using gst_support::makeElement;
 
 // How much sound the system's output holds ahead of what is heard, and how much it takes at a
 // time. The output's own defaults (0.2 s in 10 ms pieces) run dry when its thread waits more
@@ -48,7 +42,7 @@ void CdPipeline::build() {
     }
     gst_support::ensureInitialised();
     GstElement* pipeline = gst_pipeline_new("cd-audio");
-    GstElement* source = make("appsrc");
+    GstElement* source = makeElement("appsrc");
     auto gain = std::make_unique<OutputGain>("S16LE") /* the disc's samples */;
     GstElement* volume = gain->takeBin();
     GstElement* sink = gst_support::makeAudioSink();
@@ -59,7 +53,7 @@ void CdPipeline::build() {
         linked = gst_element_link_many(source, volume, sink, nullptr);
     } else {
         // A real output may want another rate than the disc's.
-        GstElement* resample = make("audioresample");
+        GstElement* resample = makeElement("audioresample");
         gst_bin_add(GST_BIN(pipeline), resample);
         linked = gst_element_link_many(source, volume, resample, sink, nullptr);
     }
