@@ -334,8 +334,8 @@ private:
     std::int64_t feedStart_ = 0; // samples: the span being played
     std::int64_t feedEnd_ = 0;
     mutable std::int64_t lastHeard_ = 0; // samples of the current feed the sink last reported
-    std::uint64_t currentFeed_ = 0; // the pipeline's number of the feed last started
-    std::string fault_;             // a read error not yet reported
+    std::uint64_t currentFeed_ = 0;      // the pipeline's number of the feed last started
+    std::string fault_;                  // a read error not yet reported
 };
 
 // UI thread. With hold, opens the drive or image for use; without, only checks it.
