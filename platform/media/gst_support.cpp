@@ -3,6 +3,8 @@
 #include <cstdlib>
 #include <cstring>
 #include <mutex>
+#include <stdexcept>
+#include <string>
 
 namespace gst_support {
 namespace {
@@ -31,6 +33,14 @@ void ensureInitialised() {
     std::call_once(once, [] { gst_init(nullptr, nullptr); });
 }
 
+GstElement* makeElement(const char* factory) {
+    GstElement* element = gst_element_factory_make(factory, nullptr);
+    if (element == nullptr) {
+        throw std::runtime_error(std::string("GStreamer has no element ") + factory);
+    }
+    return element;
+}
+
 bool usingNullSink() {
     static const bool useNull = [] {
         const char* forced = std::getenv("TONALIA_AUDIO_SINK");
@@ -53,6 +63,28 @@ GstElement* makeAudioSink() {
         g_object_set(sink, "sync", TRUE, nullptr);
     }
     return sink;
+}
+
+bool isStandInSink(GstElement* sink) {
+    if (usingNullSink() || !GST_IS_BIN(sink)) {
+        return false;
+    }
+    // The automatic sink holds the output it chose as its one child.
+    bool standIn = false;
+    GstIterator* children = gst_bin_iterate_elements(GST_BIN(sink));
+    GValue item = G_VALUE_INIT;
+    while (gst_iterator_next(children, &item) == GST_ITERATOR_OK) {
+        GstElementFactory* factory =
+            gst_element_get_factory(GST_ELEMENT(g_value_get_object(&item)));
+        if (factory != nullptr &&
+            g_strcmp0(gst_plugin_feature_get_name(GST_PLUGIN_FEATURE(factory)), "fakesink") == 0) {
+            standIn = true;
+        }
+        g_value_reset(&item);
+    }
+    g_value_unset(&item);
+    gst_iterator_free(children);
+    return standIn;
 }
 
 } // namespace gst_support

@@ -26,6 +26,7 @@ constexpr int kTrayWaitMs = 3000;
 const char* const kNoDisc = "There is no disc in the drive";
 const char* const kNoTrack = "The specified track does not exist";
 const char* const kOutOfRange = "The specified parameter is out of range for the specified command";
+const char* const kOutputFailed = "The sound output failed";
 
 class CdDevice : public CdAudioDevice {
 public:
@@ -115,6 +116,7 @@ public:
         }
         const std::uint64_t feed = pipeline_->halt();
         currentFeed_ = feed;
+        lastHeard_ = 0;
         feedStart_ = span->from;
         feedEnd_ = span->to;
         pipeline_->run();
@@ -217,9 +219,12 @@ private:
                 mode_ = DeviceMode::Stopped;
                 takeReadError();
             } else if (pipeline_->failed()) {
+                // The sound output failed (its server went away): stopped where the sound was
+                // last heard, and said once; the next play opens the output anew.
                 stoppedAt_ = heard();
                 endFeed();
                 mode_ = DeviceMode::Stopped;
+                fault_ = kOutputFailed;
             }
         }
         if (reader_->channel().newsSerial.load() != seenNews_) {
@@ -305,8 +310,10 @@ private:
         switch (mode_) {
         case DeviceMode::Playing: {
             std::int64_t samples = 0;
-            if (!pipeline_->heard(samples)) {
-                samples = 0; // not sounding yet
+            if (pipeline_->heard(samples)) {
+                lastHeard_ = samples;
+            } else {
+                samples = lastHeard_; // not sounding yet, or the output failed
             }
             return std::min(feedStart_ + samples, feedEnd_);
         }
@@ -339,8 +346,9 @@ private:
     std::int64_t pausedAt_ = 0;  // samples: the position while paused
     std::int64_t feedStart_ = 0; // samples: the span being played
     std::int64_t feedEnd_ = 0;
-    std::uint64_t currentFeed_ = 0; // the pipeline's number of the feed last started
-    std::string fault_;             // a read error not yet reported
+    mutable std::int64_t lastHeard_ = 0; // samples of the current feed the sink last reported
+    std::uint64_t currentFeed_ = 0;      // the pipeline's number of the feed last started
+    std::string fault_;                  // a read error not yet reported
 };
 
 // UI thread. With hold, opens the drive or image for use; without, only checks it.

@@ -1,21 +1,33 @@
 #include "platform/media/cd/cd_pipeline.h"
 
 #include "platform/media/gst_support.h"
-#include "platform/sound/output_volume.h"
+#include "platform/media/output_gain.h"
 
 #include <gst/app/gstappsrc.h>
+#include <gst/audio/gstaudiobasesink.h>
 
 #include <stdexcept>
 
 namespace cd {
 namespace {
 
-GstElement* make(const char* factory) {
-    GstElement* element = gst_element_factory_make(factory, nullptr);
-    if (element == nullptr) {
-        throw std::runtime_error(std::string("GStreamer has no element ") + factory);
+using gst_support::makeElement;
+
+// How much sound the system's output holds ahead of what is heard, and how much it takes at a
+// time. The output's own defaults (0.2 s in 10 ms pieces) run dry when its thread waits more
+// than a fifth of a second for a busy processor; the sound server then plays silence and throws
+// away the late samples, a gap and a loss. Half a second, taken in 50 ms pieces, rides out such
+// waits. Pause and seek stay immediate (the output is corked or flushed); a change of the
+// player's own volume is heard within this time.
+constexpr gint64 kOutputBufferUs = 500000;
+constexpr gint64 kOutputPieceUs = 50000;
+
+// Any thread that adds an element: the system's output, once the automatic sink has chosen it.
+void sizeOutputBuffer(GstBin*, GstBin*, GstElement* element, gpointer) {
+    if (GST_IS_AUDIO_BASE_SINK(element)) {
+        g_object_set(element, "buffer-time", kOutputBufferUs, "latency-time", kOutputPieceUs,
+                     nullptr);
     }
-    return element;
 }
 
 } // namespace
@@ -30,19 +42,20 @@ void CdPipeline::build() {
     }
     gst_support::ensureInitialised();
     GstElement* pipeline = gst_pipeline_new("cd-audio");
-    GstElement* source = make("appsrc");
-    GstElement* volume = make("volume");
+    GstElement* source = makeElement("appsrc");
+    auto gain = std::make_unique<OutputGain>("S16LE") /* the disc's samples */;
+    GstElement* volume = gain->takeBin();
     GstElement* sink = gst_support::makeAudioSink();
+    g_signal_connect(pipeline, "deep-element-added", G_CALLBACK(sizeOutputBuffer), nullptr);
     gst_bin_add_many(GST_BIN(pipeline), source, volume, sink, nullptr);
     bool linked = false;
     if (gst_support::usingNullSink()) {
         linked = gst_element_link_many(source, volume, sink, nullptr);
     } else {
-        // A real output may want another format or rate than the disc's.
-        GstElement* convert = make("audioconvert");
-        GstElement* resample = make("audioresample");
-        gst_bin_add_many(GST_BIN(pipeline), convert, resample, nullptr);
-        linked = gst_element_link_many(source, volume, convert, resample, sink, nullptr);
+        // A real output may want another rate than the disc's.
+        GstElement* resample = makeElement("audioresample");
+        gst_bin_add(GST_BIN(pipeline), resample);
+        linked = gst_element_link_many(source, volume, resample, sink, nullptr);
     }
     if (!linked) {
         gst_object_unref(pipeline);
@@ -57,12 +70,6 @@ void CdPipeline::build() {
                  nullptr);
     gst_caps_unref(caps);
 
-    g_object_set(volume, "volume", output_volume::gainOf(output_volume::get()), nullptr);
-    gst_object_ref(volume);
-    volumeListener_ = output_volume::addListener([volume](std::uint32_t value) {
-        g_object_set(volume, "volume", output_volume::gainOf(value), nullptr);
-    });
-
     GstBus* bus = gst_element_get_bus(pipeline);
     gst_bus_set_sync_handler(bus, &CdPipeline::onMessage, this, nullptr);
     gst_object_unref(bus);
@@ -70,7 +77,8 @@ void CdPipeline::build() {
     const std::lock_guard<std::mutex> lock(feedLock_); // the reader reads source_ under it
     pipeline_ = pipeline;
     source_ = source;
-    volume_ = volume;
+    sink_ = sink;
+    gain_ = std::move(gain);
 }
 
 // UI thread.
@@ -79,8 +87,7 @@ CdPipeline::~CdPipeline() {
     if (pipeline_ == nullptr) {
         return;
     }
-    output_volume::removeListener(volumeListener_);
-    gst_object_unref(volume_);
+    gain_.reset();
     GstBus* bus = gst_element_get_bus(pipeline_);
     gst_bus_set_sync_handler(bus, nullptr, nullptr, nullptr);
     gst_object_unref(bus);
@@ -105,7 +112,12 @@ GstBusSyncReply CdPipeline::onMessage(GstBus*, GstMessage* message, gpointer dat
 std::uint64_t CdPipeline::halt() {
     build();
     const std::uint64_t next = feed_.fetch_add(1) + 1;
-    gst_element_set_state(pipeline_, GST_STATE_READY); // refuses the reader's push in progress
+    // Stopping refuses the reader's push in progress. After a failure, or while the system's
+    // output stands in for a sound server it could not reach, the output is closed as well, so
+    // that the next feed looks for it anew: a sound server that went away and came back is
+    // reached again.
+    const bool reopen = failed_.load() || gst_support::isStandInSink(sink_);
+    gst_element_set_state(pipeline_, reopen ? GST_STATE_NULL : GST_STATE_READY);
     { const std::lock_guard<std::mutex> wait(feedLock_); }
     eos_.store(false);
     failed_.store(false);

@@ -1,10 +1,12 @@
 #pragma once
-// The sound path of the CD device: appsrc -> volume -> the system's audio sink (or the null sink
-// that keeps real time). The volume element follows the player's output volume.
+// The sound path of the CD device: appsrc -> the player's own volume (OutputGain) -> the
+// system's audio sink (or the null sink that keeps real time).
 //
 // Each run of playing is a "feed" with a number of its own. The user-interface thread starts
 // and ends feeds; the reader thread pushes the sectors of the current feed. A push carrying an
 // old feed's number is dropped, so nothing read for an earlier run is ever heard.
+
+#include "platform/media/output_gain.h"
 
 #include <gst/gst.h>
 
@@ -42,7 +44,8 @@ public:
     // True when the current feed has been heard to its end; `end` is then the position (in the
     // feed's samples) where its sound ended. UI thread.
     bool ended(std::int64_t& end) const;
-    // True when the sink failed (the feed is then over). UI thread.
+    // True when the sink failed, for instance because the sound server went away (the feed is
+    // then over, and the next halt() closes the output). UI thread.
     bool failed() const { return failed_.load(); }
 
     // Pushes a buffer of feed number `feed`, taking it; false when the feed is over (the
@@ -60,8 +63,8 @@ private:
     // GStreamer guards the elements themselves.
     GstElement* pipeline_ = nullptr;
     GstElement* source_ = nullptr;
-    GstElement* volume_ = nullptr;
-    int volumeListener_ = 0; // UI thread only
+    GstElement* sink_ = nullptr;       // UI thread only
+    std::unique_ptr<OutputGain> gain_; // the player's own volume, inside the pipeline
 
     // Held by the reader for one push or finish; taken by halt() and shutDown() after the feed
     // number moved on, to wait out a push of the old feed.

@@ -1,6 +1,8 @@
 #pragma once
-// The sound end of a file's pipeline: a volume element that follows the player's own output
-// volume (sound source 5), then the program's audio sink.
+// The sound end of a file's pipeline: the player's own output volume (sound source 5, see
+// OutputGain), then the program's audio sink.
+
+#include "platform/media/output_gain.h"
 
 #include <gst/gst.h>
 
@@ -8,7 +10,7 @@ namespace file_device {
 
 class AudioOutput {
 public:
-    // Builds the bin "volume ! sink" at the current output volume and starts following it.
+    // Builds the bin "gain ! sink" at the current output volume and starts following it.
     // UI thread.
     AudioOutput();
     // Stops following the volume. Any thread, but after the pipeline no longer needs the bin.
@@ -23,11 +25,9 @@ public:
 
 private:
     // Set at construction; bin_ is cleared by takeBin(), on the thread that builds the
-    // pipeline. The volume listener reads volume_ on the thread that sets the volume; GStreamer
-    // guards the element itself.
-    GstElement* bin_ = nullptr;    // floating until takeBin()
-    GstElement* volume_ = nullptr; // our own reference, for the listener
-    int listener_ = 0;
+    // pipeline. The gain guards itself.
+    OutputGain gain_;
+    GstElement* bin_ = nullptr; // floating until takeBin()
 };
 
 } // namespace file_device
