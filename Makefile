@@ -77,12 +77,29 @@ install: build
 uninstall:
 	scripts/uninstall $(BUILD)/installed-files.txt
 
-# The Debian package, left here as tonalia_<version>_<arch>.deb for apt install ./tonalia_*.deb.
-package: build
-	cmake --build $(BUILD) --target package
-	cp $(BUILD)/tonalia_*.deb .
+# The Debian packages, left here for apt install ./tonalia*.deb: tonalia_<version>_<arch>.deb
+# and tonalia-data_<version>_all.deb (the demo disc). They are built as the distribution builds
+# its own: in a folder of their own, with the flags dpkg-buildflags gives with all hardening on
+# (CPPFLAGS folded into the compilers' flags, as debhelper does), and only what they carry.
+# lintian then checks them: any error or warning fails the target.
+PACKAGE_BUILD ?= build-package
 
-# The pictures of docs/screenshots/ (shown in the README and named in the AppStream file), taken
+$(PACKAGE_BUILD)/build.ninja:
+	export DEB_BUILD_MAINT_OPTIONS=hardening=+all; \
+	cmake -S . -B $(PACKAGE_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=None \
+	    -DCMAKE_C_FLAGS="$$(dpkg-buildflags --get CFLAGS) $$(dpkg-buildflags --get CPPFLAGS)" \
+	    -DCMAKE_CXX_FLAGS="$$(dpkg-buildflags --get CXXFLAGS) $$(dpkg-buildflags --get CPPFLAGS)" \
+	    -DCMAKE_EXE_LINKER_FLAGS="$$(dpkg-buildflags --get LDFLAGS)" \
+	    -DCMAKE_SKIP_INSTALL_ALL_DEPENDENCY=ON
+
+package: deps $(PACKAGE_BUILD)/build.ninja
+	cmake --build $(PACKAGE_BUILD) -j $(JOBS) --target package_contents
+	rm -f $(PACKAGE_BUILD)/tonalia*.deb
+	cd $(PACKAGE_BUILD) && cpack
+	cp $(PACKAGE_BUILD)/tonalia*.deb .
+	scripts/check-packages $(PACKAGE_BUILD)/tonalia*.deb
+
+# The pictures of docs/screenshots/ (shown in the README), taken
 # from the real program under a virtual X display.
 screenshots: build
 	scripts/make-screenshots $(BUILD) docs/screenshots
@@ -91,4 +108,4 @@ format:
 	clang-format -i $$(git ls-files '*.cpp' '*.h')
 
 clean:
-	rm -rf $(BUILD) $(ASAN_BUILD) $(TSAN_BUILD) build-fuzz
+	rm -rf $(BUILD) $(ASAN_BUILD) $(TSAN_BUILD) $(PACKAGE_BUILD) build-fuzz

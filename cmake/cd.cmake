@@ -14,6 +14,25 @@ add_custom_command(OUTPUT ${TONALIA_DEMO_DISC}
 add_custom_target(cd_demo_disc ALL DEPENDS ${TONALIA_DEMO_DISC})
 add_dependencies(tonalia cd_demo_disc)
 
+# The demo disc that is installed (package tonalia-data) is the same music as a lossless rip:
+# one FLAC and a cue sheet naming it WAVE, a third of the raw image's size, and every install
+# plays a rip as a disc. The build's own copy above stays raw for the tests and benchmarks that
+# take it apart. flacenc at its strongest setting is deterministic, so the FLAC is the same
+# bytes on every build with the same libFLAC.
+find_program(GST_LAUNCH_FOR_DEMO gst-launch-1.0 REQUIRED)
+set(TONALIA_INSTALLED_DATA ${CMAKE_BINARY_DIR}/installed-data)
+set(demo_rip ${TONALIA_INSTALLED_DATA}/demo)
+set(TONALIA_DEMO_RIP ${demo_rip}/demo.cue ${demo_rip}/demo.flac)
+add_custom_command(OUTPUT ${TONALIA_DEMO_RIP}
+                   COMMAND cd_image_gen demo-rip ${demo_rip}
+                   COMMAND ${GST_LAUNCH_FOR_DEMO} -q filesrc location=${demo_rip}/demo.wav
+                           ! wavparse ! audioconvert ! flacenc quality=8
+                           ! filesink location=${demo_rip}/demo.flac
+                   COMMAND ${CMAKE_COMMAND} -E rm ${demo_rip}/demo.wav
+                   DEPENDS cd_image_gen VERBATIM
+                   COMMENT "Making the demo disc's FLAC rip")
+add_custom_target(cd_demo_rip ALL DEPENDS ${TONALIA_DEMO_RIP})
+
 set(TONALIA_CD_FIXTURES ${CMAKE_BINARY_DIR}/testdata/cd/audio.cue)
 add_custom_command(OUTPUT ${TONALIA_CD_FIXTURES}
                    COMMAND cd_image_gen fixtures ${CMAKE_BINARY_DIR}/testdata/cd

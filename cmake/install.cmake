@@ -6,10 +6,6 @@
 
 set(TONALIA_APP_ID org.tonalia.Tonalia CACHE STRING
     "The desktop's name for the program: the desktop entry's, the icons' and the metainfo's")
-set(TONALIA_HOMEPAGE "https://tonalia.example.org" CACHE STRING
-    "The project's web page, named in the AppStream metainfo")
-set(TONALIA_SCREENSHOT_URL "${TONALIA_HOMEPAGE}/docs/screenshots" CACHE STRING
-    "Where software centres fetch docs/screenshots/*.png from, named in the metainfo")
 
 set(TONALIA_DESKTOP_SOURCE ${CMAKE_SOURCE_DIR}/resources/desktop)
 set(TONALIA_DESKTOP_OUT ${CMAKE_BINARY_DIR}/desktop)
@@ -48,40 +44,108 @@ add_custom_command(OUTPUT ${TONALIA_MAN_PAGE}
                    COMMENT "Compressing the man page")
 add_custom_target(desktop_files ALL DEPENDS ${icon_outputs} ${TONALIA_MAN_PAGE})
 
-install(TARGETS tonalia RUNTIME DESTINATION bin)
-# Everything the build made into the data folder: the demo disc.
-install(DIRECTORY ${CMAKE_BINARY_DIR}/data/ DESTINATION share/tonalia)
-install(FILES ${TONALIA_DESKTOP_ENTRY} DESTINATION share/applications)
-install(FILES ${TONALIA_METAINFO} DESTINATION share/metainfo)
-install(DIRECTORY ${TONALIA_DESKTOP_OUT}/icons/ DESTINATION share/icons/hicolor)
-install(FILES ${TONALIA_DESKTOP_SOURCE}/tonalia.svg DESTINATION share/icons/hicolor/scalable/apps
-        RENAME ${TONALIA_APP_ID}.svg)
-install(FILES ${TONALIA_MAN_PAGE} DESTINATION share/man/man1)
+# The Debian changelog names the package's version: the program's, and a Debian revision. The
+# changelog is the one place both are written; a version that is not the project's fails here.
+set(TONALIA_PACKAGING ${CMAKE_SOURCE_DIR}/packaging)
+file(STRINGS ${TONALIA_PACKAGING}/changelog changelog_top LIMIT_COUNT 1)
+if(NOT changelog_top MATCHES "^tonalia \\(([^-]+)-([^)]+)\\) ")
+    message(FATAL_ERROR "packaging/changelog does not start with tonalia (VERSION-REVISION)")
+endif()
+if(NOT CMAKE_MATCH_1 STREQUAL PROJECT_VERSION)
+    message(FATAL_ERROR "packaging/changelog is at ${CMAKE_MATCH_1}, the project at "
+                        "${PROJECT_VERSION}: add a changelog entry")
+endif()
+set(TONALIA_DEBIAN_REVISION ${CMAKE_MATCH_2})
+set(TONALIA_CHANGELOG ${TONALIA_DESKTOP_OUT}/changelog.Debian.gz)
+add_custom_command(OUTPUT ${TONALIA_CHANGELOG}
+                   COMMAND sh -c "gzip -9 -n -c '${TONALIA_PACKAGING}/changelog' > '${TONALIA_CHANGELOG}'"
+                   DEPENDS ${TONALIA_PACKAGING}/changelog VERBATIM
+                   COMMENT "Compressing the Debian changelog")
+add_custom_target(package_docs ALL DEPENDS ${TONALIA_CHANGELOG})
 
-# make package: a .deb. Its library dependencies come from the binary (dpkg-shlibdeps); the
-# GStreamer plugins that decode and play, and the soundfont the MIDI decoder uses, are loaded at
-# run time, so they are named here.
+# Two components, one package each: the program (tonalia) and the demo disc (tonalia-data,
+# the same on every architecture). Each package carries its own copyright and changelog, and
+# lintian's overrides, which say why a tag does not apply.
+install(TARGETS tonalia RUNTIME DESTINATION bin COMPONENT program)
+# A stripped install (the packages') also drops the compiler's version notes, as Debian's own
+# packages are stripped.
+install(CODE "
+if(CMAKE_INSTALL_DO_STRIP)
+    execute_process(COMMAND \"${CMAKE_OBJCOPY}\" --remove-section=.comment
+                            \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/bin/tonalia\"
+                    COMMAND_ERROR_IS_FATAL ANY)
+endif()" COMPONENT program)
+install(FILES ${TONALIA_DESKTOP_ENTRY} DESTINATION share/applications COMPONENT program)
+install(FILES ${TONALIA_METAINFO} DESTINATION share/metainfo COMPONENT program)
+install(DIRECTORY ${TONALIA_DESKTOP_OUT}/icons/ DESTINATION share/icons/hicolor
+        COMPONENT program)
+install(FILES ${TONALIA_DESKTOP_SOURCE}/tonalia.svg DESTINATION share/icons/hicolor/scalable/apps
+        RENAME ${TONALIA_APP_ID}.svg COMPONENT program)
+install(FILES ${TONALIA_MAN_PAGE} DESTINATION share/man/man1 COMPONENT program)
+# Everything the build made for the installed data folder: the demo disc's rip (cmake/cd.cmake).
+install(DIRECTORY ${TONALIA_INSTALLED_DATA}/ DESTINATION share/tonalia COMPONENT data)
+foreach(component_package program:tonalia data:tonalia-data)
+    string(REPLACE ":" ";" pair ${component_package})
+    list(GET pair 0 component)
+    list(GET pair 1 package)
+    install(FILES ${TONALIA_PACKAGING}/copyright ${TONALIA_CHANGELOG}
+            DESTINATION share/doc/${package} COMPONENT ${component})
+    install(FILES ${TONALIA_PACKAGING}/lintian-overrides/${package}
+            DESTINATION share/lintian/overrides COMPONENT ${component})
+endforeach()
+
+# make package: tonalia_<version>_<arch>.deb and tonalia-data_<version>_all.deb. The program's
+# library dependencies come from the binary (dpkg-shlibdeps). GStreamer's plugins are loaded at
+# run time, so they are named: base and good (the sound output, WAV and FLAC rips) and an
+# audio sink are needed for discs; what only the file mode plays (the bad, ugly and libav sets,
+# the soundfont of the MIDI decoder) is recommended, and the file mode names a plugin that is
+# missing. The summary stays unset, so that each package's description gives its own synopsis.
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME tonalia)
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
 set(CPACK_PACKAGE_VENDOR "The Tonalia developers")
 set(CPACK_PACKAGE_CONTACT "The Tonalia developers <tonalia@example.org>")
-set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "tiny player for audio CDs, disc images and media files")
-set(CPACK_DEBIAN_PACKAGE_DESCRIPTION
-    "tiny player for audio CDs, disc images and media files\n"
-    "Tonalia shows one small window with transport buttons, a track selector, the time, a\n"
-    "position bar, a volume slider and a status lamp over a skin picture. It plays a CD drive\n"
-    "or a disc image (cue sheet, cdrdao TOC, NRG, ISO), and a second mode plays one media file.")
-string(REPLACE ";" "" CPACK_DEBIAN_PACKAGE_DESCRIPTION "${CPACK_DEBIAN_PACKAGE_DESCRIPTION}")
+set(CPACK_DEB_COMPONENT_INSTALL ON)
+set(CPACK_COMPONENTS_ALL program data)
+set(CPACK_DEBIAN_PACKAGE_RELEASE ${TONALIA_DEBIAN_REVISION})
 set(CPACK_DEBIAN_PACKAGE_SECTION sound)
+set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
-set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS
-    "gstreamer1.0-plugins-base, gstreamer1.0-plugins-good, gstreamer1.0-plugins-bad, gstreamer1.0-plugins-ugly, gstreamer1.0-libav, gstreamer1.0-alsa, timgm6mb-soundfont")
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION TRUE)
 set(CPACK_STRIP_FILES ON)
+set(package_version ${PROJECT_VERSION}-${TONALIA_DEBIAN_REVISION})
+
+set(CPACK_DEBIAN_PROGRAM_PACKAGE_NAME tonalia)
+set(CPACK_DEBIAN_PROGRAM_PACKAGE_SHLIBDEPS ON)
+set(CPACK_DEBIAN_PROGRAM_PACKAGE_DEPENDS
+    "tonalia-data (= ${package_version}), gstreamer1.0-plugins-base, gstreamer1.0-plugins-good, gstreamer1.0-alsa")
+set(CPACK_DEBIAN_PROGRAM_PACKAGE_RECOMMENDS
+    "gstreamer1.0-plugins-bad, gstreamer1.0-plugins-ugly, gstreamer1.0-libav, timgm6mb-soundfont")
+# The first line is the synopsis; the rest is the long description (lines under 80 columns).
+set(CPACK_DEBIAN_PROGRAM_DESCRIPTION [=[tiny player for audio CDs, disc images and media files
+Tonalia shows one small window over a skin picture: transport buttons, a
+track selector, the time, a position bar, a volume slider and a status lamp.
+Once a second it reads the drive and shows what the disc is doing.
+.
+Besides a CD drive it plays disc images as a disc: cue sheets over raw images
+or lossless rips (FLAC, WAV, APE), cdrdao TOC files, NRG and ISO images. A
+second mode plays one media file: wave, MIDI, video and whatever else
+GStreamer decodes. It answers the desktop's media keys through MPRIS.]=])
+
+set(CPACK_DEBIAN_DATA_PACKAGE_NAME tonalia-data)
+set(CPACK_DEBIAN_DATA_PACKAGE_ARCHITECTURE all)
+set(CPACK_DEBIAN_DATA_PACKAGE_SHLIBDEPS OFF)
+set(CPACK_DEBIAN_DATA_DESCRIPTION [=[demo disc for the Tonalia CD player
+Tonalia plays this disc when the machine has no CD drive: five short pieces
+of synthesised music, about three minutes, as a FLAC rip with its cue sheet
+(and CD-Text titles in the sheet).
+.
+This package holds data only, the same on every architecture.]=])
 include(CPack)
+# What the packages carry, for make package, whose build folder makes nothing else.
+add_custom_target(package_contents)
+add_dependencies(package_contents tonalia desktop_files package_docs cd_demo_rip)
 
 # Tests: the desktop's own validators, and the installed copy started from a scratch prefix.
 # They check files and the install, not code paths, so the sanitizer build does not repeat them.
@@ -91,6 +155,8 @@ endif()
 find_program(DESKTOP_FILE_VALIDATE desktop-file-validate REQUIRED)
 find_program(APPSTREAMCLI appstreamcli REQUIRED)
 find_program(MAN_PROGRAM man REQUIRED)
+# Every source file names its licence (scripts/add-licence-headers adds the line).
+add_test(NAME licence_headers COMMAND ${CMAKE_SOURCE_DIR}/scripts/add-licence-headers --check)
 add_test(NAME desktop_entry_valid COMMAND ${DESKTOP_FILE_VALIDATE} ${TONALIA_DESKTOP_ENTRY})
 add_test(NAME metainfo_valid COMMAND ${APPSTREAMCLI} validate --no-net ${TONALIA_METAINFO})
 # man --warnings reports on stderr but still ends with 0: any output is a failure.
@@ -102,7 +168,8 @@ add_test(NAME installed_copy_plays_demo_disc
          COMMAND ${CMAKE_SOURCE_DIR}/tests/install/installed_copy.sh ${CMAKE_BINARY_DIR}
                  ${TONALIA_APP_ID})
 add_test(NAME package_matches_install
-         COMMAND ${CMAKE_SOURCE_DIR}/tests/install/package_matches_install.sh ${CMAKE_BINARY_DIR})
+         COMMAND ${CMAKE_SOURCE_DIR}/tests/install/package_matches_install.sh ${CMAKE_BINARY_DIR}
+                 ${CMAKE_SOURCE_DIR})
 # Each install rewrites the build's install_manifest.txt, so they take turns.
 set_tests_properties(installed_copy_plays_demo_disc PROPERTIES TIMEOUT 180 RESOURCE_LOCK
                      build_install ENVIRONMENT "ASAN_OPTIONS=detect_leaks=0")

@@ -2,6 +2,8 @@
 // sine bells, soft square leads and a plucked bass playing small melodies of our own):
 //
 //   cd_image_gen demo DIR        the demo disc: DIR/demo.cue and DIR/demo.bin
+//   cd_image_gen demo-rip DIR    the demo disc as a rip: DIR/demo.cue naming demo.flac, and
+//                                DIR/demo.wav, which the build compresses to that FLAC
 //   cd_image_gen fixtures DIR    the test images (audio, single-track, data, mixed, broken, and
 //                                the same audio in every layout a cue sheet can give it)
 //   cd_image_gen wav BIN OUT S   the first S seconds of a CD image's audio as a WAV file
@@ -17,6 +19,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -244,14 +247,25 @@ struct TrackSpec {
     std::vector<std::int16_t> pcm; // audio tracks
 };
 
-// Writes NAME.bin and NAME.cue into dir: one BINARY file, all tracks raw 2352-byte sectors.
+// A WAV file (44.1 kHz, 16-bit stereo) holding the given PCM bytes (written below).
+void writeWav(const fs::path& file, const std::string& data);
+
+// How a disc's sound is stored beside its cue sheet.
+enum class DiscForm {
+    RawImage, // NAME.bin: every track as raw 2352-byte sectors (FILE ... BINARY)
+    WaveRip,  // NAME.wav of the audio tracks, named in the sheet as NAME.flac (FILE ... WAVE):
+              // the build compresses it to the FLAC the sheet names, as lossless rips come
+};
+
+// Writes NAME.cue into dir, and the file of the disc's sound in the given form.
 void writeCueBin(const fs::path& dir, const std::string& name, const std::string& title,
-                 const std::vector<TrackSpec>& tracks) {
-    std::ofstream bin(dir / (name + ".bin"), std::ios::binary);
+                 const std::vector<TrackSpec>& tracks, DiscForm form = DiscForm::RawImage) {
+    const bool raw = form == DiscForm::RawImage;
+    std::ostringstream sound;
     std::ofstream cue(dir / (name + ".cue"));
     cue << "REM Made by Tonalia's cd_image_gen from music of its own\n";
     cue << "PERFORMER \"Tonalia\"\nTITLE \"" << title << "\"\n";
-    cue << "FILE \"" << name << ".bin\" BINARY\n";
+    cue << "FILE \"" << name << (raw ? ".bin\" BINARY\n" : ".flac\" WAVE\n");
     int at = 0;
     for (std::size_t i = 0; i < tracks.size(); ++i) {
         const TrackSpec& t = tracks[i];
@@ -263,13 +277,18 @@ void writeCueBin(const fs::path& dir, const std::string& name, const std::string
         }
         cue << "    INDEX 01 " << msf(at) << "\n";
         if (t.audio) {
-            writeLe16(bin, t.pcm);
-        } else {
+            writeLe16(sound, t.pcm);
+        } else if (raw) {
             for (int f = 0; f < t.frames; ++f) {
-                bin << dataSector(150 + at + f, true, f);
+                sound << dataSector(150 + at + f, true, f);
             }
         }
         at += t.frames;
+    }
+    if (raw) {
+        std::ofstream(dir / (name + ".bin"), std::ios::binary) << sound.str();
+    } else {
+        writeWav(dir / (name + ".wav"), sound.str());
     }
 }
 
@@ -454,7 +473,7 @@ void layouts(const fs::path& dir) {
                                      "    INDEX 01 00:01:00\n");
 }
 
-void demo(const fs::path& dir) {
+void demo(const fs::path& dir, DiscForm form) {
     fs::create_directories(dir);
     // Five pieces: about three minutes, one track under ten seconds, one over a minute.
     const std::vector<Piece> pieces{
@@ -475,7 +494,7 @@ void demo(const fs::path& dir) {
         tracks.push_back(
             {titles[i].first, titles[i].second, true, render(pieces[i], titles[i].second, 0.9)});
     }
-    writeCueBin(dir, "demo", "Tonalia Demo Disc", tracks);
+    writeCueBin(dir, "demo", "Tonalia Demo Disc", tracks, form);
 }
 
 void fixtures(const fs::path& dir) {
@@ -533,8 +552,8 @@ int wav(const fs::path& binPath, const fs::path& out, double seconds) {
 
 int main(int argc, char** argv) {
     const std::string what = argc > 1 ? argv[1] : "";
-    if (what == "demo" && argc == 3) {
-        demo(argv[2]);
+    if ((what == "demo" || what == "demo-rip") && argc == 3) {
+        demo(argv[2], what == "demo" ? DiscForm::RawImage : DiscForm::WaveRip);
         return 0;
     }
     if (what == "fixtures" && argc == 3) {
@@ -544,6 +563,7 @@ int main(int argc, char** argv) {
     if (what == "wav" && argc == 5) {
         return wav(argv[2], argv[3], std::atof(argv[4]));
     }
-    std::cerr << "usage: cd_image_gen demo DIR | fixtures DIR | wav BIN OUT SECONDS\n";
+    std::cerr
+        << "usage: cd_image_gen demo DIR | demo-rip DIR | fixtures DIR | wav BIN OUT SECONDS\n";
     return 2;
 }

@@ -1,11 +1,18 @@
 #!/usr/bin/env bash
 # Installs the build into a scratch prefix, checks what landed there, and starts the installed
 # copy under a virtual X display with no --drive: on a machine without a CD drive it must play
-# the demo disc it was installed with, found beside its own bin folder.
-# Usage: installed_copy.sh BUILD_DIR APP_ID   (runs itself under xvfb-run when there is no display)
+# the demo disc it was installed with (a FLAC rip and its cue sheet), found beside its own bin
+# folder, with the tracks' lengths the disc has, as the desktop's media controls read them.
+# Usage: installed_copy.sh BUILD_DIR APP_ID
+# (runs itself on a private session bus, and under xvfb-run when there is no display)
 set -euo pipefail
 build=$(realpath "$1")
 app_id=$2
+
+if [ -z "${TONALIA_INSTALL_OWN_BUS:-}" ]; then
+    export TONALIA_INSTALL_OWN_BUS=1
+    exec dbus-run-session -- "$0" "$@"
+fi
 
 # shellcheck source=../support/x_session.sh
 source "$(dirname "$0")/../support/x_session.sh"
@@ -22,7 +29,11 @@ cmake --install "$build" --prefix "$prefix" > "$work/install.log" || fail "insta
 expected=(
     bin/tonalia
     share/tonalia/demo/demo.cue
-    share/tonalia/demo/demo.bin
+    share/tonalia/demo/demo.flac
+    share/doc/tonalia/copyright
+    share/doc/tonalia/changelog.Debian.gz
+    share/doc/tonalia-data/copyright
+    share/doc/tonalia-data/changelog.Debian.gz
     "share/applications/$app_id.desktop"
     "share/metainfo/$app_id.metainfo.xml"
     "share/icons/hicolor/scalable/apps/$app_id.svg"
@@ -40,6 +51,10 @@ for size in 16 32 48 64 128 256; do
 done
 [ -x "$prefix/bin/tonalia" ] || fail "the program is not executable"
 gzip -t "$prefix/share/man/man1/tonalia.1.gz" || fail "the man page is no gzip file"
+gzip -t "$prefix/share/doc/tonalia/changelog.Debian.gz" || fail "the changelog is no gzip file"
+grep -q '^FILE "demo.flac" WAVE$' "$prefix/share/tonalia/demo/demo.cue" ||
+    fail "the installed demo disc's sheet does not name its FLAC rip"
+[ -z "$(find "$prefix/share/tonalia" -name '*.bin')" ] || fail "a raw image was installed"
 echo "ok: ${#expected[@]} files installed"
 
 version=$("$prefix/bin/tonalia" --version)
@@ -96,3 +111,28 @@ while [ -z "$held" ] && [ $SECONDS -lt $deadline ]; do
 done
 [ -n "$held" ] || fail "the installed copy does not read $prefix/share/tonalia/demo"
 echo "ok: reads $(readlink "$held")"
+
+# The lengths the desktop's media controls show: track 1 from the sheet, and the last track,
+# which ends where the FLAC ends, so it is as long as the file's samples make it.
+mpris() { playerctl -p tonalia "$@" 2>/dev/null || true; }
+# Waits up to 30 s for a metadata field of the current track to read as expected.
+expect_metadata() {
+    local key=$1 want=$2 deadline=$((SECONDS + 30)) got=""
+    while [ $SECONDS -lt $deadline ]; do
+        got=$(mpris metadata "$key")
+        if [ "$got" = "$want" ]; then
+            echo "ok: $key $got"
+            return 0
+        fi
+        sleep 0.2
+    done
+    fail "$key is \"$got\", not \"$want\""
+}
+expect_metadata xesam:trackNumber 1
+expect_metadata mpris:length 38000000
+for track in 2 3 4 5; do
+    mpris next
+    expect_metadata xesam:trackNumber "$track"
+done
+expect_metadata xesam:title Coda
+expect_metadata mpris:length 20000000

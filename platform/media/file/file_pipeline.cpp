@@ -1,6 +1,7 @@
 #include "platform/media/file/file_pipeline.h"
 
 #include "platform/media/file/file_open_diagnosis.h"
+#include "platform/media/file/missing_plugins.h"
 #include "platform/media/gst_support.h"
 #include "platform/media/media_device.h"
 
@@ -129,6 +130,7 @@ FilePipeline::FilePipeline(const std::string& path, VideoOutput video, GstElemen
         const auto deadline =
             std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
         const GstStateChangeReturn change = gst_element_set_state(playbin_, GST_STATE_PAUSED);
+        MissingPlugins missing;
         bool ready = change == GST_STATE_CHANGE_SUCCESS || change == GST_STATE_CHANGE_NO_PREROLL;
         while (!ready) {
             const auto left = std::chrono::duration_cast<std::chrono::nanoseconds>(
@@ -136,7 +138,7 @@ FilePipeline::FilePipeline(const std::string& path, VideoOutput video, GstElemen
             GstMessage* message = gst_bus_timed_pop_filtered(
                 bus_, left.count() > 0 ? static_cast<GstClockTime>(left.count()) : 0,
                 static_cast<GstMessageType>(GST_MESSAGE_ERROR | GST_MESSAGE_ASYNC_DONE |
-                                            GST_MESSAGE_TAG));
+                                            GST_MESSAGE_TAG | GST_MESSAGE_ELEMENT));
             if (message == nullptr) {
                 throw DeviceOpenError(change == GST_STATE_CHANGE_FAILURE
                                           ? "Unknown error code"
@@ -146,13 +148,18 @@ FilePipeline::FilePipeline(const std::string& path, VideoOutput video, GstElemen
                 std::string text = errorText(message);
                 const bool general = isGeneralStreamError(message);
                 gst_message_unref(message);
+                if (!missing.empty()) {
+                    throw DeviceOpenError(missing.explain(text));
+                }
                 if (general) {
                     // Perhaps decodebin dropped the error of the element that failed.
                     text = elementError(path, kDiagnosisMs).value_or(text);
                 }
                 throw DeviceOpenError(text);
             }
-            if (GST_MESSAGE_TYPE(message) == GST_MESSAGE_TAG) {
+            if (GST_MESSAGE_TYPE(message) == GST_MESSAGE_ELEMENT) {
+                missing.take(message);
+            } else if (GST_MESSAGE_TYPE(message) == GST_MESSAGE_TAG) {
                 mergeTags(tagsAtOpen_, tagsOf(message));
             } else {
                 ready = GST_MESSAGE_SRC(message) == GST_OBJECT(playbin_);

@@ -6,6 +6,10 @@
 #include <gst/gst.h>
 #include <gtest/gtest.h>
 
+#include <initializer_list>
+#include <utility>
+#include <vector>
+
 namespace {
 
 using namespace file_test;
@@ -90,6 +94,69 @@ TEST(FileOpen, MidiFilesOpenWithTheirLength) {
         EXPECT_NEAR(player->length(), 4000, 100) << name;
         EXPECT_TRUE(player->trackIsAudio(1)) << name;
     }
+}
+
+// Takes elements out of GStreamer's choice while it lives (rank none, as decodebin sees an
+// element that is not installed), as on a machine without the plugin set that holds them.
+class HiddenElements {
+public:
+    explicit HiddenElements(std::initializer_list<const char*> names) {
+        gst_init(nullptr, nullptr);
+        for (const char* name : names) {
+            GstPluginFeature* feature = gst_registry_lookup_feature(gst_registry_get(), name);
+            if (feature != nullptr) {
+                hidden_.emplace_back(feature, gst_plugin_feature_get_rank(feature));
+                gst_plugin_feature_set_rank(feature, GST_RANK_NONE);
+            }
+        }
+    }
+    ~HiddenElements() {
+        for (auto [feature, rank] : hidden_) {
+            gst_plugin_feature_set_rank(feature, rank);
+            gst_object_unref(feature);
+        }
+    }
+    HiddenElements(const HiddenElements&) = delete;
+    HiddenElements& operator=(const HiddenElements&) = delete;
+
+private:
+    std::vector<std::pair<GstPluginFeature*, guint>> hidden_;
+};
+
+// Without the MIDI elements of the bad plugin set (a recommended package), a MIDI file is
+// refused with GStreamer's text, the decoder it lacks, and the packages that hold decoders.
+TEST(FileOpen, NamesTheMissingPluginWhenNoElementDecodesTheFile) {
+    struct Case {
+        std::initializer_list<const char*> hidden;
+        const char* missing;
+    };
+    const Case cases[] = {
+        {{"midiparse", "fluiddec", "wildmididec"}, "Missing: audio/midi decoder."},
+        {{"fluiddec", "wildmididec"}, "Missing: audio/x-midi-event decoder."},
+    };
+    gst_init(nullptr, nullptr);
+    gchar* missingPlugin = gst_error_get_message(GST_CORE_ERROR, GST_CORE_ERROR_MISSING_PLUGIN);
+    const std::string gstreamerText = missingPlugin;
+    g_free(missingPlugin);
+    for (const Case& c : cases) {
+        const HiddenElements hidden(c.hidden);
+        auto player = filePlayer();
+        player->fileName = media("tune.mid");
+        try {
+            player->open();
+            ADD_FAILURE() << "opened tune.mid without " << c.missing;
+        } catch (const DeviceOpenError& error) {
+            const std::string text = error.what();
+            EXPECT_EQ(text.rfind(gstreamerText + " " + c.missing + " ", 0), 0u) << text;
+            EXPECT_NE(text.find("gstreamer1.0-plugins-bad"), std::string::npos) << text;
+        }
+        EXPECT_FALSE(player->isOpen());
+    }
+    // And with the elements back, the file plays again.
+    auto player = filePlayer();
+    player->fileName = media("tune.mid");
+    player->open();
+    EXPECT_TRUE(player->isOpen());
 }
 
 // A file's tags are known once it is open; the device tells them as a disc of one track, and a
