@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Time from process start to the window being shown, and the memory at that moment: the program
 // beside a bare Qt window of the same size, median of several runs of each.
 #include <algorithm>

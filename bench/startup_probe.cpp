@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The program as it starts for a user, reporting the moment its window is shown: prints
 // "shown <realtime ns> <resident kB>" and quits. With --bare it shows a plain Qt window of the
 // same size instead, the yardstick the program is measured against. With --playing first, it

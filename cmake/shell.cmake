@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Benchmarks of the program as a whole: start-up against a bare Qt window, and the monitor tick.
 tonalia_add_bench(startup_probe ${CMAKE_SOURCE_DIR}/bench/startup_probe.cpp)
 target_link_libraries(startup_probe PRIVATE tonalia_core)

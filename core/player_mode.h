@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The device mode as the player compares it. A device may report any small number; the ones the
 // player acts on are named here.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What the player core tells a front end. Every call is made on the user-interface thread, from
 // inside a command or a tick; a view only shows what it is told and never calls back into the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // libFuzzer target for cdrdao tables of contents (.toc): every input is written as a .toc file
 // into a private folder that holds a few data files, and opened as a disc image through the
 // code the program uses (our copy with absolute names, libcdio's reader, our table of

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The main window: its controls at their fixed places, its caption bar and popup menu. It is a
 // view of the player core: user actions go to the core's commands, and the core tells it what

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Reaches into the player core's state, for tests that arrange a state no command reaches (a
 // track length the device failed to report, a step length never stored) or read a flag that the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // cdrdao tables of contents (.toc) through libcdio's reader, which finds the data files from
 // the current folder rather than beside the table, keeps the files it opened when it refuses a

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The disc of a cue sheet: the sheet read with libcue, every file it names opened (relative to
 // the sheet's folder, or where an absolute name points), the disc laid out from them, and its

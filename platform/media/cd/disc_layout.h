@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Where each sector of a disc image made of files comes from: the files a cue sheet names,
 // laid end to end in the order the sheet uses them, with the silence of PREGAP and POSTGAP lines

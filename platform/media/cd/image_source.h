@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Disc images as a virtual drive: CUE/BIN, cdrdao TOC and Nero NRG through libcdio's image
 // drivers, and ISO 9660 images (one data track) read directly.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // cdrdao tables of contents (.toc) that libcdio reads oddly or cannot read: their data files are
 // found beside the table whatever the current folder, and the tables libcdio would crash on,
 // wait for ever on, or refuse while keeping files open, are refused with a clear message and
