@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The program's command line: `--drive PATH` (a CD drive's device node or a disc image),
 // `--help` and `--version`.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The program's start: the command line, then the application, its title, the main window (which
 // opens the CD device while it is created), the hidden options dialog, and the event loop until

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The start-up benchmark's yardstick: the least a Qt Widgets program does to put a window of the
 // player's size on the screen. It links Qt Widgets alone and runs until it is ended.
 #include <QApplication>

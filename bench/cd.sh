@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # make bench for the CD audio device; $1 is the build directory.
 #  - CPU per minute of playing the demo disc through the null sink, beside gst-launch-1.0
 #  - the user-interface thread's cost of one monitor tick's queries

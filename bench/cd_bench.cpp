@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // make bench for the CD audio device, on the demo disc:
 //
 //   cd_bench CUE WAV SECONDS

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // make bench: CPU time per minute of playing a wave file in file mode, beside gst-launch-1.0
 // playing the same file through the same elements (playbin, a volume element, the null sink).
 //

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The settings store on a large settings file (14 MB of other programs' keys around our
 // section) and on a normal one: start-up's reads and the options dialog's OK (seven writes,
 // each through a store of its own), beside the same work through a fresh QSettings per call.

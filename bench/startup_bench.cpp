@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Time from spawning a program to the X server mapping its window, and the program's resident
 // memory at that moment: the player beside a minimal Qt program with a window of the same size
 // (bare_window), median of several runs of each, taken in turn. The window counts as shown when

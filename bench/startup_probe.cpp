@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The program as it starts for a user, then playing: with --playing first (the other arguments
 // are the program's), it plays the disc for three seconds once the window is shown, prints
 // "playing <resident kB> <1 when playing>" and quits. The start-up time itself is measured from

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The cost of one disc-monitor tick on the user-interface thread while the demo disc plays:
 // the real CD device, the real window (offscreen), the device's queries included.
 #include "platform/media/system_devices.h"

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # What a screen reader sees of the three windows: through Qt's accessibility interfaces on the
 # offscreen platform, and through AT-SPI itself with the real program on a private bus.
 tonalia_add_test_suite(accessibility_tests accessibility)

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The CD audio device's generated discs, tests and benchmarks.
 
 # The disc image generator runs at build time; it is built optimised and without sanitizers in

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The control classes of platform/ui: one suite that drives them as a user would, through the
 # window system's own event path (QtTest), on the offscreen platform.
 find_package(Qt6 REQUIRED COMPONENTS Test)

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The file device (platform/media/file): its test media, its tests and its benchmark.
 #
 # The media are made at build time into <build>/testdata/media/, never downloaded: wave files

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The fuzz targets. Each is one file fuzz/NAME_fuzzer.cpp with libFuzzer's entry point and the
 # sources it exercises, listed here once for both of its builds:
 # - with -DTONALIA_FUZZ=ON and clang (`make fuzz`), NAME_fuzzer: a libFuzzer program that

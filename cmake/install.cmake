@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installing (cmake --install, make install) and the Debian package (make package): the program,
 # its data, a desktop entry, icons, AppStream metainfo and a man page; and their tests.
 #

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # MPRIS on the session bus (mpris/): one suite that drives the adapter with real D-Bus clients
 # (playerctl, gdbus) on a private bus each test starts for itself.
 tonalia_add_test_suite(mpris_tests mpris)

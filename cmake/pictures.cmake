@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The skin picture loader and the about box (issue 5): their test suites.
 tonalia_add_test_suite(picture_tests ui)
 tonalia_add_test_suite(about_tests about)

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The leak check itself is checked, in the AddressSanitizer build: a program that leaks a
 # GStreamer element must fail with LeakSanitizer's report, under the suites' own environment
 # (their suppressions and G_SLICE=always-malloc, without which GLib's slices hide such a leak).

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Benchmarks of the program as a whole: start-up against a minimal Qt program, the memory while
 # playing, and the monitor tick.
 tonalia_add_bench(bare_window ${CMAKE_SOURCE_DIR}/bench/bare_window.cpp)

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The sound tier: tests that play into a private sound server of their own (PulseAudio with a
 # null sink, started and stopped by each test) and record what reaches it. They run beside the
 # fake-sink suites, with the system's sound output instead of the null sink, and skip with the

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The test suites. Each is one GoogleTest program; all share tests/support.
 enable_testing()
 find_package(GTest REQUIRED)

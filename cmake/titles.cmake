@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Titles for discs without CD-Text: the disc's identity (libdiscid), the MusicBrainz answer
 # reader, the cache and the network client of platform/titles/ (compiled into tonalia_platform
 # with the rest of platform/), and their tests.

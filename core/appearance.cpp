@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The skin, colour and volume commands.
 #include "core/player_core.h"
 #include "core/settings_keys.h"

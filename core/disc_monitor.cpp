@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The disc monitor: once a second in CD mode it reads the device and brings the view up to date.
 // Commands only move the device and set flags; this tick shows what happened.
 #include "core/display_texts.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The texts the player makes of a disc's titles (its CD-Text): the track selector's list items,
 // its hint, and the names the desktop's media controls show. A disc without titles gives the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // File mode: the mode switch between the CD and one media file, which plays through the same
 // media player component with its own one-second progress timer.
 #include "core/display_texts.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Opening what a front end names (the desktop's "open"): a disc image becomes the disc, as when
 // the command line names it; any other file plays in file mode.
 #include "core/player_core.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The options: filling the dialog from the store, applying and storing its choices, resetting
 // the skin and colour, the close that may stop the CD, and the about box.
 #include "core/player_core.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The player core's construction, its guard, and the helpers that keep the view and the core's
 // record of what it shows together.
 #include "core/player_core.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The player: its state, the media player component, the three one-second timers (disc poll,
 // file progress, start-up retry) and every user command. It has no widget: the program start owns

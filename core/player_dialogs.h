@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // How the player core asks the user: a file, a colour, and the error box. UI thread; the two
 // choosers are modal.

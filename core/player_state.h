@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The state every command and tick of the player shares, and the small arithmetic all displays
 // use. Touched only on the user-interface thread.

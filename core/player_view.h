@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What the player core tells its front ends. Every call is made on the user-interface thread, from
 // inside a command or a tick, to every subscribed view in the order they subscribed

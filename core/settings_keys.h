@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The names of the player's stored settings, in the settings file's section (kSettingsSection).
 // The stored names are the file's format: users' files hold them, so they never change.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Start-up: opening the CD device, applying the stored settings, and the retry while another
 // program holds the drive.
 #include "core/display_texts.h"

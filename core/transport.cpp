@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The transport commands of CD mode. Each moves the device and sets flags; the monitor's next
 // tick shows the result. They act on the mode the monitor last stored, except seekToBar.
 #include "core/display_texts.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The views subscribed to the player: each call of PlayerView goes to every one of them, in the
 // order they subscribed. UI thread only; a view subscribes and unsubscribes itself only, never from

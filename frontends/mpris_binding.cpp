@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "frontends/mpris_binding.h"
 
 #include "core/disc_titles.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The player as the desktop's media controls see it: answers the MPRIS adapter's questions from
 // the core's queries and runs the core's own commands, the ones the window's buttons run. It owns

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // libFuzzer target for reading cue sheets: every input is read as a sheet and, when it is one,
 // laid out as a disc over files whose lengths come from the input's own bytes (so files meet
 // sheets that are longer, shorter and empty). A SourceError is the expected answer to a bad

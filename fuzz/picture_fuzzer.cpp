@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // libFuzzer target for the skin picture loader: every input is decoded as a bitmap, as an icon
 // and as a metafile (whose content picks WMF or EMF). A PictureError is the expected answer to
 // bad bytes; anything else (a crash, a sanitizer report, a hang) is a finding.

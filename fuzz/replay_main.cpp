@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Runs a fuzz target's entry point over files, without libFuzzer: the test suite's replay of
 // the regression inputs and seeds (fuzz/regressions/NAME, fuzz/corpus/NAME) in the normal and
 // sanitizer builds. A finding aborts, as under libFuzzer, and fails the test.

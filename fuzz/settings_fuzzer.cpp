@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // libFuzzer target for the settings file: the input is read as a whole settings file (sections,
 // entries, every value decoded) and as a stored integer. Then a value made from the input's own
 // bytes is written into the text and must read back exactly, with the other sections' lines

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // libFuzzer target for the MusicBrainz answer reader: the input is read as the service's answer
 // about a nine-track disc, and about the same disc with a data track 1. A crash, a sanitizer
 // report, a hang, or titles that break the list (a control character, a line break, a text

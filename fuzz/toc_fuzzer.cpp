@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // libFuzzer target for cdrdao tables of contents (.toc): every input is written as a .toc file
 // into a private folder that holds a few data files, and opened as a disc through the code the
 // program uses (our own reader of the table, its layout, the files opened from beside it); an

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What the desktop's media controls (MPRIS) need of the player: its commands and its state.
 // The player core implements it in a thin binding; the adapter in mpris_service.h only ever

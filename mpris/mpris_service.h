@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Puts the player on the session bus for the desktop's media keys and media widgets (MPRIS 2).
 //

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "mpris/player_adaptor.h"
 
 #include "mpris/metadata_map.h"

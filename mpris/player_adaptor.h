@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The MPRIS player interface: the transport, the position, the volume and the current track.
 // Each method runs only when the window would let the user do the same, as the interface asks.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The MPRIS root interface: who the player is, what it opens, and raising or quitting it.
 

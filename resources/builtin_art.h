@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The program's built-in pictures, drawn by code at start-up (all our own art): the grey stone
 // skin, the transport glyph strips and the program icon.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The about box: product, version, the operating system and the physical memory.
 // A tool window owned by the main window; each About command makes another one.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What a screen reader calls each control of the main window. The buttons are pictures and the
 // labels change their text every second, so each gets a fixed name that says what it is; its hint
 // (platform/ui/hints) is its description.

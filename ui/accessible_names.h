@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The words a screen reader hears for what the windows show without words. Fixed English texts,
 // like every other text of the program.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What a screen reader sees of the three windows themselves and of the up-down arrows: the main
 // window as a window and the options dialog and the about box as dialogs (Qt would call a plain

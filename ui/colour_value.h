@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Colours as the player stores them (0x00BBGGRR values) and as Qt draws them.
 

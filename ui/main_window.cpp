@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window's layout, popup menu, keys and wiring to the player core.
 #include "ui/main_window.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The main window: its controls at their fixed places, its caption bar and popup menu. It is one
 // front end of the player core, which the program start owns: user actions go to the core's

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the player core tells the main window, shown on its controls.
 #include "platform/ui/app_title.h"
 #include "platform/ui/auto_label.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The popup menu: one table of its items, their captions and shortcuts, keyed by the command
 // each runs. The last nine items are never shown and exist for their keys, which act whenever a

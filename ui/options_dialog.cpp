@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The options dialog: its layout and its wiring to the player core.
 #include "ui/options_dialog.h"
 

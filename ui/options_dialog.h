@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The options dialog: a tool window owned by the main window, without caption-bar buttons. It
 // shows the preferences the core gives it, tells the core whenever a box or number changes

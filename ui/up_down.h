@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // An up-down arrow pair bound to an edit box: the arrows (mouse, or the Up and Down keys while
 // the edit or the pair has the focus) step a signed 16-bit position within its range, without

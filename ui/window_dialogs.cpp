@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/window_dialogs.h"
 
 #include "platform/ui/error_box.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The player's questions to the user, asked with the desktop's dialogs over a window, and its
 // errors shown in the program's error box.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Open devices are known by a 16-bit identifier, as the program's own commands address them.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A disc's table of contents in sectors, as a media device reports it for the disc's identity
 // (the MusicBrainz and FreeDB disc IDs are computed from it, see platform/titles/disc_id.h).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The titles and performers a disc carries as CD-Text (or its cue sheet names), as a media
 // device reports them. Empty texts where the disc names none.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What every GStreamer pipeline of the program shares: initialisation and the audio sink.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The seam between the media player component and the devices behind it (CD audio drives and
 // disc images, media files, and the fakes of the tests).

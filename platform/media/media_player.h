@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The media player component: the one object through which the program drives a media device.
 // It keeps the open device, its 16-bit identifier, the time format and the one-shot wait choice,

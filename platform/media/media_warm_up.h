@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Loads the media framework on a thread of its own once the window is up, so that the first
 // play or file open finds it ready and the user-interface thread never pays for it. The

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The player's own output volume (sound source 5) as a stage of a GStreamer pipeline, shared by
 // the CD and file pipelines: "audioconvert ! F64 ! volume ! audioconvert" in one bin.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/media/system_devices.h"
 
 #include "platform/media/cd/cd_device.h"

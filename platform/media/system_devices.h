@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The devices of the running program: the CD audio device on the chosen drive, and the file
 // device for media files.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Conversions between milliseconds from the start of a disc and the packed CD time formats:
 // MSF (minutes, seconds, frames: one byte each from the low end) for lengths, and TMSF (track,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Where the program's data (the demo disc) lives: in an installed copy, share/tonalia beside the
 // bin folder that holds the executable, so the program runs from any prefix; in the build tree,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What a desktop passes for --drive when it starts the program from its menu entry: a local
 // file as a file:// URL (a cue sheet opened from a file manager), an audio CD as the URL of its

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/pictures/metafile_canvas.h"
 
 #include "platform/pictures/metafile_canvas_limits.h"

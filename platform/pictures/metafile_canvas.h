@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The drawing side of the metafile players: a GDI-like device context (pen, brush, font, colours,
 // mapping mode, window and viewport, world transform, clip, current position, a saved-state

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The limits and prices shared by the parts of the metafile canvas: how far a shape may reach,
 // how deep the saved states and how long a text may be, and what each kind of drawing costs

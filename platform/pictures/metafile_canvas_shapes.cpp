@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The shapes, pixels, pictures and clip of the metafile canvas.
 #include "platform/pictures/metafile_canvas.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Text on the metafile canvas: fonts, alignment, escapement, the opaque and clipping box.
 #include "platform/pictures/metafile_canvas.h"
 

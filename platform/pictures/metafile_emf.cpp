@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Enhanced metafiles (EMF): the header gives the picture's frame, then each record is framed,
 // checked (our own bounds-checked reads first, then libUEMF's record check) and played onto the
 // canvas. Records of kinds that are not drawn are skipped.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The enhanced-metafile player's readers: points, rectangles, transforms, objects, texts and
 // bitmaps of a record.
 #include "platform/pictures/metafile_emf_player.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The enhanced-metafile player's parts, shared by the files that hold them: the header and
 // record walk (metafile_emf.cpp), the record switch (metafile_emf_records.cpp), and the readers

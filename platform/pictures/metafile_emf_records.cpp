@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The enhanced-metafile player's record switch: one short case per record kind.
 #include "platform/pictures/metafile_emf_player.h"
 #include "platform/pictures/picture_loader.h"

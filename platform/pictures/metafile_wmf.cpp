@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Windows metafiles (WMF), with the placeable (Aldus) header or without it: the header gives
 // the picture's size, then each record is framed, checked and played onto the canvas. Records
 // of kinds that are not drawn are skipped, but those that make objects keep their place in the

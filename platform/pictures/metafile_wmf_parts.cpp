@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Windows-metafile player's readers: points, texts, bitmaps and fonts of a record, and the
 // first window extent.
 #include "platform/pictures/metafile_wmf_player.h"

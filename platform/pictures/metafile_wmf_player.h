@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The Windows-metafile player's parts, shared by the files that hold them: the header and record
 // walk (metafile_wmf.cpp), the record switch (metafile_wmf_records.cpp), and the readers of

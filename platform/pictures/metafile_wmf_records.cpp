@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Windows-metafile player's record switch: one short case per record function.
 #include "platform/pictures/metafile_wmf_player.h"
 #include "platform/pictures/picture_loader.h"

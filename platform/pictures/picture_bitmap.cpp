@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Bitmaps and icons: the headers are checked here, then Qt's readers decode the pixels.
 #include "platform/pictures/picture_internal.h"
 #include "platform/pictures/picture_loader.h"

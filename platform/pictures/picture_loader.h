@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Loading of skin pictures: Windows bitmaps (.bmp), icons (.ico), Windows metafiles (.wmf, with
 // or without the placeable header) and enhanced metafiles (.emf). The kind comes from the file

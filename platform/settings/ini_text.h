@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The text of an INI settings file as QSettings writes it: "[section]" lines, "key=value" lines,
 // comment lines starting with ";" or "#". Values are escaped the way QSettings escapes them

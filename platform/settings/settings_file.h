@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // One settings file on disk, read through a cache shared by every store of the process, and
 // replaced atomically.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // How a stored text becomes an integer: "0x"/"0X" followed by hexadecimal digits; otherwise
 // leading blanks, an optional sign, then decimal digits or "$" and hexadecimal digits. Anything

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The per-user settings store: text values in one section of the program's own settings file
 // ($XDG_CONFIG_HOME/<key>.conf, section [<section>]), an INI file in QSettings' conventions.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Volume by device number on Linux: 1 to 4 are the default sound card's "Master", "PCM", "CD"
 // and "Line" mixer controls, 5 the player's own output volume. A number without such a control

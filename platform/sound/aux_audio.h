@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Volume by device number, the way the volume slider addresses sound sources. A volume is one
 // 32-bit value: the left channel in the low 16 bits, the right in the high 16 bits, 0 to 65535.

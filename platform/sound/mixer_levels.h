@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The conversion between a mixer control's own volume range and the program's channel levels
 // (0 to 65535), both ways, rounded to the nearest step.

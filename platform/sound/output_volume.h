@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The player's own output volume (sound source 5), shared by every pipeline that makes sound.
 // Pipelines read it when they start and follow changes through a listener.

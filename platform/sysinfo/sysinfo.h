@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The two facts about the machine that the about box shows: the operating system's version
 // record and the total physical memory.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/titles/disc_id.h"
 
 #include <discid/discid.h>

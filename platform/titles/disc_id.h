@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The identity of an audio disc as the online databases know it: the MusicBrainz disc ID, the
 // FreeDB ID beside it, and the table of contents for MusicBrainz's fuzzy lookup, computed by

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/titles/looked_up_titles.h"
 
 #include <algorithm>

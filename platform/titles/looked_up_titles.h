@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The names of a disc as the online database gives them, and how they meet the disc's own
 // CD-Text.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Reading the MusicBrainz web service's answer about a disc: a pure function from the bytes of
 // the answer to the disc's titles, with no network, testable and fuzzed on its own

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/titles/title_cache.h"
 
 #include "platform/titles/musicbrainz_answer.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The titles looked up before, kept on disk so that a disc seen once is named at once, and
 // without a network, the next time. Under the user's cache folder

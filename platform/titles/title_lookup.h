@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Looking up a disc's titles on the MusicBrainz web service, and its front cover on the Cover
 // Art Archive: a thin layer of Qt Network over the answer reader (musicbrainz_answer.h) and the

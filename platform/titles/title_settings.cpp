@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/titles/title_settings.h"
 
 #include "platform/settings/settings_store.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The settings of the title lookup, read from the program's settings store:
 //   LookUpTitles       boolean, default true: whether discs are looked up at all

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What a screen reader sees of the program's own controls. Qt describes its standard widgets
 // (buttons, the slider, check boxes); these describe themselves here: the position bar as a

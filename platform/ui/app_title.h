@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The application title: the text of the program's taskbar button. On this desktop the taskbar
 // shows the main window's title, so the title lives there once a main window is registered.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A transparent label that sizes itself to its text, growing to the right from its left edge.
 // An empty one keeps the width of one blank, so that a click on its place still reaches it.

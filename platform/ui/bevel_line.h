@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A sunken line along the left edge of its rectangle, dividing two groups of controls.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/ui/caption_bar.h"
 
 #include "platform/ui/accessible_controls.h"

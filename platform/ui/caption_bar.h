@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The main window's own small caption bar: its caption, a close box, and dragging to move the
 // window. The window is frameless so that its title can be the application's taskbar text.

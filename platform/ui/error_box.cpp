@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/ui/error_box.h"
 
 #include "platform/ui/app_title.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The program's one way of reporting a failure: a message box with the error's text, captioned
 // with the application title. Every handler runs inside guarded(), so no exception ever reaches

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Loads the system's font configuration on a thread of its own while the application connects
 // to the window system. The window's first labels need the fonts, and reading fontconfig's

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The program's two font families, with metric-compatible fallbacks for machines without them.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Hints (tool tips) that can be turned off and on per control without losing their text.
 

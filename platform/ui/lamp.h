@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The round status lamp: a filled circle whose brush colour tells the play state. For those who
 // cannot see the colour it also carries that state in words, which a screen reader reads.

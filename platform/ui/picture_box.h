@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A picture control: draws its picture unscaled at its top-left corner and takes the picture's
 // size when one with a width and height above 0 is set. Clearing it keeps its last size.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The position bar: a flat progress bar with a range of 0 to 100 that reports mouse presses.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A flat speed button: no border until the mouse is over it, a picture from a strip of four
 // equal images (normal, disabled, pressed, unused) whose bottom-left colour is transparent, or a

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The track selector: a drop-down list whose items are drawn as plain text 2 pixels from the
 // left on the control's brush colour, 13 pixels high. Dropped down, the list opens below the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The volume slider: 0 to 65535, arrow keys step 150, page keys 300, no tick marks. userMoved is
 // emitted for the user's movements only; setting the position from code is silent. Its ground is

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Makes the disc images of the program and its tests, all from music synthesised here (decaying
 // sine bells, soft square leads and a plucked bass playing small melodies of our own):
 //

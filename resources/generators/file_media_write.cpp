@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Writes the small media files of the file device's tests and benchmark:
 //
 //   file_media_write wav OUT SECONDS [RATE CHANNELS]   a 440 Hz tone, 16-bit PCM

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Writes a short Standard MIDI File (format 0) for the tests of the file device: a tune of
 // quarter notes on a piano at 120 beats a minute, so each note lasts half a second.
 //

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The about box: the operating-system text of each branch, the memory text, the
 // Linux version record, the box's layout and its buttons, and the About command.
 #include "resources/about_art.h"

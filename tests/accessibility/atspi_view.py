@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Reads the running program's three windows through AT-SPI as a screen reader does, and fails
 when a control is unnamed or a main control is not what a reader should hear.
 Usage: atspi_view.py PID"""

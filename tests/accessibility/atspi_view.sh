@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The real program on the demo disc as a screen reader sees it through AT-SPI, the desktop's
 # accessibility bus: a private session bus, its accessibility bus and registry, the program
 # under a virtual X display, and a client reading the three windows with pyatspi.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The options dialog and the about box as a screen reader sees them: every control named, the
 // check boxes and buttons by their captions, the two numbers and their arrows by the labels
 // beside them, and the about box's texts by what they say.

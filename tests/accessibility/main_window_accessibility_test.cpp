@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window as a screen reader sees it: every control named, the main ones with the role
 // and description a reader announces, and the values that follow the player: the position bar,
 // the volume slider, the lamp's state in words, the labels' texts and the selector's tracks.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "accessibility/screen_reader_view.h"
 
 #include <QMetaEnum>

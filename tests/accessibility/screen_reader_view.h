@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The windows as a screen reader sees them: Qt's accessibility interfaces, walked from a window
 // through every child, the way the desktop's accessibility bridge walks them. On the offscreen

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The auto-sized label: its size follows its text, and an empty one stays one blank wide, so
 // that a click on its place still reaches it.
 #include "controls/control_window.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The controls as the main window holds them: a top-level window at the main window's place,
 // whose client area has the window colour, a skin-like ground under the controls, and the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The open-file dialog's filters: each description reads as the program gives it, and each
 // filter lists the files a user expects under it.
 #include "platform/ui/dialogs.h"

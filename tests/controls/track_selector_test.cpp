@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The track selector as a user meets it: its drop-down list, the window's right-click menu on
 // it, and what counts as a choice.
 #include "controls/control_window.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The volume slider's ground: the window colour shows behind it in every case, never the skin.
 #include "controls/control_window.h"
 #include "platform/ui/volume_slider.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The disc monitor's tick as the view is told it, on the fake drive with its clock.
 #include "support/core_fixture.h"
 

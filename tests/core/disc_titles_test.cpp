@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A disc's titles (its CD-Text) in the track selector: the dropped-down list shows each track's
 // number and title, the hint names the current track's title and performer, and a disc without
 // titles shows exactly the plain numbers and hint.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // File mode in the player core: the switch both ways, opening a file and following it, as the
 // view is told them.
 #include "support/core_fixture.h"

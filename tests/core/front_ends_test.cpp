@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Front ends of the player core as peers: every subscribed view is told the same, each hears once
 // that a command or tick has ended, a view that unsubscribes is told nothing more while the others
 // go on; and the Pause and Eject buttons mean what the mode says for whoever presses them.

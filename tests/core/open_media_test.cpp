@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What a front end names for opening (the desktop's "open"): a disc image becomes the disc in CD
 // mode, as the command line's drive would, and any other file plays in file mode. A disc that
 // cannot be opened is reported and the player goes on with what it had.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The options, skin, colour and volume commands of the player core, with a real settings file.
 #include "support/core_fixture.h"
 

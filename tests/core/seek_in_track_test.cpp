@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Seeking to a place in the current track, as the desktop's media controls ask: on a disc and in
 // a file, stopped or playing, and the tick after it showing the new place.
 #include "support/core_fixture.h"

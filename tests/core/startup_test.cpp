@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Start-up of the player core: the stored settings as the view is told them, and the retry
 // while another program holds the drive.
 #include "support/core_fixture.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The transport commands: what each sends to the drive from each state, and what the view is
 // told. The drive is put in a state and the monitor's tick reads it, as a running player would.
 #include "support/core_fixture.h"

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the build into a scratch prefix, checks what landed there, and starts the installed
 # copy under a virtual X display with no --drive: on a machine without a CD drive it must play
 # the demo disc it was installed with (a FLAC rip and its cue sheet), found beside its own bin

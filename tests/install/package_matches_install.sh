@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the Debian packages into a scratch folder and checks them against an install into /usr:
 # tonalia (the program) and tonalia-data (the demo disc, for every architecture) together hold
 # the install's files, each once; their fields, dependencies and descriptions are as a

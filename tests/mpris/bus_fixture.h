@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Each test gets a session bus of its own (a dbus-daemon it starts and stops), a fake player, the
 // MPRIS service on that bus, and a way to run real D-Bus clients against it while the event loop

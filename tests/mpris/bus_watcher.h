@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Listens on the bus, as a desktop's media widget does, for what the player announces.
 

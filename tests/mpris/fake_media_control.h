@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A player for the MPRIS adapter: its state is what the test sets, and every command it receives
 // is written down in order, with its argument, as the player core would have received it.

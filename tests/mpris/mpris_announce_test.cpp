@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the player announces on each refresh (after each monitor tick), as a desktop widget that
 // listens on the bus hears it.
 

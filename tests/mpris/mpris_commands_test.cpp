@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The desktop's commands reach the player: each MPRIS method, sent by a real client, becomes the
 // player command of the matching button, and only when that button would be enabled.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The real player on a private bus: the window's core behind the desktop's media controls,
 // driven by real D-Bus clients, and the window following what they ask.
 #include "frontends/mpris_binding.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the desktop reads of the player: the properties, as real clients see them.
 
 #include "mpris/bus_fixture.h"

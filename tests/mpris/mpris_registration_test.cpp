@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Where the player appears on the session bus, and that without one it runs on as before.
 
 #include "mpris/bus_fixture.h"

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Runs a program that leaks a GStreamer element, in the suites' sanitizer environment, and
 # passes only when LeakSanitizer reports that leak (its stack names the call that made it).
 # Usage: expect_leak_report.sh PROGRAM

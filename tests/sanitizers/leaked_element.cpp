@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A program that leaks on purpose: one GStreamer element made and never unreferenced. Built only
 // with AddressSanitizer, whose leak check must report it (expect_leak_report.sh), so that the
 // suppressions and the environment of the suites are shown to leave a leak of ours visible.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The CD device through a real sound server: what reaches the server's sink is the disc's audio,
 // sample for sample, from the first sample at the position on, across track boundaries, after a
 // seek and across a pause.

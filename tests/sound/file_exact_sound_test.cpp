@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The file device through a real sound server: a 44.1 kHz 16-bit WAV file is heard bit for bit,
 // from its first frame to its last.
 #include "platform/media/file/file_device.h"

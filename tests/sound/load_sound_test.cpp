@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Thirty seconds of a disc played while two processes keep both cores busy: the recording is the
 // disc without a gap (silence within it), a loss or a repeat.
 #include "platform/media/cd/cd_device.h"

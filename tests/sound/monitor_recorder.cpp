@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "sound/monitor_recorder.h"
 
 #include "sound/private_sound_server.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Records what reaches the private server's sink, from its monitor, exactly as the sink plays
 // it: 44.1 kHz, 16-bit stereo frames, on a thread of its own, from the moment start() returns

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A sound server of the test's own: PulseAudio with one null sink at 44.1 kHz, 16-bit stereo,
 // in a temporary folder, reached through a socket there. It runs as root and as a normal user,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The recording itself is a faithful witness: a reference client of the sound server (pacat)
 // plays noise, and the recording of the sink's monitor holds it bit for bit from its first
 // frame. Every other test of the tier relies on this.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A sound server that goes away while the disc plays, comes back, or is not there at start-up.
 // The device notices the failure once, stops where the sound stopped and never hangs; the next
 // Play after the server is back plays; without a server at start-up the player plays into the

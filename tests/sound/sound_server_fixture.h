@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The fixture of every test that needs a real sound server: a private server started for the
 // test (the test is skipped, saying why, when it cannot start) and a recording of its sink.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "sound/test_audio.h"
 
 #include <gst/gst.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The test audio: seeded noise (never a silent frame, so that silence in a recording is always
 // a gap and a shifted copy never matches), the discs and files made of it, and the search for

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The volume sources through a real sound server. Source 5, the player's own output: the
 // slider's value maps to a documented gain (output_volume::gainOf), and the recorded samples are
 // the disc's samples times that gain, within one step of rounding. Sources 1 to 4, the system

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Reaches into the player core, for tests that arrange a state no command reaches (a track
 // length the device failed to report, a step length never stored) or read what only the next

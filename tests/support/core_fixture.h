@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The player core alone: a fake view and dialogs, the fake drive with its clock, fake sound
 // sources, and a real settings file in a temporary XDG_CONFIG_HOME. No widget.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // How long a test waits before it gives up. A test names how long what it waits for takes on an
 // idle machine, at the most; the wait gives up only after this many times as long, so that a

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Fake media devices for the window tests: a CD drive whose disc, modes, tray and failures a
 // test sets directly, with a manual clock, and a factory that hands it to the component.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A view and dialogs for the player core without any widget: the view keeps what it was told
 // last, as a window's controls would, and the dialogs answer from queues the test fills.

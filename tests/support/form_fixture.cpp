@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "support/form_fixture.h"
 
 #include "support/settings_file.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A real main window on the offscreen platform with fake devices, fake sound sources, scripted
 // dialogs, settings in a temporary folder, and the error boxes collected instead of shown.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main of every test program: a Qt application on the offscreen platform, then the tests.
 #include <QApplication>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The number of file handles this process holds, for the tests that look for handle leaks.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The main window as program start leaves it, with the hidden options dialog, for the tests of
 // the preferences: colour dialogs that remember the colour they started on, and skin files.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The settings file as a user or another program could have left it: raw lines in its
 // [Settings] section ("@Variant(...)" makes a value that is not text).

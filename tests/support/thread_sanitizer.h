@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Whether the test runs under ThreadSanitizer, whose build runs our threads (the CD reader, the
 // decoders) several times slower: tests that compare playing with the clock allow it more lag,

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Sourced by the scripts that run the real program under X: re-runs the calling script under
 # xvfb-run unless it already has a display of its own, and gives it a scratch folder ($work)
 # and a cleanup that ends the program started in $program.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The MusicBrainz answer reader: recorded answers in the service's format, the choice among
 // releases, and hostile answers.
 #include "platform/titles/musicbrainz_answer.h"

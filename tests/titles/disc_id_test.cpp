@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The disc's identity: the MusicBrainz and FreeDB IDs of published reference tables of
 // contents, and of the tables every kind of disc image gives through the real CD device.
 #include "platform/titles/disc_id.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "titles/local_web_server.h"
 
 #include <QHostAddress>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A small HTTP/1.1 server on 127.0.0.1 that a test starts, standing in for the MusicBrainz web
 // service and the Cover Art Archive: it answers each path with the replies the test queued for

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The title lookup against a local server standing in for MusicBrainz and the Cover Art
 // Archive: the requests a disc load makes, the cache, the service's rules, and every way the
 // service can fail.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The lookup's settings as the core reads them, and how looked-up titles meet the disc's
 // CD-Text.
 #include "platform/settings/settings_store.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The recorded MusicBrainz answers of tests/titles/answers and the disc they are about.
 //   discid-aerial.json  /ws/2/discid/<id>?inc=recordings+artist-credits: one release of two

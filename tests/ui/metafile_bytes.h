@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Hand-built metafiles for the picture loader's tests: little-endian byte writers for EMF and
 // WMF records, so each test says exactly which bytes it feeds the loader.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The skin picture loader: each kind good and broken, the error texts, the metafile
 // drawing, and the replay of the crafted and fuzzed files in fuzz/.
 #include "platform/pictures/picture_loader.h"

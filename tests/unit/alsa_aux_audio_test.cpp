@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Volume by device number: four mixer controls and the player's own output.
 #include "platform/sound/alsa_aux_audio.h"
 #include "platform/sound/mixer_levels.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What a desktop hands the program: the drive or file its menu entry passes to --drive, and the
 // data folder an installed copy finds beside its own bin folder.
 #include "platform/paths/data_dir.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The settings file's text: an edit moves the section index along exactly as reading the new
 // text afresh would find it (the store keeps the moved index instead of reading it again).
 #include "platform/settings/ini_text.h"

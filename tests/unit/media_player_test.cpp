@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The media player component in front of a device: open checks, waits, errors and formats.
 #include "platform/media/media_player.h"
 #include "support/fake_devices.h"

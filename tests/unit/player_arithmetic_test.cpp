@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The arithmetic every display of the player relies on.
 #include "core/player_state.h"
 #include "platform/media/media_player.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The settings store: how texts read as integers, and the file behind it.
 #include "platform/settings/settings_integer.h"
 #include "platform/settings/settings_store.h"

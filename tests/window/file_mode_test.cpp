@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // File mode on a real window: the switch both ways, opening a file, its progress and its keys.
 #include "platform/ui/app_title.h"
 #include "support/form_fixture.h"

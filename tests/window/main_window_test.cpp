@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What only the main window shows and does: the core's texts on its controls, and the wiring
 // from real clicks, keys and timers to the core's commands. The behaviour itself is tested on
 // the core (tests/core).

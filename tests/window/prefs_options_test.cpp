@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The options dialog: its layout, filling it, OK in its seven steps, the reset of skin and
 // colour, the hints as chosen, and stopping the CD when the window closes.
 #include "platform/ui/app_title.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The skin, colour and volume commands of the main window.
 #include "platform/ui/error_box.h"
 #include "support/prefs_fixture.h"

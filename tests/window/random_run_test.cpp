@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A long seeded run of random user actions and device events against a real main window and its
 // core, with the fake devices. After every step it checks what must always hold, whatever came
 // before: no exception escapes, in CD mode exactly one of the disc poll and the start-up retry

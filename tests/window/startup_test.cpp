@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Start-up of the main window: the stored settings, the drive held by another program, the
 // shortcuts and the error box.
 #include "platform/ui/app_title.h"

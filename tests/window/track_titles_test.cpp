@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A disc's titles on the main window: the selector's items keep the numbers, each carries its
 // list text, and the hint names the current track, shown or not as the hints are.
 #include "platform/ui/hints.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The CD audio device: a real drive or a disc image, played by digital extraction.
 //

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The sound path of the CD device: appsrc -> the player's own volume (OutputGain) -> the
 // system's audio sink (or the null sink that keeps real time).

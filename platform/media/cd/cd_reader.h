@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The CD device's reader thread and the two-way channel between it and the user-interface
 // thread: jobs go in (feed sound, open or close the tray, quit), news of the disc comes out.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The table of contents of a disc and the arithmetic of positions on it. Addresses are logical
 // block addresses (LBA): sectors of 1/75 s from the start of the medium, so the first track of

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // libcdio reports its problems through a log handler, by default onto standard error. The
 // program takes them instead: nothing is printed, and the last warning or error a thread saw

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Reading a table of contents from an open libcdio handle, for drives and images alike.
 

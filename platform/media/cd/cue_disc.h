@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The disc of a cue sheet: the sheet read, every file it names opened, the disc laid out from
 // them.

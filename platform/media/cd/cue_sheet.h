@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A cue sheet: the files it names, with their type words, and its tracks with their indexes,
 // gaps and CD-Text. Each line is checked and written out again in the form libcue knows (so it

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // An audio file of any kind GStreamer can decode (WAV, FLAC, APE, WavPack, MP3, ...), read as
 // CD sound: 44.1 kHz 16-bit stereo, with sample-exact positions.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The CD device's clocks and its read-error policy. The program uses the defaults; a test
 // shortens the clocks so that a drive's disc change takes milliseconds, and tightens the

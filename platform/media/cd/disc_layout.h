@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Where each sector of a disc image made of files comes from: runs of sectors from files and
 // runs of silence, from sector 150 on, as a real disc holds them. Cue sheets and cdrdao tables

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Where the CD device's sectors come from: a real drive or a disc image. A source belongs to
 // the device's reader thread, which makes every call on it (opening happens before that thread

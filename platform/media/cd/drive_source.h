@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A real CD drive: claimed for exclusive use, its table of contents read through libcdio, its
 // audio through libcdio-paranoia, its tray and disc state through the kernel's CD-ROM calls.

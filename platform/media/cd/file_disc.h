@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A disc image made of files, as cue sheets and cdrdao tables of contents describe one: its
 // layout (which sectors come from which file, which are silence) and the files themselves,

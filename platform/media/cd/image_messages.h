@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The texts a refused disc image gets, shared by the cue sheet and the cdrdao table of contents
 // readers so that the same fault reads the same in both.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Disc images as a virtual drive: cue sheets and cdrdao tables of contents through our own
 // readers (the files they name laid out as a disc), Nero NRG through libcdio's image driver,

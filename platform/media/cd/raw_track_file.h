@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Raw CD sectors in a file (BINARY, or MOTOROLA with each sample's bytes swapped).
 

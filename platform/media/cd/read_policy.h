@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The CD reader's policy for read errors, and the block reader that follows it.
 //

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The disc of a cdrdao table of contents: the table read by our own reader, every file it names
 // opened from beside it, the disc laid out from them.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/media/cd/toc_layout.h"
 
 #include "platform/media/cd/disc_source.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The disc of a cdrdao table of contents, laid out as cdrdao lays out what it writes: from
 // sector 150, each track its pieces end to end, its length rounded up to whole sectors (the

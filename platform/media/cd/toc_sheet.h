@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A cdrdao table of contents (.toc) read as cdrdao's manual page describes the format: a header
 // (CATALOG, CD_DA / CD_ROM / CD_ROM_XA / CD_I, a CD_TEXT block with its LANGUAGE_MAP), then

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The words, numbers, strings and signs of a cdrdao table of contents, with their lines, as
 // cdrdao's lexer sees them: `//` comments and white space (CR included) dropped, strings in

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The sound of one file a cue sheet or table of contents names, read as 16-bit little-endian stereo
 // at 44.1 kHz: raw sectors straight from the file, or any audio file decoded by GStreamer. A track

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Runs a piece of work on a thread of its own and waits for it for a bounded time, so that a
 // call that can block in the kernel (opening a named pipe, a file on a network share that went

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The sound end of a file's pipeline: the player's own output volume (sound source 5, see
 // OutputGain), then the program's audio sink.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The device that plays one media file (wave, MIDI, video, MPEG and whatever else GStreamer can
 // decode) through GStreamer's playbin, for the media player component's MediaKind::AutoSelect.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/media/file/file_kind_check.h"
 
 #include "platform/media/media_device.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What the file mode agrees to open: a regular file (or a name that does not exist, for
 // GStreamer's own "not found" text). A named pipe, a socket, a device or a folder is refused

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The file device: one media file played by a FilePipeline, seen through the MediaDevice seam.
 //

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The GStreamer side of a file device: a playbin on the file with our sound and picture ends,
 // opened synchronously, and a thread of its own that reads the bus and reports the end of the

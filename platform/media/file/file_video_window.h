@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The picture of a video file: frames from the pipeline's video sink, shown in a window of the
 // file's own while a display exists, as media players do.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/media/file/missing_plugins.h"
 
 #include <gst/pbutils/pbutils.h>

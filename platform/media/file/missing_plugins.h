@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The plugins GStreamer found missing while it set a file up, named in the error the user sees.
 //

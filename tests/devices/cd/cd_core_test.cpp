@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The player core on the real CD device and disc images: the track selector's list and hint from
 // a cue sheet's TITLE and PERFORMER lines, a disc image opened as the disc the way the desktop
 // opens one, and seeking within a track as the desktop asks.

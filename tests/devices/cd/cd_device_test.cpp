@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The CD audio device on generated disc images: its table of contents, real-time playing
 // through the null sink, the tray, the lock and refused images.
 #include "build_paths.h"

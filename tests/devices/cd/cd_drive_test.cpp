@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The CD device on a drive, without a drive: the program's drive source reading disc images
 // through libcdio and paranoia behind a test's tray (drive_on_image.h), with clocks shortened
 // so that every disc change shows within milliseconds. The disc changed or taken out by hand,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Closing a CD device gives back every file handle it took, also after it has played: a player
 // that switches modes many times must not run out of handles.
 #include "cd_images.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The generated test discs, each used from a copy of its own: the device locks the image it
 // plays, and tests run side by side.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Positions on a disc: conversions and what playing from a place covers.
 #include "platform/media/cd/cd_toc.h"
 

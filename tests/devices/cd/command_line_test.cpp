@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The command line: help, version, --drive checked before any window, errors with status 2.
 #include "cd_images.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The cue sheet and table of contents readers on the fuzzing seeds and the crafted hostile
 // sheets of fuzz/: every seed reads and lays out as a disc whose sectors follow on from one
 // another; no hostile sheet does anything but read or give a SourceError (the suite also runs

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Disc images from cue sheets in every layout rippers write: one BINARY file of any name, one
 // file per track in another folder, MOTOROLA samples, one WAV or FLAC for the whole disc, one
 // file per track with the gaps at the end of the file before, and a data track. All hold the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The command line as a desktop's menu entry gives it (--drive=%u): a file:// URL names the disc
 // image, and an empty value, which a start from the menu leaves, is the default drive.
 #include "cd_images.h"

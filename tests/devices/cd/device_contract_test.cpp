@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // One set of CD device cases run against the fake drive the window and core tests use, the real
 // CD device on a disc image and the real CD device on a drive, so no test can pass on behaviour
 // only the fake has: the tray, no disc, a data disc, the end of the disc, seeks out of range,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A disc swapped in the drive between two looks, with the player's tray never seen open: the
 // drive reports the new disc at once, and the player, ticking as it does, must still show it.
 // The real CD device on a fake drive, under the real player core.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A CD drive without a drive: the program's own drive source (libcdio's table of contents,
 // paranoia's reading, the read-error policy) on a generated disc image opened with libcdio's

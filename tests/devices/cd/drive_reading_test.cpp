@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The drive's reading without a drive: libcdio-paranoia reading a disc image through libcdio's
 // image drivers, sector reads made to fail where a scratch would be, and the read-error policy
 // deciding what is played.

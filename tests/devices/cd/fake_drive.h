@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A CD drive for the real CD device to work on (the test machines have none): its disc, tray
 // and disc changes are what a test sets, as a user would with the drive's button. The device's

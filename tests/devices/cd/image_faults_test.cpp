@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Faults under a disc image that must never end the program: files that shrink while playing,
 // file-system errors, and anything the reader thread meets. Each ends in a message, a recorded
 // error or "no disc", and the image can be loaded again.

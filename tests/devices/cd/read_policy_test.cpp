@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The reader's read-error policy, as its table, and the block reader following it.
 #include "platform/media/cd/read_policy.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // cdrdao tables of contents (.toc) read by our own reader as cdrdao's manual page defines them,
 // on the shared disc layout: cdrdao's own kinds of test table (silence, zeros, pregaps, data
 // tracks of every mode, CD-Text) give the track starts and disc ends of cdrdao's `show-toc`

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Seeking within a real media file through the player core, as the desktop's media controls ask
 // for it: on a file that stands still and on one that plays, with the progress tick after it.
 #include "devices/file/file_test_support.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Closing a file device gives back every file handle it took, also after it has played.
 #include "devices/file/file_test_support.h"
 #include "support/open_handles.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The file mode refuses what is not a file before anything opens it: opening a named pipe
 // blocks until another program writes to it, and the window must never wait for that. Opening
 // is also bounded in time, whatever it blocks on.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Opening files through the component: the broken ones give GStreamer's own error text and leave
 // no device open; a good one is stopped at 0 as track 1 of its whole length.
 

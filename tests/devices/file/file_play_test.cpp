@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Playing files in real time through the null sink (TONALIA_AUDIO_SINK=null): play, pause and
 // resume, seek, stop, the end of the file and autoRewind, through the component.
 

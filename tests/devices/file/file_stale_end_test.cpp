@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // An end of stream posted before a seek but handled after it belongs to the run the seek ended:
 // it must not move the fresh position to the end. The messages are fed to the pipeline's
 // handler directly, so the order is the one under test, every time.

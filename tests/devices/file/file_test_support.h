@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What the file device's tests share: the generated media, a factory that opens only files, and
 // waiting on a condition with a deadline while Qt's events are delivered.

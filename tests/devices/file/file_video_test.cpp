@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Video files: with no display they open and play their sound with the picture discarded; with
 // a window (forced here on the offscreen platform) the picture shows in a window of its own, and
 // closing that window stops the file.
