@@ -3,6 +3,7 @@
 // driven by real D-Bus clients, and the window following what they ask.
 #include "frontends/mpris_binding.h"
 #include "mpris/bus_fixture.h"
+#include "mpris/metadata_map.h"
 #include "support/form_fixture.h"
 
 namespace {
@@ -247,7 +248,7 @@ TEST_F(MprisPlayerTest, AFailedOpenLeavesTheDesktopAStoppedPlayer) {
     for (int i = 0; i < 2; ++i) {
         EXPECT_EQ(ask(QStringLiteral("status")), "Stopped");
         EXPECT_EQ(positionUs(), 0);
-        EXPECT_EQ(metadata(QStringLiteral("{{mpris:trackid}}")),
+        EXPECT_EQ(mpris::trackIdPath(binding_->currentTrack()).path(),
                   "/org/mpris/MediaPlayer2/TrackList/NoTrack");
         form().core().fileProgressTick();
     }
