@@ -60,6 +60,8 @@ void PlayerCore::setVolume(int position) {
     const UpdateNews news(*this);
     // Both channels: the position in the low 16 bits (left) and in the high 16 bits (right).
     volume_ = position;
+    // Whoever set it (the slider, the desktop), every slider shows it without a change of its own.
+    views_.showVolume(position);
     const auto level = static_cast<std::uint32_t>(position) & 0xFFFF;
     if (sound_) {
         sound_->setVolume(state_.soundSource, level * 65537u);

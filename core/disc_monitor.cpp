@@ -71,6 +71,7 @@ void PlayerCore::showNoPlayableDisc(const QString& why) {
 }
 
 void PlayerCore::mediumArrived() {
+    ++mediumNumber_;
     state_.trackCount = static_cast<std::uint8_t>(player_.tracks());
     if (isDataDisc()) {
         enableTransport(false);

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/disc_titles.h"
 
+#include <QRegularExpression>
+
 namespace disc_titles {
 namespace {
 
@@ -11,9 +13,12 @@ const DiscTextEntry* entry(const DiscText& text, int n) {
     return &text.tracks[static_cast<std::size_t>(n - 1)];
 }
 
-// CD-Text and cue sheets pad with blanks now and then; a title of blanks is no title.
+// CD-Text and cue sheets pad with blanks now and then; a title of blanks is no title. A name is
+// one line in a list row and in the hint: each run of line breaks becomes one space.
 QString cleaned(const std::string& text) {
-    return QString::fromStdString(text).trimmed();
+    static const QRegularExpression lineBreaks(
+        QStringLiteral("[\\r\\n\\v\\f\\x{85}\\x{2028}\\x{2029}]+"));
+    return QString::fromStdString(text).replace(lineBreaks, QStringLiteral(" ")).trimmed();
 }
 
 } // namespace

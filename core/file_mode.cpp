@@ -32,6 +32,7 @@ void PlayerCore::switchMode() {
 
 void PlayerCore::switchToFileMode() {
     stopAtTrackStart();
+    forgetPlace();
     clearTrackSelector();
     clearDiscTotals();
     views_.showTrackLine(QString());
@@ -90,11 +91,15 @@ void PlayerCore::openFile(const QString& path) {
         lastMediaChoice_ = path;
         player_.fileName = path.toStdString();
         player_.kind = MediaKind::AutoSelect;
+        // Until it opens nothing plays: a file that fails leaves the player stopped.
+        forgetPlace();
         player_.open();
+        ++mediumNumber_;
         if (state_.autoPlay) {
             player_.play();
             setLamp(LampColour::Playing);
         }
+        state_.mode = player_.mode();
         enable(TransportButton::Play, true);
         enable(TransportButton::Pause, true);
         enable(TransportButton::Stop, true);
@@ -124,6 +129,7 @@ void PlayerCore::fileProgressTick() {
 void PlayerCore::followFile() {
     // After a failed open there is nothing to follow until a file is opened.
     if (!player_.isOpen()) {
+        forgetPlace();
         return;
     }
     state_.mode = player_.mode();
@@ -162,6 +168,14 @@ void PlayerCore::followFile() {
         setTitle(kCaption);
     }
     showBar(percentOf(played, state_.trackLengthMs));
+}
+
+// Nothing open, nothing playing: what any front end reads is a stopped player at no place.
+void PlayerCore::forgetPlace() {
+    state_.mode = DeviceMode::Stopped;
+    state_.positionMs = 0;
+    state_.trackStartMs = 0;
+    state_.trackLengthMs = 0;
 }
 
 QString PlayerCore::currentFile() const {

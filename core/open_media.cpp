@@ -3,16 +3,49 @@
 // the command line names it; any other file plays in file mode.
 #include "core/player_core.h"
 
+#include <QScopeGuard>
+
+#include <stdexcept>
+
+namespace {
+// While start-up waits for the drive, the settings are not read and no mode is set up: a file
+// cannot open then, and the retry goes on.
+const char* const kFileWhileDriveInUse =
+    "The CD drive is still in use by another program; open the file again once it is free";
+} // namespace
+
 void PlayerCore::openMedia(const QString& path) {
     guard([this, &path] {
         if (player_.isDisc(path.toStdString())) {
             openDisc(path);
             return;
         }
+        if (retry_.isActive()) {
+            throw std::runtime_error(kFileWhileDriveInUse);
+        }
         if (state_.cdMode) {
             switchToFileMode();
         }
         openFile(path);
+    });
+}
+
+// The desktop's rule: what it opens plays. A file that opened starts at once; a disc image plays
+// when the next tick finds it, as auto-play does.
+void PlayerCore::openMediaAndPlay(const QString& path) {
+    const bool outer = fromDesktop_;
+    fromDesktop_ = true;
+    const auto restore = qScopeGuard([this, outer] { fromDesktop_ = outer; });
+    guard([this, &path] {
+        openMedia(path);
+        if (state_.cdMode || !player_.isOpen()) {
+            return;
+        }
+        if (player_.mode() != DeviceMode::Playing) {
+            player_.play();
+            setLamp(LampColour::Playing);
+            state_.mode = player_.mode();
+        }
     });
 }
 

@@ -69,6 +69,9 @@ public:
     void pausePressed();
     void ejectPressed();
     void playPause();
+    // The desktop's Play: a paused disc plays on (the Play/Pause button leaves it paused); in file
+    // mode and on a stopped disc, the Pause button's meaning.
+    void playOrResume();
     void stop();
     void eject(); // opens the tray, or closes it when the player opened it
     void rewind();
@@ -95,6 +98,7 @@ public:
     // the disc, in CD mode, as when the command line names it; any other file opens in file
     // mode. A disc that cannot be opened is reported and the player goes on as it was.
     void openMedia(const QString& path);
+    void openMediaAndPlay(const QString& path); // the desktop's open: a file plays at once
 
     // --- core/appearance.cpp
     void selectSkin();
@@ -125,6 +129,8 @@ public:
     std::int32_t positionInTrackMs() const { return state_.positionMs - state_.trackStartMs; }
     std::int32_t trackLengthMs() const { return state_.trackLengthMs; }
     int volume() const { return volume_; }
+    // Counts the discs and files put in or opened, so a front end tells one medium from the next.
+    std::uint32_t mediumNumber() const { return mediumNumber_; }
     std::uint32_t windowColour() const { return windowColour_; }
 
 private:
@@ -154,7 +160,11 @@ private:
         try {
             command();
         } catch (const std::exception& error) {
-            dialogs_.showError(QString::fromUtf8(error.what()));
+            if (fromDesktop_) {
+                dialogs_.showDesktopError(QString::fromUtf8(error.what()));
+            } else {
+                dialogs_.showError(QString::fromUtf8(error.what()));
+            }
         }
     }
 
@@ -199,6 +209,7 @@ private:
     void switchToFileMode();
     void switchToCdMode();
     void followFile();
+    void forgetPlace();
 
     // --- core/open_media.cpp
     void openDisc(const QString& path);
@@ -229,6 +240,8 @@ private:
     std::optional<LampState> lampState_; // told only when it changes
     QString title_;
     int volume_ = 0;
+    std::uint32_t mediumNumber_ = 0;
+    bool fromDesktop_ = false; // a command the desktop sent is running: its errors share a box
     std::uint32_t windowColour_ = 0x989898;
     DiscText discText_;                                      // as the selector was filled
     QString selectorHint_ = disc_titles::kPlainSelectorHint; // as the view shows it

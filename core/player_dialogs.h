@@ -24,4 +24,6 @@ public:
     virtual std::optional<std::uint32_t> pickColour(std::uint32_t initial) = 0;
     // The error box with this text (a full stop is added where the box's rule says so).
     virtual void showError(const QString& text) = 0;
+    // An error of a command the desktop sent: one box at a time for all of them.
+    virtual void showDesktopError(const QString& text) { showError(text); }
 };

@@ -32,6 +32,17 @@ void PlayerCore::playPause() {
     });
 }
 
+void PlayerCore::playOrResume() {
+    if (!state_.cdMode || state_.mode != DeviceMode::Paused) {
+        pausePressed();
+        return;
+    }
+    guard([this] {
+        player_.pauseToggle();
+        setLamp(LampColour::Playing);
+    });
+}
+
 void PlayerCore::stopAtTrackStart() {
     player_.stop();
     player_.seekTo(player_.trackPosition(state_.currentTrack));
@@ -132,9 +143,11 @@ void PlayerCore::pickTrack(int index) {
     });
 }
 
+// In file mode the bar is the file's, whatever track the disc had been on.
 void PlayerCore::seekToBar(int x, int barWidth) {
     guard([this, x, barWidth] {
-        seekInTrack(scaledRound(x, player_.trackLength(state_.currentTrack), barWidth));
+        const int track = state_.cdMode ? state_.currentTrack : 1;
+        seekInTrack(scaledRound(x, player_.trackLength(track), barWidth));
     });
 }
 

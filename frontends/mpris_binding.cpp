@@ -64,8 +64,12 @@ mpris::Abilities MprisBinding::abilities() const {
     return can;
 }
 
+// Within the track: a tick may read the place just past its end before the track changes.
 std::int64_t MprisBinding::positionUs() const {
-    return std::max<std::int64_t>(0, std::int64_t{core_.positionInTrackMs()} * 1000);
+    const std::int64_t us =
+        std::max<std::int64_t>(0, std::int64_t{core_.positionInTrackMs()} * 1000);
+    const std::int64_t lengthUs = std::int64_t{core_.trackLengthMs()} * 1000;
+    return lengthUs > 0 ? std::min(us, lengthUs) : us;
 }
 
 mpris::TrackMetadata MprisBinding::currentTrack() const {
@@ -73,6 +77,7 @@ mpris::TrackMetadata MprisBinding::currentTrack() const {
     if (core_.inCdMode()) {
         if (core_.trackCount() > 0 && core_.currentTrack() > 0) {
             track.number = core_.currentTrack();
+            track.medium = core_.mediumNumber();
             track.lengthUs = std::int64_t{core_.trackLengthMs()} * 1000;
             // The disc's CD-Text, where it has any.
             track.title = disc_titles::trackTitle(core_.discText(), track.number);
@@ -81,6 +86,7 @@ mpris::TrackMetadata MprisBinding::currentTrack() const {
         }
     } else if (hasFile()) {
         track.number = 1;
+        track.medium = core_.mediumNumber();
         track.lengthUs = std::int64_t{core_.trackLengthMs()} * 1000;
         track.url = QUrl::fromLocalFile(QFileInfo(core_.currentFile()).absoluteFilePath());
         // The file's tags, as a disc of one track.
@@ -96,14 +102,19 @@ double MprisBinding::volume() const {
     return double(core_.volume()) / kVolumeSteps;
 }
 
-// The Pause button's meaning in either mode.
+// The Pause button's meaning in either mode, except that a paused disc plays on, as every
+// desktop client expects of Play and PlayPause.
 void MprisBinding::playPause() {
-    core_.pausePressed();
+    if (core_.mode() == DeviceMode::Playing) {
+        core_.pausePressed();
+    } else {
+        core_.playOrResume();
+    }
 }
 
 void MprisBinding::play() {
     if (core_.mode() != DeviceMode::Playing) {
-        playPause();
+        core_.playOrResume();
     }
 }
 
@@ -131,7 +142,7 @@ void MprisBinding::setPositionUs(std::int64_t us) {
 
 // A disc image opens as the disc; any other file in file mode, as the open dialog opens it.
 void MprisBinding::openFile(const QString& path) {
-    core_.openMedia(path);
+    core_.openMediaAndPlay(path);
 }
 
 void MprisBinding::setVolume(double volume) {

@@ -29,6 +29,7 @@ struct Abilities {
 // The current track as the desktop shows it. Empty texts are unknown and are not published.
 struct TrackMetadata {
     int number = 0;            // from 1; 0 when there is no current track (no disc, no file)
+    std::uint32_t medium = 0;  // which disc or file this is: it changes with each one put in
     std::int64_t lengthUs = 0; // length of the current track in microseconds
     QString title;             // the disc's title for the track, or the file's title tag
     QString artist;            // its performer, or the file's artist tag

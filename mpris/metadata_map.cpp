@@ -8,7 +8,9 @@ namespace mpris {
 QDBusObjectPath trackIdPath(const TrackMetadata& track) {
     if (track.number <= 0)
         return QDBusObjectPath(QStringLiteral("/org/mpris/MediaPlayer2/TrackList/NoTrack"));
-    return QDBusObjectPath(QStringLiteral("/org/tonalia/track/%1").arg(track.number));
+    // The same track number on another disc or file is another track to a client.
+    return QDBusObjectPath(
+        QStringLiteral("/org/tonalia/medium/%1/track/%2").arg(track.medium).arg(track.number));
 }
 
 QVariantMap metadataMap(const TrackMetadata& track) {

@@ -6,6 +6,8 @@
 #include <QUrl>
 
 #include <algorithm>
+#include <cmath>
+#include <limits>
 
 namespace mpris {
 
@@ -16,9 +18,10 @@ QString PlayerAdaptor::playbackStatus() const {
     return playbackStatusName(control_.playbackStatus());
 }
 
-// The player plays a track once and moves on; it never repeats.
+// Next on the last track goes back to the first: the disc is a playlist that loops. The property
+// is read-only, as the interface's introspection says.
 QString PlayerAdaptor::loopStatus() const {
-    return QStringLiteral("None");
+    return QStringLiteral("Playlist");
 }
 
 // Only the normal speed exists. A rate of 0 asks for a pause; every other rate is ignored.
@@ -35,7 +38,10 @@ double PlayerAdaptor::volume() const {
     return control_.volume();
 }
 
+// A volume that is not a number is no volume at all: ignored.
 void PlayerAdaptor::setVolume(double volume) {
+    if (std::isnan(volume))
+        return;
     control_.setVolume(std::clamp(volume, 0.0, 1.0));
 }
 
@@ -77,14 +83,16 @@ void PlayerAdaptor::Previous() {
 }
 
 // Relative to the position now: before the start goes to the start, past the end to the next
-// track, as the interface asks.
+// track, as the interface asks. The sum saturates, so the largest offsets act like any other.
 void PlayerAdaptor::Seek(qlonglong offsetUs) {
     if (!control_.abilities().canSeek)
         return;
     const TrackMetadata track = control_.currentTrack();
     if (track.number <= 0)
         return;
-    const qlonglong target = control_.positionUs() + offsetUs;
+    qlonglong target = 0;
+    if (__builtin_add_overflow(control_.positionUs(), offsetUs, &target))
+        target = offsetUs > 0 ? std::numeric_limits<qlonglong>::max() : 0;
     if (target >= track.lengthUs) {
         Next();
         return;
@@ -113,7 +121,8 @@ void PlayerAdaptor::OpenUri(const QString& uri) {
     if (!url.host().isEmpty() && url.host() != QLatin1String("localhost"))
         return;
     const QString path = url.path(QUrl::FullyDecoded);
-    if (path.isEmpty())
+    // A NUL would end the name early and open another file than the one named.
+    if (path.isEmpty() || path.contains(QChar(u'\0')))
         return;
     control_.openFile(path);
 }

@@ -219,6 +219,14 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::KeyPress && watched->isWidgetType() &&
         static_cast<QWidget*>(watched)->window() == this) {
         auto* key = static_cast<QKeyEvent*>(event);
+        // The keyboard's ways to the popup menu, as a right click opens it: beside the control
+        // that has the focus.
+        if (key->key() == Qt::Key_Menu ||
+            (key->key() == Qt::Key_F10 && key->modifiers() == Qt::ShiftModifier)) {
+            auto* focused = static_cast<QWidget*>(watched);
+            c_.menu->popup(focused->mapToGlobal(focused->rect().center()));
+            return true;
+        }
         if (dispatchShortcut(key->key(), key->modifiers())) {
             return true;
         }

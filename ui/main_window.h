@@ -92,6 +92,7 @@ private:
     void buildMenu();
     void bindControls();
     void nameControls(); // what a screen reader calls each control
+    void tellSpokenTrackLine();
     SpeedButton* button(TransportButton which) const;
 
     // PlayerView

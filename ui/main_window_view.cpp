@@ -1,5 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // What the player core tells the main window, shown on its controls.
+#include "core/display_texts.h"
+#include "platform/ui/accessible_controls.h"
 #include "platform/ui/app_title.h"
 #include "platform/ui/auto_label.h"
 #include "platform/ui/hints.h"
@@ -42,6 +44,18 @@ SpeedButton* MainWindow::button(TransportButton which) const {
 
 void MainWindow::showTrackLine(const QString& text) {
     c_.trackLine->setText(text);
+    tellSpokenTrackLine();
+}
+
+// "Track: " stands beside the selector, which shows the number: a reader hears both together.
+void MainWindow::tellSpokenTrackLine() {
+    const QString line = c_.trackLine->text();
+    const QString track = c_.trackSelector->currentText();
+    if (line == display_texts::kTrackPrefix && !track.isEmpty()) {
+        c_.trackLine->setProperty(accessible_controls::kSpokenValue, line + track);
+    } else {
+        c_.trackLine->setProperty(accessible_controls::kSpokenValue, QVariant());
+    }
 }
 
 void MainWindow::showTime(const QString& text) {
@@ -101,6 +115,8 @@ void MainWindow::fillTrackSelector(int count, const QStringList& listItems) {
     c_.trackSelector->addItems(items);
     for (int i = 0; i < count && i < listItems.size(); ++i) {
         c_.trackSelector->setItemData(i, listItems[i], TrackSelector::kListTextRole);
+        // A screen reader names each item by what the list shows.
+        c_.trackSelector->setItemData(i, listItems[i], Qt::AccessibleTextRole);
     }
     c_.trackSelector->setCurrentIndex(-1);
 }
@@ -115,6 +131,7 @@ void MainWindow::clearTrackSelector() {
 
 void MainWindow::selectTrack(int index) {
     c_.trackSelector->setCurrentIndex(index);
+    tellSpokenTrackLine();
 }
 
 void MainWindow::showTrackSelector(bool shown) {

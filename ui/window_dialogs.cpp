@@ -29,3 +29,7 @@ std::optional<std::uint32_t> WindowDialogs::pickColour(std::uint32_t initial) {
 void WindowDialogs::showError(const QString& text) {
     error_box::show(text);
 }
+
+void WindowDialogs::showDesktopError(const QString& text) {
+    error_box::showInOne(text);
+}

@@ -19,6 +19,7 @@ public:
     std::optional<QString> pickFile(const FileRequest& request) override;
     std::optional<std::uint32_t> pickColour(std::uint32_t initial) override;
     void showError(const QString& text) override;
+    void showDesktopError(const QString& text) override;
 
 private:
     std::shared_ptr<Dialogs> dialogs_;

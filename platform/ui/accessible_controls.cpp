@@ -8,9 +8,12 @@
 #include "platform/ui/picture_box.h"
 #include "platform/ui/position_bar.h"
 #include "platform/ui/track_selector.h"
+#include "platform/ui/volume_slider.h"
 
 #include <QAbstractItemView>
 #include <QAccessibleWidget>
+
+#include <cmath>
 
 namespace {
 
@@ -72,6 +75,40 @@ private:
     PositionBar* bar() const { return static_cast<PositionBar*>(widget()); }
 };
 
+// The volume slider: a slider from 0 to 65535 in steps of 150, which a reader may move as the
+// user's hand does; its value reads as a percentage, as a listener thinks of a volume.
+class VolumeSliderAccessible : public QAccessibleWidget, public QAccessibleValueInterface {
+public:
+    explicit VolumeSliderAccessible(VolumeSlider* slider)
+        : QAccessibleWidget(slider, QAccessible::Slider) {}
+
+    void* interface_cast(QAccessible::InterfaceType type) override {
+        if (type == QAccessible::ValueInterface) {
+            return static_cast<QAccessibleValueInterface*>(this);
+        }
+        return QAccessibleWidget::interface_cast(type);
+    }
+    QString text(QAccessible::Text which) const override {
+        if (which == QAccessible::Value) {
+            const int range = slider()->maximum() - slider()->minimum();
+            const int percent =
+                range > 0
+                    ? int(std::lround(100.0 * (slider()->value() - slider()->minimum()) / range))
+                    : 0;
+            return QString::number(percent) + QLatin1Char('%');
+        }
+        return QAccessibleWidget::text(which);
+    }
+    QVariant currentValue() const override { return slider()->value(); }
+    void setCurrentValue(const QVariant& value) override { slider()->setValue(value.toInt()); }
+    QVariant maximumValue() const override { return slider()->maximum(); }
+    QVariant minimumValue() const override { return slider()->minimum(); }
+    QVariant minimumStepSize() const override { return slider()->singleStep(); }
+
+private:
+    VolumeSlider* slider() const { return static_cast<VolumeSlider*>(widget()); }
+};
+
 // The lamp: a status whose text is its state in words ("playing"), told by the player.
 class LampAccessible : public QAccessibleWidget, public ShownText {
 public:
@@ -109,7 +146,11 @@ public:
         return QAccessibleWidget::interface_cast(type);
     }
     QString text(QAccessible::Text which) const override {
-        if (which == QAccessible::Value || (which == QAccessible::Name && !hasFixedName())) {
+        if (which == QAccessible::Value) {
+            const QVariant spoken = label()->property(accessible_controls::kSpokenValue);
+            return spoken.isValid() ? spoken.toString() : shownText();
+        }
+        if (which == QAccessible::Name && !hasFixedName()) {
             return shownText();
         }
         return QAccessibleWidget::text(which);
@@ -213,6 +254,9 @@ QAccessibleInterface* describe(const QString& className, QObject* object) {
     }
     if (className == QLatin1String("TrackSelector")) {
         return new TrackSelectorAccessible(static_cast<TrackSelector*>(object));
+    }
+    if (className == QLatin1String("VolumeSlider")) {
+        return new VolumeSliderAccessible(static_cast<VolumeSlider*>(object));
     }
     if (className == QLatin1String("CaptionBar")) {
         return new CaptionBarAccessible(static_cast<CaptionBar*>(object));

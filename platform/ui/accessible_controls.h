@@ -10,4 +10,7 @@ namespace accessible_controls {
 // Tells Qt how to describe the controls. Each control calls it when it is made, so no
 // description is asked for (and kept) before. Calling it again does nothing.
 void install();
+// A label whose text is only part of what it says (the track line's "Track: " beside the
+// selector) carries the whole as this property, read as its accessible value.
+inline constexpr char kSpokenValue[] = "spokenValue";
 } // namespace accessible_controls

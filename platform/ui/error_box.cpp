@@ -4,12 +4,22 @@
 #include "platform/ui/app_title.h"
 
 #include <QMessageBox>
+#include <QPointer>
 
 namespace error_box {
 namespace {
 Sink& sink() {
     static Sink current;
     return current;
+}
+
+// A box never keeps the program running: closing the main window ends it, boxes and all.
+QMessageBox* newBox(const QString& caption, const QString& text) {
+    auto* box = new QMessageBox(QMessageBox::Critical, caption, text, QMessageBox::Ok);
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->setAttribute(Qt::WA_QuitOnClose, false);
+    box->show();
+    return box;
 }
 } // namespace
 
@@ -27,9 +37,22 @@ void show(const QString& raw) {
         sink()(caption, text);
         return;
     }
-    auto* box = new QMessageBox(QMessageBox::Critical, caption, text, QMessageBox::Ok);
-    box->setAttribute(Qt::WA_DeleteOnClose);
-    box->show();
+    newBox(caption, text);
+}
+
+void showInOne(const QString& raw) {
+    const QString caption = app_title::get();
+    const QString text = messageText(raw);
+    if (sink()) {
+        sink()(caption, text);
+        return;
+    }
+    static QPointer<QMessageBox> open;
+    if (open) {
+        open->setText(text);
+        return;
+    }
+    open = newBox(caption, text);
 }
 
 void setSink(Sink replacement) {

@@ -15,6 +15,9 @@ namespace error_box {
 QString messageText(const QString& raw);
 // Shows the box (modeless: timers keep ticking while it is open).
 void show(const QString& raw);
+// For failures others ask for (the desktop's commands), which may come by the thousand: one box,
+// whose text becomes the newest failure's while it is open.
+void showInOne(const QString& raw);
 
 // Where boxes go instead of the screen (tests collect them); an empty sink restores the screen.
 using Sink = std::function<void(const QString& caption, const QString& text)>;

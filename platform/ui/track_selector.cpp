@@ -80,6 +80,15 @@ TrackSelector::TrackSelector(QWidget* parent) : QComboBox(parent) {
     setFocusPolicy(Qt::StrongFocus);
     brush_ = palette().color(QPalette::Button);
     connect(this, &QComboBox::activated, this, &TrackSelector::trackChosen);
+    // The list marks the current track as selected even while closed, for a screen reader.
+    connect(this, &QComboBox::currentIndexChanged, this, [this](int index) {
+        if (index < 0) {
+            view()->selectionModel()->clearSelection();
+            return;
+        }
+        view()->selectionModel()->setCurrentIndex(model()->index(index, modelColumn()),
+                                                  QItemSelectionModel::ClearAndSelect);
+    });
 }
 
 void TrackSelector::setBrushColor(const QColor& color) {

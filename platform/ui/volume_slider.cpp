@@ -1,10 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/ui/volume_slider.h"
 
+#include "platform/ui/accessible_controls.h"
+
 #include <QPainter>
 #include <QSignalBlocker>
 
 VolumeSlider::VolumeSlider(QWidget* parent) : QSlider(Qt::Horizontal, parent) {
+    accessible_controls::install();
     setRange(0, 65535);
     setSingleStep(150);
     setPageStep(300);

@@ -157,8 +157,12 @@ TEST_F(MainWindowAccessibility, TheVolumeSliderTellsItsValueRangeAndStep) {
     EXPECT_EQ(value->maximumValue().toInt(), 65535);
     EXPECT_EQ(value->minimumStepSize().toInt(), 150);
 
+    // Read as a percentage of the full volume.
+    EXPECT_EQ(slider->text(QAccessible::Value), "13%");
+
     // A reader moving it moves the volume, as the user's hand does.
     value->setCurrentValue(30000);
+    EXPECT_EQ(slider->text(QAccessible::Value), "46%");
     EXPECT_EQ(ui().volumeSlider->value(), 30000);
     ASSERT_FALSE(aux->sets.empty());
     EXPECT_EQ(aux->sets.back(), (std::pair<std::int32_t, std::uint32_t>{5, 30000u * 65537u}));
@@ -222,7 +226,8 @@ TEST_F(MainWindowAccessibility, TheLabelsKeepTheirNamesAndTellTheirTextsAsValues
     EXPECT_EQ(valueOf("Time"), "0:36");
     EXPECT_EQ(valueOf("Track count"), "4 Tracks");
     EXPECT_EQ(valueOf("Total play time"), "Total Play : 3:10");
-    EXPECT_EQ(valueOf("Track information"), "Track: ");
+    // The line's "Track: " is read with the number the selector beside it shows.
+    EXPECT_EQ(valueOf("Track information"), "Track: 3");
     QAccessibleInterface* time = seen("Time");
     ASSERT_NE(time, nullptr);
     ASSERT_NE(time->textInterface(), nullptr);
@@ -256,6 +261,28 @@ TEST_F(MainWindowAccessibility, TheTrackSelectorsChildrenAreItsTracks) {
     EXPECT_EQ(valueOf("Track"), "3");
     arrange(6, 0);
     EXPECT_EQ(tracksSeen(), QStringList{});
+}
+
+// With titles, the items are read as the list shows them, and the current one is selected.
+TEST_F(MainWindowAccessibility, TheTrackSelectorsItemsAreReadAsShownWithTheCurrentSelected) {
+    disc().text = {{"Night Songs", ""}, {{"Dusk", ""}, {"Train", ""}, {"Lanterns", ""}}};
+    start();
+    arrange(2, 92000 + 36000);
+    QAccessibleInterface* selector = seen("Track");
+    ASSERT_NE(selector, nullptr);
+    ASSERT_EQ(selector->childCount(), 1);
+    EXPECT_EQ(selector->text(QAccessible::Value), "3");
+    QAccessibleInterface* list = selector->child(0);
+    ASSERT_EQ(list->childCount(), 4);
+    QStringList names;
+    QList<bool> selected;
+    for (int i = 0; i < list->childCount(); ++i) {
+        names << list->child(i)->text(QAccessible::Name);
+        selected << bool(list->child(i)->state().selected);
+    }
+    EXPECT_EQ(names, (QStringList{"1  Dusk", "2  Train", "3  Lanterns", "4"}));
+    EXPECT_EQ(selected, (QList<bool>{false, false, true, false}));
+    EXPECT_EQ(valueOf("Track information"), "Track: 3");
 }
 
 TEST_F(MainWindowAccessibility, InFileModeTheEjectButtonIsNamedForWhatItDoes) {

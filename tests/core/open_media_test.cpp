@@ -98,6 +98,49 @@ TEST_F(CoreOpenMedia, AnyOtherFileOpensInFileMode) {
     EXPECT_EQ(dialogs.errors, QStringList({"Cannot open the file"}));
 }
 
+// A file that fails to open while the disc plays: the disc stopped for file mode, and every front
+// end reads a stopped player at no place, at once and after each tick.
+TEST_F(CoreOpenMedia, AFileThatFailsWhileTheDiscPlaysLeavesAStoppedPlayer) {
+    PlayerCore& core = startWith(false);
+    core.pickTrack(1);
+    second();
+    second();
+    ASSERT_TRUE(core.isPlaying());
+    ASSERT_GT(core.positionInTrackMs(), 0);
+    core.openMedia(QStringLiteral("/dev/zero"));
+    EXPECT_EQ(dialogs.errors, QStringList({"Cannot open the file"}));
+    EXPECT_FALSE(core.inCdMode());
+    for (int i = 0; i < 2; ++i) {
+        EXPECT_EQ(core.mode(), DeviceMode::Stopped);
+        EXPECT_FALSE(core.isPlaying());
+        EXPECT_EQ(core.positionInTrackMs(), 0);
+        EXPECT_EQ(core.trackLengthMs(), 0);
+        core.fileProgressTick();
+    }
+}
+
+// The desktop's open plays what it opens, whatever auto-play says; each medium is a new one.
+TEST_F(CoreOpenMedia, TheDesktopsOpenPlaysTheFileAndCountsTheMedium) {
+    PlayerCore& core = startWith(false);
+    const std::uint32_t before = core.mediumNumber();
+    core.openMediaAndPlay(kWave);
+    EXPECT_EQ(file->mode, 2);
+    EXPECT_TRUE(core.isPlaying());
+    EXPECT_EQ(view.lamp, LampColour::Playing);
+    const std::uint32_t first = core.mediumNumber();
+    EXPECT_NE(first, before);
+    core.openMediaAndPlay(kWave);
+    EXPECT_NE(core.mediumNumber(), first);
+    EXPECT_TRUE(dialogs.errors.isEmpty()) << dialogs.errors.join("; ").toStdString();
+    // Its failures go to the desktop's one box; the window's own still get theirs.
+    core.openMediaAndPlay(QStringLiteral("/music/missing.wav"));
+    EXPECT_EQ(dialogs.desktopErrors, QStringList({"Cannot open the file"}));
+    EXPECT_TRUE(dialogs.errors.isEmpty());
+    core.openMedia(QStringLiteral("/music/missing.wav"));
+    EXPECT_EQ(dialogs.errors, QStringList({"Cannot open the file"}));
+    EXPECT_EQ(dialogs.desktopErrors.size(), 1);
+}
+
 TEST_F(CoreOpenMedia, ADiscHeldByAnotherPlayerIsReportedAndTheDiscThatWasInComesBack) {
     devices->heldDiscs.insert(kLive.toStdString());
     PlayerCore& core = startWith(false);
@@ -143,6 +186,22 @@ TEST_F(CoreOpenMedia, ADiscWhileTheDriveIsInUseEndsTheWaitAsStartUpWould) {
     tick();
     expectLiveDiscShown(core);
     EXPECT_TRUE(dialogs.errors.isEmpty()) << dialogs.errors.join("; ").toStdString();
+}
+
+// A file while start-up still waits for the drive: refused with a message, and the wait goes on
+// alone, so only one timer writes the display.
+TEST_F(CoreOpenMedia, AFileWhileTheDriveIsInUseIsRefusedAndTheWaitGoesOn) {
+    devices->driveBusy = true;
+    PlayerCore& core = start();
+    ASSERT_EQ(view.time, "Drive in use");
+    core.openMedia(kWave);
+    EXPECT_EQ(dialogs.errors,
+              QStringList({"The CD drive is still in use by another program; open the file "
+                           "again once it is free"}));
+    EXPECT_TRUE(file->calls.empty());
+    EXPECT_TRUE(PlayerCoreTestAccess::retryRunning(core));
+    EXPECT_FALSE(PlayerCoreTestAccess::fileProgressRunning(core));
+    EXPECT_TRUE(PlayerCoreTestAccess::mediaPlayer(core).fileName.empty());
 }
 
 } // namespace

@@ -66,4 +66,28 @@ TEST_F(CoreSeekInTrack, InAFileStoppedOrPlaying) {
     EXPECT_TRUE(dialogs.errors.isEmpty()) << dialogs.errors.join("; ").toStdString();
 }
 
+// A press on the bar in file mode is a place in the file, whatever track the disc had been on.
+TEST_F(CoreSeekInTrack, ByTheBarInAFile) {
+    PlayerCore& core = start();
+    tick();
+    for (int disctrack : {0, 2}) {
+        SCOPED_TRACE(disctrack);
+        if (!core.inCdMode()) {
+            core.switchMode();
+            tick();
+        }
+        core.pickTrack(disctrack);
+        second();
+        core.switchMode();
+        core.openMedia(kWave);
+        core.fileProgressTick();
+        file->clearCalls();
+        core.seekToBar(50, 100);
+        EXPECT_EQ(file->calls, (Calls{"seek 10000"}));
+        core.fileProgressTick();
+        EXPECT_EQ(view.bar, 50);
+    }
+    EXPECT_TRUE(dialogs.errors.isEmpty()) << dialogs.errors.join("; ").toStdString();
+}
+
 } // namespace

@@ -106,7 +106,7 @@ TEST_F(MprisAnnounce, NewMetadataIsAnnouncedWithItsValues) {
     QVariantMap metadata;
     watcher_.changedValues.front().value("Metadata").value<QDBusArgument>() >> metadata;
     EXPECT_EQ(metadata.value("mpris:trackid").value<QDBusObjectPath>().path(),
-              "/org/tonalia/track/5");
+              "/org/tonalia/medium/0/track/5");
     EXPECT_EQ(metadata.value("xesam:title").toString(), "Late Train");
 }
 

@@ -3,6 +3,7 @@
 // driven by real D-Bus clients, and the window following what they ask.
 #include "frontends/mpris_binding.h"
 #include "mpris/bus_fixture.h"
+#include "mpris/metadata_map.h"
 #include "support/form_fixture.h"
 
 namespace {
@@ -212,6 +213,61 @@ TEST_F(MprisPlayerTest, AFilesTagsNameItAndAFileWithoutTagsIsNamedByItsUrlAlone)
         playerctl({QStringLiteral("open"), QStringLiteral("file:///music/tune.wav")}).exitCode, 0);
     form().core().fileProgressTick();
     EXPECT_EQ(metadata(format), "|||file:///music/tune.wav");
+}
+
+// What the desktop opens plays; each track of each medium has its own id; the disc loops.
+TEST_F(MprisPlayerTest, AnOpenedFilePlaysAndEveryTrackOfEveryMediumHasItsOwnId) {
+    const auto file = addWave();
+    const QString id = QStringLiteral("{{mpris:trackid}}");
+    EXPECT_EQ(ask(QStringLiteral("loop")), "Playlist");
+    QStringList ids{metadata(id)};
+    ASSERT_EQ(playerctl({QStringLiteral("next")}).exitCode, 0);
+    form().core().discPollTick();
+    ids << metadata(id);
+    for (int i = 0; i < 2; ++i) {
+        ASSERT_EQ(
+            playerctl({QStringLiteral("open"), QStringLiteral("file:///music/tune.wav")}).exitCode,
+            0);
+        EXPECT_EQ(file->mode, 2);
+        EXPECT_EQ(ask(QStringLiteral("status")), "Playing");
+        ids << metadata(id);
+    }
+    ids.removeDuplicates();
+    EXPECT_EQ(ids.size(), 4) << ids.join(QLatin1Char(' ')).toStdString();
+}
+
+// A file that cannot open while the disc plays: the player stands stopped at no place, and the
+// desktop hears so, now and after the next tick.
+TEST_F(MprisPlayerTest, AFailedOpenLeavesTheDesktopAStoppedPlayer) {
+    ASSERT_EQ(playerctl({QStringLiteral("play")}).exitCode, 0);
+    disc().advance(5000);
+    form().core().discPollTick();
+    ASSERT_EQ(ask(QStringLiteral("status")), "Playing");
+    ASSERT_EQ(playerctl({QStringLiteral("open"), QStringLiteral("file:///dev/zero")}).exitCode, 0);
+    EXPECT_EQ(errors, QStringList({"Cannot open the file."}));
+    for (int i = 0; i < 2; ++i) {
+        EXPECT_EQ(ask(QStringLiteral("status")), "Stopped");
+        EXPECT_EQ(positionUs(), 0);
+        EXPECT_EQ(mpris::trackIdPath(binding_->currentTrack()).path(),
+                  "/org/mpris/MediaPlayer2/TrackList/NoTrack");
+        form().core().fileProgressTick();
+    }
+}
+
+// Play and PlayPause from the desktop play a paused disc on, whoever paused it.
+TEST_F(MprisPlayerTest, PlayAndPlayPauseResumeAPausedDisc) {
+    for (const char* command : {"play", "play-pause"}) {
+        SCOPED_TRACE(command);
+        ASSERT_EQ(playerctl({QStringLiteral("play")}).exitCode, 0);
+        form().core().discPollTick();
+        form().core().pausePressed(); // the window's Pause
+        form().core().discPollTick();
+        ASSERT_EQ(ask(QStringLiteral("status")), "Paused");
+        ASSERT_EQ(playerctl({QString::fromLatin1(command)}).exitCode, 0);
+        form().core().discPollTick();
+        EXPECT_EQ(ask(QStringLiteral("status")), "Playing");
+        EXPECT_EQ(ui().lamp->brushColor(), colorFromValue(LampColour::Playing));
+    }
 }
 
 } // namespace

@@ -33,13 +33,14 @@ TEST_F(MprisProperties, DiscTrackMetadataWithTitles) {
                    "{{mpris:trackid}}|{{mpris:length}}|{{xesam:trackNumber}}|{{xesam:title}}|"
                    "{{xesam:artist}}|{{xesam:album}}|{{xesam:url}}"});
     EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
-    EXPECT_EQ(run.out, "'/org/tonalia/track/3'|60000000|3|Blue Morning|The Quiet Rooms|Harbour "
-                       "Lights|");
+    EXPECT_EQ(run.out,
+              "'/org/tonalia/medium/0/track/3'|60000000|3|Blue Morning|The Quiet Rooms|Harbour "
+              "Lights|");
 }
 
 TEST_F(MprisProperties, UnknownTitlesAreLeftOut) {
     const QString metadata = property(kPlayerIface, "Metadata");
-    EXPECT_TRUE(metadata.contains("'mpris:trackid': <objectpath '/org/tonalia/track/3'>"))
+    EXPECT_TRUE(metadata.contains("'mpris:trackid': <objectpath '/org/tonalia/medium/0/track/3'>"))
         << metadata.toStdString();
     EXPECT_TRUE(metadata.contains("'mpris:length': <int64 60000000>")) << metadata.toStdString();
     EXPECT_TRUE(metadata.contains("'xesam:trackNumber': <3>")) << metadata.toStdString();
@@ -57,7 +58,7 @@ TEST_F(MprisProperties, FileModeMetadataCarriesTheFilesUrl) {
     const ClientRun run =
         playerctl({"metadata", "--format", "{{mpris:trackid}}|{{xesam:title}}|{{xesam:url}}"});
     EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
-    EXPECT_EQ(run.out, "'/org/tonalia/track/1'|Ein Stück|"
+    EXPECT_EQ(run.out, "'/org/tonalia/medium/0/track/1'|Ein Stück|"
                        "file:///home/ana/M%C3%BAsica/ein%20st%C3%BCck.wav");
 }
 
@@ -88,7 +89,7 @@ TEST_F(MprisProperties, AbilitiesFollowTheButtons) {
     for (const char* expected :
          {"'CanPlay': <true>", "'CanPause': <false>", "'CanSeek': <true>", "'CanGoNext': <false>",
           "'CanGoPrevious': <true>", "'CanControl': <true>", "'Rate': <1.0>",
-          "'MinimumRate': <1.0>", "'MaximumRate': <1.0>", "'LoopStatus': <'None'>"})
+          "'MinimumRate': <1.0>", "'MaximumRate': <1.0>", "'LoopStatus': <'Playlist'>"})
         EXPECT_TRUE(run.out.contains(expected)) << expected << " in " << run.out.toStdString();
 }
 

@@ -144,4 +144,6 @@ public:
         return answer;
     }
     void showError(const QString& text) override { errors << text; }
+    void showDesktopError(const QString& text) override { desktopErrors << text; }
+    QStringList desktopErrors; // errors of the desktop's commands, which share one box
 };

@@ -3,12 +3,14 @@
 // from real clicks, keys and timers to the core's commands. The behaviour itself is tested on
 // the core (tests/core).
 #include "platform/ui/app_title.h"
+#include "platform/ui/error_box.h"
 #include "support/form_fixture.h"
 
 #include <QApplication>
 #include <QContextMenuEvent>
 #include <QElapsedTimer>
 #include <QMenu>
+#include <QMessageBox>
 #include <QMouseEvent>
 
 namespace {
@@ -173,6 +175,22 @@ TEST_F(MainWindowTest, APressOnTheBarSeeksAndARightClickThenOpensTheMenu) {
     ui().menu->hide();
 }
 
+// The context-menu key and Shift+F10 open it too, from whichever control has the focus.
+TEST_F(MainWindowTest, TheMenuKeyAndShiftF10OpenTheMenu) {
+    form().show();
+    for (QWidget* focused :
+         {static_cast<QWidget*>(ui().volumeSlider), static_cast<QWidget*>(ui().trackSelector),
+          static_cast<QWidget*>(ui().playButton)}) {
+        for (const auto& [key, modifiers] :
+             {std::pair{Qt::Key_Menu, Qt::NoModifier}, std::pair{Qt::Key_F10, Qt::ShiftModifier}}) {
+            pressKey(key, modifiers, focused);
+            EXPECT_TRUE(ui().menu->isVisible()) << focused->metaObject()->className() << key;
+            ui().menu->hide();
+        }
+    }
+    EXPECT_TRUE(disc().calls.empty());
+}
+
 TEST_F(MainWindowTest, ARightClickAnywhereOpensTheMenu) {
     form().show();
     QContextMenuEvent menu(QContextMenuEvent::Mouse, QPoint(10, 60),
@@ -192,6 +210,34 @@ TEST_F(MainWindowTest, TheDiscPollTimerFiresOnItsOwn) {
         QApplication::processEvents(QEventLoop::AllEvents, 50);
     }
     EXPECT_EQ(ui().timeLabel->text(), "0:15");
+}
+
+// The desktop's failures share one box, showing the newest; the window's own get one each.
+TEST_F(MainWindowTest, TheDesktopsFailuresShareOneBox) {
+    error_box::setSink({});
+    const auto boxes = [] {
+        QList<QMessageBox*> shown;
+        for (QWidget* widget : QApplication::topLevelWidgets()) {
+            if (auto* box = qobject_cast<QMessageBox*>(widget); box && box->isVisible()) {
+                shown << box;
+            }
+        }
+        return shown;
+    };
+    for (int i = 0; i < 3; ++i) {
+        form().core().openMediaAndPlay(QStringLiteral("/music/missing%1.wav").arg(i));
+    }
+    ASSERT_EQ(boxes().size(), 1);
+    EXPECT_EQ(boxes().front()->text(), "Cannot open the file.");
+    // A box never keeps the program alive once the main window is closed.
+    EXPECT_FALSE(boxes().front()->testAttribute(Qt::WA_QuitOnClose));
+    form().core().openMedia(QStringLiteral("/music/missing.wav"));
+    EXPECT_EQ(boxes().size(), 2);
+    for (QMessageBox* box : boxes()) {
+        box->close();
+    }
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(boxes().isEmpty());
 }
 
 } // namespace

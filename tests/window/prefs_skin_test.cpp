@@ -235,6 +235,19 @@ TEST_F(SkinTest, TheSliderSetsBothChannels) {
     EXPECT_EQ(f.controls().volumeSlider->value(), 0x1234 + 150);
 }
 
+// A volume set elsewhere (the desktop's media controls) moves the slider, silently, and the next
+// key steps from there.
+TEST_F(SkinTest, AVolumeSetByAnotherFrontEndMovesTheSlider) {
+    MainWindow& f = makeWindow();
+    f.core().setVolume(0x4000);
+    EXPECT_EQ(f.controls().volumeSlider->value(), 0x4000);
+    ASSERT_EQ(aux->sets.size(), 1u);
+    pressKey(Qt::Key_Right, Qt::NoModifier, f.controls().volumeSlider);
+    EXPECT_EQ(f.controls().volumeSlider->value(), 0x4000 + 150);
+    EXPECT_EQ(aux->sets.back().second, static_cast<std::uint32_t>(0x4000 + 150) * 65537u);
+    EXPECT_EQ(aux->sets.size(), 2u);
+}
+
 TEST_F(SkinTest, ASoundSourceWithoutVolumeControlFailsSilently) {
     MainWindow& f = makeWindow();
     ps(f).soundSource = 3; // no such device
