@@ -74,10 +74,11 @@ mpris::TrackMetadata MprisBinding::currentTrack() const {
         if (core_.trackCount() > 0 && core_.currentTrack() > 0) {
             track.number = core_.currentTrack();
             track.lengthUs = std::int64_t{core_.trackLengthMs()} * 1000;
-            // The disc's CD-Text, where it has any.
+            // The disc's CD-Text, where it has any, and the names looked up online.
             track.title = disc_titles::trackTitle(core_.discText(), track.number);
             track.artist = disc_titles::trackPerformer(core_.discText(), track.number);
             track.album = disc_titles::discTitle(core_.discText());
+            track.artUrl = core_.discCoverUrl();
         }
     } else if (hasFile()) {
         track.number = 1;
