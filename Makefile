@@ -104,6 +104,7 @@ package: deps $(PACKAGE_BUILD)/build.ninja
 # from the real program under a virtual X display.
 screenshots: build
 	scripts/make-screenshots $(BUILD) docs/screenshots
+	scripts/make-titles-screenshot $(BUILD) docs/screenshots/main-looked-up-titles.png
 
 format:
 	clang-format -i $$(git ls-files '*.cpp' '*.h')

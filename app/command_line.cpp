@@ -11,12 +11,14 @@ namespace {
 constexpr int kUsageError = 2;
 
 void printHelp(std::ostream& out) {
-    out << "Usage: tonalia [--drive PATH]\n"
+    out << "Usage: tonalia [--drive PATH] [--no-lookup]\n"
            "A small player for audio CDs and media files.\n"
            "\n"
            "  --drive PATH   play the CD in the drive PATH (such as /dev/sr0) or the disc image\n"
            "                 PATH (.cue, .toc, .nrg or .iso); without it the first CD drive, or\n"
            "                 the demo disc when the machine has none\n"
+           "  --no-lookup    do not look up the titles of a disc without CD-Text on\n"
+           "                 MusicBrainz (which sends the disc's ID to the server)\n"
            "  --help         show this help and exit\n"
            "  --version      show the version and exit\n";
 }
@@ -40,6 +42,10 @@ CommandLine parseCommandLine(int argc, char** argv, std::ostream& out, std::ostr
         if (arg == "--version") {
             out << "Tonalia 3.0\n";
             return {{}, 0};
+        }
+        if (arg == "--no-lookup") {
+            line.noLookup = true;
+            continue;
         }
         if (arg == "--drive" || arg.starts_with("--drive=")) {
             if (arg == "--drive") {

@@ -33,6 +33,7 @@ int runTonalia(int argc, char** argv, const std::function<void(MainWindow&)>& wh
     WindowDialogs dialogs(makeSystemDialogs());
     PlayerCore core(PlayerDevices{makeSystemDevices(commandLine.drive), makeSystemAuxAudio()},
                     dialogs);
+    core.allowTitleLookup(!commandLine.noLookup);
     MainWindow form(core);
     dialogs.setParentWindow(&form);
     core.start();

@@ -22,3 +22,16 @@ if(TARGET titles_tests)
     target_compile_definitions(titles_tests PRIVATE
                                TONALIA_TITLES_ANSWERS="${CMAKE_SOURCE_DIR}/tests/titles/answers")
 endif()
+
+# The core's and the media controls' tests look discs up against the same local server and
+# recorded answers.
+if(TARGET core_tests)
+    target_sources(core_tests PRIVATE ${CMAKE_SOURCE_DIR}/tests/titles/local_web_server.cpp)
+    target_compile_definitions(core_tests PRIVATE
+                               TONALIA_TITLES_ANSWERS="${CMAKE_SOURCE_DIR}/tests/titles/answers")
+endif()
+if(TARGET mpris_tests)
+    target_sources(mpris_tests PRIVATE ${CMAKE_SOURCE_DIR}/tests/titles/local_web_server.cpp)
+    target_compile_definitions(mpris_tests PRIVATE
+                               TONALIA_TITLES_ANSWERS="${CMAKE_SOURCE_DIR}/tests/titles/answers")
+endif()

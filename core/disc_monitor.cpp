@@ -16,16 +16,21 @@ bool PlayerCore::isDataDisc() {
     return player_.tracks() == 1 && !player_.trackIsAudio(1);
 }
 
-// The titles come with the disc's table of contents, which the device has read already.
+// The titles come with the disc's table of contents, which the device has read already; the
+// names the online lookup finds come later (core/disc_lookup.cpp).
 void PlayerCore::fillTrackSelector() {
-    discText_ = player_.discText();
+    discOwnText_ = player_.discText();
+    discText_ = discOwnText_;
+    lookUpTitles();
     views_.fillTrackSelector(state_.trackCount,
                              disc_titles::selectorListItems(discText_, state_.trackCount));
 }
 
 void PlayerCore::clearTrackSelector() {
+    stopTitleLookup();
     views_.clearTrackSelector();
     discText_ = DiscText();
+    discOwnText_ = DiscText();
     showSelectorHint(disc_titles::kPlainSelectorHint);
 }
 

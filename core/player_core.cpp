@@ -3,6 +3,8 @@
 // record of what it shows together.
 #include "core/player_core.h"
 
+#include "platform/titles/title_lookup.h"
+
 #include <algorithm>
 
 PlayerCore::PlayerCore(PlayerDevices devices, PlayerDialogs& dialogs)

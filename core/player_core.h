@@ -18,15 +18,20 @@
 #include "platform/media/media_player.h"
 #include "platform/settings/settings_store.h"
 #include "platform/sound/aux_audio.h"
+#include "platform/titles/looked_up_titles.h"
 
 #include <QString>
 #include <QTimer>
+#include <QUrl>
 
 #include <array>
 #include <cstdint>
 #include <exception>
 #include <memory>
 #include <optional>
+#include <string>
+
+class TitleLookup;
 
 // What the player needs from the system; the program passes the real ones, tests fakes.
 struct PlayerDevices {
@@ -50,6 +55,12 @@ public:
     // once all it changed has been told, every view hears PlayerView::playerUpdated().
     void subscribe(PlayerView& view) { views_.add(view); }
     void unsubscribe(PlayerView& view) { views_.remove(view); }
+
+    // Whether a disc's titles may be looked up online (MusicBrainz, core/disc_lookup.cpp). The
+    // program allows it unless its command line says --no-lookup, and the stored LookUpTitles
+    // can still turn it off; a core nobody allows it to (a test's) asks no server. Call before
+    // start().
+    void allowTitleLookup(bool allowed) { titleLookupAllowed_ = allowed; }
 
     // Opens the CD device and applies the stored settings; while another program holds the drive
     // it shows "Drive in use" and retries once a second. Run once the first views subscribed.
@@ -123,8 +134,12 @@ public:
     bool inCdMode() const { return state_.cdMode; }
     int currentTrack() const { return state_.currentTrack; }
     int trackCount() const { return state_.trackCount; }
-    // The titles of the disc in the track selector (its CD-Text); empty without.
+    // The titles of the disc in the track selector: its CD-Text, and where the disc names
+    // nothing, what the online lookup found; empty without either.
     const DiscText& discText() const { return discText_; }
+    // The front cover of the release of the disc in the selector, as a file:// URL of the kept
+    // picture; empty without one.
+    const QUrl& discCoverUrl() const { return coverUrl_; }
     // Position within the current track and its length, ms, as the latest tick read them.
     std::int32_t positionInTrackMs() const { return state_.positionMs - state_.trackStartMs; }
     std::int32_t trackLengthMs() const { return state_.trackLengthMs; }
@@ -200,6 +215,12 @@ private:
     void showNoPlayableDisc(const QString& why); // showNoDisc, and only Eject enabled
     void showLoading();                          // "Wait", "Loading... "
 
+    // --- core/disc_lookup.cpp: the disc's titles from the online database
+    void lookUpTitles(); // for the disc just read; names kept for it are merged at once
+    void stopTitleLookup();
+    void titlesArrived(const QString& discId, const LookedUpTitles& titles);
+    void coverArrived(const QString& discId, const QUrl& fileUrl);
+
     // --- core/transport.cpp
     void stopAtTrackStart();
     void ejectOrClose();
@@ -244,6 +265,7 @@ private:
     bool fromDesktop_ = false; // a command the desktop sent is running: its errors share a box
     std::uint32_t windowColour_ = 0x989898;
     DiscText discText_;                                      // as the selector was filled
+    DiscText discOwnText_;                                   // the disc's CD-Text alone
     QString selectorHint_ = disc_titles::kPlainSelectorHint; // as the view shows it
     Preferences shown_;                                      // the options dialog's content
 
@@ -251,4 +273,13 @@ private:
     QString lastSkinChoice_;
     QString lastMediaChoice_;
     std::uint32_t lastColourChoice_ = 0; // black the first time
+
+    // The online lookup: made at the first disc when allowed; the names last found and the
+    // disc they belong to (kept while the disc is out of sight in file mode); the cover.
+    bool titleLookupAllowed_ = false;
+    std::unique_ptr<TitleLookup> titleLookup_;
+    std::string lookedUpId_;
+    LookedUpTitles lookedUp_;
+    QUrl lookedUpCover_;
+    QUrl coverUrl_; // the shown disc's: lookedUpCover_ while that disc is in the selector
 };

@@ -79,10 +79,11 @@ mpris::TrackMetadata MprisBinding::currentTrack() const {
             track.number = core_.currentTrack();
             track.medium = core_.mediumNumber();
             track.lengthUs = std::int64_t{core_.trackLengthMs()} * 1000;
-            // The disc's CD-Text, where it has any.
+            // The disc's CD-Text, where it has any, and the names looked up online.
             track.title = disc_titles::trackTitle(core_.discText(), track.number);
             track.artist = disc_titles::trackPerformer(core_.discText(), track.number);
             track.album = disc_titles::discTitle(core_.discText());
+            track.artUrl = core_.discCoverUrl();
         }
     } else if (hasFile()) {
         track.number = 1;

@@ -35,6 +35,7 @@ struct TrackMetadata {
     QString artist;            // its performer, or the file's artist tag
     QString album;             // the disc's title, or the file's album tag
     QUrl url;                  // the file played in file mode; empty on a disc
+    QUrl artUrl;               // the album's cover picture as a file:// URL; empty without
     bool operator==(const TrackMetadata&) const = default;
 };
 

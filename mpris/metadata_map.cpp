@@ -30,6 +30,8 @@ QVariantMap metadataMap(const TrackMetadata& track) {
         map.insert(QStringLiteral("xesam:album"), track.album);
     if (!track.url.isEmpty())
         map.insert(QStringLiteral("xesam:url"), track.url.toString(QUrl::FullyEncoded));
+    if (!track.artUrl.isEmpty())
+        map.insert(QStringLiteral("mpris:artUrl"), track.artUrl.toString(QUrl::FullyEncoded));
     return map;
 }
 

@@ -11,7 +11,7 @@ source "$(dirname "$0")/../support/x_session.sh"
 
 cp "$build/data/demo/demo.cue" "$build/data/demo/demo.bin" "$work/"
 mkdir -p "$work/config"
-printf '[Settings]\nShowInfo=1\nAutoPlay=0\n' > "$work/config/Quorvane.conf"
+printf '[Settings]\nShowInfo=1\nAutoPlay=0\nLookUpTitles=0\n' > "$work/config/Quorvane.conf"
 
 XDG_CONFIG_HOME="$work/config" TONALIA_AUDIO_SINK=null "$build/tonalia" --drive "$work/demo.cue" \
     > "$work/out.log" 2>&1 &

@@ -38,6 +38,14 @@ TEST_F(MprisProperties, DiscTrackMetadataWithTitles) {
               "Lights|");
 }
 
+TEST_F(MprisProperties, TheAlbumsCoverIsItsArtUrl) {
+    player_.track.album = "Harbour Lights";
+    player_.track.artUrl = QUrl::fromLocalFile("/home/ann/.cache/titles/a b.jpg");
+    const ClientRun run = playerctl({"metadata", "--format", "{{xesam:album}}|{{mpris:artUrl}}"});
+    EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
+    EXPECT_EQ(run.out, "Harbour Lights|file:///home/ann/.cache/titles/a%20b.jpg");
+}
+
 TEST_F(MprisProperties, UnknownTitlesAreLeftOut) {
     const QString metadata = property(kPlayerIface, "Metadata");
     EXPECT_TRUE(metadata.contains("'mpris:trackid': <objectpath '/org/tonalia/medium/0/track/3'>"))

@@ -18,6 +18,7 @@ struct PlayerCoreTestAccess {
     static int barPercent(PlayerCore& core) { return core.barPercent_; }
     static const QString& title(PlayerCore& core) { return core.title_; }
     static const Preferences& shownPreferences(PlayerCore& core) { return core.shown_; }
+    static TitleLookup* titleLookup(PlayerCore& core) { return core.titleLookup_.get(); }
 };
 
 inline PlayerState& ps(PlayerCore& core) {

@@ -35,6 +35,7 @@ protected:
         view = FakeView();
         core_ = std::make_unique<PlayerCore>(PlayerDevices{devices, sound}, dialogs);
         core_->subscribe(view);
+        core_->allowTitleLookup(lookUpTitles);
         core_->start();
         return *core_;
     }
@@ -68,6 +69,9 @@ protected:
     std::shared_ptr<FakeAuxAudio> sound = std::make_shared<FakeAuxAudio>();
     FakeView view;
     FakePlayerDialogs dialogs;
+    // Whether the core may look titles up online, as the program allows it without --no-lookup;
+    // off, so no test asks a server unless it names its own.
+    bool lookUpTitles = false;
 
 private:
     void useSettingsFolder(const QString& folder) {

@@ -36,6 +36,7 @@ MainWindow& FormFixture::makeForm() {
     core_ = std::make_unique<PlayerCore>(PlayerDevices{devices, aux}, *windowDialogs_);
     form_ = std::make_unique<MainWindow>(*core_);
     windowDialogs_->setParentWindow(form_.get());
+    core_->allowTitleLookup(lookUpTitles);
     core_->start();
     return *form_;
 }

@@ -57,6 +57,8 @@ protected:
     std::shared_ptr<FakeAuxAudio> aux = std::make_shared<FakeAuxAudio>();
     std::shared_ptr<FakeDialogs> dialogs = std::make_shared<FakeDialogs>();
     FakeDisc& disc() { return *devices->cd; }
+    // Whether the core may look titles up online (off: no test asks a server it did not start).
+    bool lookUpTitles = false;
 
     // Error boxes raised so far: caption and text.
     QStringList errorCaptions;
