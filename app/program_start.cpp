@@ -2,6 +2,7 @@
 #include "app/program_start.h"
 
 #include "app/command_line.h"
+#include "app/refusal_notice.h"
 #include "frontends/mpris_binding.h"
 #include "platform/media/media_warm_up.h"
 #include "platform/media/system_devices.h"
@@ -16,11 +17,17 @@
 #include <QTimer>
 
 #include <iostream>
+#include <sstream>
 #include <thread>
 
 int runTonalia(int argc, char** argv, const std::function<void(MainWindow&)>& whenShown) {
-    const CommandLine commandLine = parseCommandLine(argc, argv, std::cout, std::cerr);
+    std::ostringstream refusal;
+    const CommandLine commandLine = parseCommandLine(argc, argv, std::cout, refusal);
+    std::cerr << refusal.str() << std::flush;
     if (commandLine.exitStatus) {
+        if (*commandLine.exitStatus != 0 && !startedFromTerminal()) {
+            showRefusalBox(argc, argv, refusalMessage(refusal.str()));
+        }
         return *commandLine.exitStatus;
     }
 
