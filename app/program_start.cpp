@@ -46,6 +46,10 @@ int runTonalia(int argc, char** argv, const std::function<void(MainWindow&)>& wh
     // The preferences the program needs from the start; the options dialog is made when first
     // opened, so building it does not delay the window.
     core.loadPreferences();
+    if (!commandLine.mediaFile.empty()) {
+        // A media file named on the command line opens as the desktop's "open" opens it.
+        core.openMedia(QString::fromStdString(commandLine.mediaFile));
+    }
     form.show();
     // The media framework is not needed for the first frame: it loads beside the running
     // program, after the window's first turn of the event loop.

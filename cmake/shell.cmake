@@ -25,4 +25,8 @@ if(NOT TONALIA_TSAN)
     add_test(NAME e2e_refusal_box
              COMMAND ${CMAKE_SOURCE_DIR}/tests/e2e/refusal_box.sh ${CMAKE_BINARY_DIR})
     set_tests_properties(e2e_refusal_box PROPERTIES TIMEOUT 180)
+    # What a desktop passes on the command line (%U): disc images, URLs, media files.
+    add_test(NAME e2e_open_given_files
+             COMMAND ${CMAKE_SOURCE_DIR}/tests/e2e/open_given_files.sh ${CMAKE_BINARY_DIR})
+    set_tests_properties(e2e_open_given_files PROPERTIES TIMEOUT 300)
 endif()
