@@ -2,6 +2,7 @@
 #include "app/program_start.h"
 
 #include "app/command_line.h"
+#include "app/refusal_notice.h"
 #include "frontends/mpris_binding.h"
 #include "platform/media/media_warm_up.h"
 #include "platform/media/system_devices.h"
@@ -16,11 +17,17 @@
 #include <QTimer>
 
 #include <iostream>
+#include <sstream>
 #include <thread>
 
 int runTonalia(int argc, char** argv, const std::function<void(MainWindow&)>& whenShown) {
-    const CommandLine commandLine = parseCommandLine(argc, argv, std::cout, std::cerr);
+    std::ostringstream refusal;
+    const CommandLine commandLine = parseCommandLine(argc, argv, std::cout, refusal);
+    std::cerr << refusal.str() << std::flush;
     if (commandLine.exitStatus) {
+        if (*commandLine.exitStatus != 0 && !startedFromTerminal()) {
+            showRefusalBox(argc, argv, refusalMessage(refusal.str()));
+        }
         return *commandLine.exitStatus;
     }
 
@@ -40,6 +47,10 @@ int runTonalia(int argc, char** argv, const std::function<void(MainWindow&)>& wh
     // The preferences the program needs from the start; the options dialog is made when first
     // opened, so building it does not delay the window.
     core.loadPreferences();
+    if (!commandLine.mediaFile.empty()) {
+        // A media file named on the command line opens as the desktop's "open" opens it.
+        core.openMedia(QString::fromStdString(commandLine.mediaFile));
+    }
     form.show();
     // The media framework is not needed for the first frame: it loads beside the running
     // program, after the window's first turn of the event loop.

@@ -110,9 +110,11 @@ QImage glyphStrip(Glyph glyph) {
 }
 
 QIcon programIcon() {
+    // Every size a dock or task switcher asks the window for, as the installed icons have.
     QIcon icon;
-    icon.addPixmap(QPixmap::fromImage(programIconImage(32)));
-    icon.addPixmap(QPixmap::fromImage(programIconImage(16)));
+    for (const int size : {32, 16, 24, 48, 64, 128, 256}) {
+        icon.addPixmap(QPixmap::fromImage(programIconImage(size)));
+    }
     return icon;
 }
 

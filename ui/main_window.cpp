@@ -31,6 +31,7 @@ MainWindow::MainWindow(PlayerCore& core, QWidget* parent)
     buildMenu();
     bindControls();
     nameControls();
+    setAcceptDrops(true);
     app_title::attachWindow(this);
     qApp->installEventFilter(this);
     core_.subscribe(*this);

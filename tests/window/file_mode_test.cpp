@@ -3,6 +3,12 @@
 #include "platform/ui/app_title.h"
 #include "support/form_fixture.h"
 
+#include <QApplication>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QMimeData>
+#include <QUrl>
+
 namespace {
 
 const QString kWave = QStringLiteral("/music/tune.wav");
@@ -193,3 +199,27 @@ TEST_F(FileModeTest, AFileOfZeroLengthShowsAsEnded) {
 }
 
 } // namespace
+
+// A file dropped on the window opens as the desktop's "open" opens it; what is no local file is
+// refused at the door.
+TEST_F(FileModeTest, AFileDroppedOnTheWindowOpensInFileMode) {
+    MainWindow& f = makeForm();
+    f.core().discPollTick();
+    QMimeData remote;
+    remote.setUrls({QUrl(QStringLiteral("https://example.org/tune.wav"))});
+    QDragEnterEvent refused(QPoint(10, 10), Qt::CopyAction, &remote, Qt::LeftButton, {});
+    QApplication::sendEvent(&f, &refused);
+    EXPECT_FALSE(refused.isAccepted());
+
+    QMimeData local;
+    local.setUrls({QUrl::fromLocalFile(kWave)});
+    QDragEnterEvent enter(QPoint(10, 10), Qt::CopyAction, &local, Qt::LeftButton, {});
+    QApplication::sendEvent(&f, &enter);
+    EXPECT_TRUE(enter.isAccepted());
+    QDropEvent drop(QPointF(10, 10), Qt::CopyAction, &local, Qt::LeftButton, {});
+    QApplication::sendEvent(&f, &drop);
+    EXPECT_FALSE(ps(f).cdMode);
+    EXPECT_EQ(f.controls().trackCountLabel->text(), "File Mode");
+    EXPECT_EQ(PlayerCoreTestAccess::mediaPlayer(f.core()).fileName, kWave.toStdString());
+    EXPECT_TRUE(errors.isEmpty()) << errors.join("; ").toStdString();
+}

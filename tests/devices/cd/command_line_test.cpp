@@ -60,6 +60,42 @@ TEST(CommandLine, TakesADriveWithoutHoldingIt) {
     EXPECT_FALSE(run({}).line.exitStatus.has_value());
 }
 
+// What a desktop or a user names without an option: a disc (as --drive) or a media file (file
+// mode); the toolkit's own options pass.
+TEST(CommandLine, OpensWhatItIsGiven) {
+    ImageCopies disc({"audio.cue", "audio.bin"});
+    const std::string media = disc.path("audio.bin") + ".ogg";
+    std::filesystem::copy_file(disc.path("audio.bin"), media);
+    struct Case {
+        std::vector<std::string> args;
+        std::string drive;
+        std::string mediaFile;
+        bool noLookup;
+    };
+    const std::vector<Case> cases{
+        {{disc.path("audio.cue")}, disc.path("audio.cue"), "", false},
+        {{"file://" + disc.path("audio.cue")}, disc.path("audio.cue"), "", false},
+        {{"-platform", "offscreen", "--no-lookup", disc.path("audio.cue")},
+         disc.path("audio.cue"),
+         "",
+         true},
+        {{"--drive=", "-style", "fusion", disc.path("audio.cue")},
+         disc.path("audio.cue"),
+         "",
+         false},
+        {{media}, "", media, false},
+        {{"file://" + media}, "", media, false},
+        {{"--no-lookup"}, "", "", true},
+    };
+    for (const Case& c : cases) {
+        const Parsed r = run(c.args);
+        EXPECT_FALSE(r.line.exitStatus.has_value()) << c.args[0] << ": " << r.err;
+        EXPECT_EQ(r.line.drive, c.drive) << c.args[0];
+        EXPECT_EQ(r.line.mediaFile, c.mediaFile) << c.args[0];
+        EXPECT_EQ(r.line.noLookup, c.noLookup) << c.args[0];
+    }
+}
+
 TEST(CommandLine, RefusesBadArgumentsWithStatusTwo) {
     ImageCopies disc({"backwards.cue", "audio.bin"});
     struct Case {
@@ -68,10 +104,12 @@ TEST(CommandLine, RefusesBadArgumentsWithStatusTwo) {
     };
     const std::vector<Case> cases{
         {{"--colour"}, "unknown option '--colour'"},
-        {{"stray"}, "unexpected argument 'stray'"},
+        {{"stray"}, "stray: no such file"},
         {{"--drive"}, "needs a path"},
         {{"--drive", "/no/such/disc.cue"}, "/no/such/disc.cue: no such file"},
         {{"--drive", disc.path("backwards.cue")}, "damaged"},
+        {{disc.path("backwards.cue")}, "damaged"},
+        {{"-platform"}, "-platform"},
         {{"--drive", "/dev/null"}, "not a CD drive"},
     };
     for (const Case& c : cases) {
