@@ -18,6 +18,6 @@ struct CommandLine {
 
 // Reads argv. A FILE that is a disc image or a drive is taken as --drive; any other file is
 // opened in file mode. Help and version go to out (status 0); an unknown option, a missing
-// argument or a --drive path that is no CD drive or usable disc image goes to err with status 2. A drive path
-// is checked without being held. Call before any window is made.
+// argument or a --drive path that is no CD drive or usable disc image goes to err with status 2. A
+// drive path is checked without being held. Call before any window is made.
 CommandLine parseCommandLine(int argc, char** argv, std::ostream& out, std::ostream& err);
