@@ -20,7 +20,7 @@ if(NOT TONALIA_TSAN)
     add_test(NAME e2e_play_demo_disc
              COMMAND ${CMAKE_SOURCE_DIR}/tests/e2e/play_demo_disc.sh ${CMAKE_BINARY_DIR})
     set_tests_properties(e2e_play_demo_disc PROPERTIES TIMEOUT 180
-                         ENVIRONMENT "G_SLICE=always-malloc;ASAN_OPTIONS=detect_leaks=1:fast_unwind_on_malloc=0:malloc_context_size=16;LSAN_OPTIONS=suppressions=${CMAKE_SOURCE_DIR}/tests/sanitizers/lsan.supp:print_suppressions=0")
+                         ENVIRONMENT "G_SLICE=always-malloc;ASAN_OPTIONS=detect_leaks=1:fast_unwind_on_malloc=0;LSAN_OPTIONS=suppressions=${CMAKE_SOURCE_DIR}/tests/sanitizers/lsan.supp:print_suppressions=0")
     # A refused disc image seen from a desktop (the error box) and from a terminal.
     add_test(NAME e2e_refusal_box
              COMMAND ${CMAKE_SOURCE_DIR}/tests/e2e/refusal_box.sh ${CMAKE_BINARY_DIR})
