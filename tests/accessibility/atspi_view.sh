@@ -27,7 +27,7 @@ trap 'kill "$launcher" 2>/dev/null || true; cleanup' EXIT
 
 cp "$build/data/demo/demo.cue" "$build/data/demo/demo.bin" "$work/"
 mkdir -p "$work/config"
-printf '[Settings]\nAutoPlay=0\n' > "$work/config/Quorvane.conf"
+printf '[Settings]\nAutoPlay=0\nLookUpTitles=0\n' > "$work/config/Quorvane.conf"
 
 # Qt talks to the accessibility bus only when told a reader is there; this says so.
 XDG_CONFIG_HOME="$work/config" TONALIA_AUDIO_SINK=null QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 \

@@ -18,7 +18,7 @@ with wave.open(sys.argv[1], "wb") as w:
     w.writeframes(b"\0" * 44100 * 4 * 5)
 PY
 mkdir -p "$work/config"
-printf '[Settings]\nShowInfo=1\nAutoPlay=0\n' > "$work/config/Quorvane.conf"
+printf '[Settings]\nShowInfo=1\nAutoPlay=0\nLookUpTitles=0\n' > "$work/config/Quorvane.conf"
 
 # Starts the program with the arguments after the pattern; passes when its window's title
 # matches the pattern within 40 s (ten times what the start and the open take here).

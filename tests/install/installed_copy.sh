@@ -68,7 +68,7 @@ if [ -n "$(ls /dev/sr* /dev/cdrom 2>/dev/null || true)" ]; then
 fi
 
 mkdir -p "$work/config"
-printf '[Settings]\nShowInfo=1\nAutoPlay=0\n' > "$work/config/Quorvane.conf"
+printf '[Settings]\nShowInfo=1\nAutoPlay=0\nLookUpTitles=0\n' > "$work/config/Quorvane.conf"
 # Started from elsewhere, as a menu would start it: it must not depend on the working folder.
 (cd / && XDG_CONFIG_HOME="$work/config" TONALIA_AUDIO_SINK=null exec "$prefix/bin/tonalia") \
     > "$work/out.log" 2>&1 &

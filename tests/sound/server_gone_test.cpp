@@ -116,8 +116,10 @@ protected:
     }
     PlayerCore& startOn(const std::string& drive) {
         view = FakeView();
-        realCore_ = std::make_unique<PlayerCore>(PlayerDevices{makeSystemDevices(drive), sound},
-                                                 view, dialogs);
+        realCore_ =
+            std::make_unique<PlayerCore>(PlayerDevices{makeSystemDevices(drive), sound}, dialogs);
+        realCore_->subscribe(view);
+        realCore_->allowTitleLookup(false); // no test reaches the internet
         realCore_->start();
         return *realCore_;
     }
