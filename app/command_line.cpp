@@ -2,6 +2,7 @@
 #include "app/command_line.h"
 
 #include "platform/media/cd/cd_device.h"
+#include "platform/media/system_devices.h"
 #include "platform/paths/launch_argument.h"
 
 #include <QCommandLineParser>
@@ -50,14 +51,6 @@ void printHelp(std::ostream& out) {
 CommandLine fail(std::ostream& err, const std::string& message) {
     err << "tonalia: " << message << "\nTry 'tonalia --help' for more information.\n";
     return {{}, {}, false, false, kUsageError};
-}
-
-bool hasDiscImageName(const std::string& path) {
-    std::string extension = std::filesystem::path(path).extension().string();
-    std::transform(extension.begin(), extension.end(), extension.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return extension == ".cue" || extension == ".toc" || extension == ".nrg" ||
-           extension == ".iso" || extension == ".bin";
 }
 
 // The argument as the user typed it for an option the parser did not know.

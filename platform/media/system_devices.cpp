@@ -11,14 +11,6 @@
 
 namespace {
 
-bool hasDiscImageName(const std::string& path) {
-    std::string extension = std::filesystem::path(path).extension().string();
-    std::transform(extension.begin(), extension.end(), extension.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return extension == ".cue" || extension == ".toc" || extension == ".nrg" ||
-           extension == ".iso" || extension == ".bin";
-}
-
 class SystemDevices : public MediaDeviceFactory {
 public:
     explicit SystemDevices(std::string drive) : drive_(std::move(drive)) {}
@@ -50,6 +42,14 @@ private:
 };
 
 } // namespace
+
+bool hasDiscImageName(const std::string& path) {
+    std::string extension = std::filesystem::path(path).extension().string();
+    std::transform(extension.begin(), extension.end(), extension.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return extension == ".cue" || extension == ".toc" || extension == ".nrg" ||
+           extension == ".iso" || extension == ".bin";
+}
 
 std::shared_ptr<MediaDeviceFactory> makeSystemDevices(const std::string& drive) {
     return std::make_shared<SystemDevices>(drive.empty() ? findDefaultDrive() : drive);

@@ -12,3 +12,6 @@
 // image; empty: findDefaultDrive(), chosen once, now; openDisc() chooses another) and whose
 // openFile() opens the file device. UI thread.
 std::shared_ptr<MediaDeviceFactory> makeSystemDevices(const std::string& drive);
+
+// Whether path names a disc image by its extension (.cue, .toc, .nrg, .iso, .bin; any case).
+bool hasDiscImageName(const std::string& path);
