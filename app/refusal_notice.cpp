@@ -5,6 +5,7 @@
 #include "platform/ui/error_box.h"
 
 #include <QApplication>
+#include <QWidget>
 
 #include <cstdlib>
 #include <unistd.h>
@@ -35,7 +36,11 @@ void showRefusalBox(int argc, char** argv, const std::string& message) {
     QApplication application(argc, argv);
     app_title::set(QStringLiteral("Tonalia"));
     QGuiApplication::setDesktopFileName(QStringLiteral("org.tonalia.Tonalia"));
-    // The box is the only window: the application ends when it is closed.
+    // The box is the only window: the application ends when it is closed. (Error boxes never keep
+    // the program running on their own, so its end is tied to the box's here.)
     error_box::show(QString::fromStdString(message));
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        QObject::connect(window, &QObject::destroyed, &application, &QCoreApplication::quit);
+    }
     QApplication::exec();
 }

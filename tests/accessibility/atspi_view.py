@@ -136,11 +136,13 @@ def track_items():
     return [node.name for node, _ in walk(selector) if node.getRoleName() == "list item"]
 
 
-# The first tick after start-up fills the selector with the disc's tracks, "1" to the last.
+# The first tick after start-up fills the selector with the disc's tracks, "1" to the last, each
+# read as the list shows it: its number, then the disc's title for it where there is one.
 if selector is not None:
     wait_for("the track selector's items", track_items)
     items = track_items()
-    if not items or items != [str(n) for n in range(1, len(items) + 1)]:
+    if not items or [item.split("  ")[0] for item in items] != [
+            str(n) for n in range(1, len(items) + 1)]:
         fail("the track selector's items are %r" % items)
 
 # Pressing Play as a reader does, through its action: the lamp says so, the bar moves on.
