@@ -15,7 +15,7 @@ MonitorRecorder::~MonitorRecorder() {
 }
 
 bool MonitorRecorder::start() {
-    const pa_sample_spec spec{PA_SAMPLE_S16LE, 44100, 2};
+    const pa_sample_spec cdAudio{PA_SAMPLE_S16LE, 44100, 2}; // what a disc holds
     // The server keeps up to its default of 4 MB (about 24 s) for a reader that falls behind
     // on a busy machine; fragments of 20 ms keep the thread's reads small.
     pa_buffer_attr attr{};
@@ -25,7 +25,7 @@ bool MonitorRecorder::start() {
     const std::string monitor = std::string(PrivateSoundServer::kSink) + ".monitor";
     int error = 0;
     pa_simple* stream = pa_simple_new(server_.c_str(), "tonalia-tests", PA_STREAM_RECORD,
-                                      monitor.c_str(), "monitor", &spec, nullptr, &attr, &error);
+                                      monitor.c_str(), "monitor", &cdAudio, nullptr, &attr, &error);
     if (stream == nullptr) {
         why_ = std::string("cannot record the sink's monitor: ") + pa_strerror(error);
         return false;
