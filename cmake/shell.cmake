@@ -16,17 +16,20 @@ tonalia_add_bench(tick_bench ${CMAKE_SOURCE_DIR}/bench/tick_bench.cpp)
 target_link_libraries(tick_bench PRIVATE tonalia_windows)
 
 if(NOT TONALIA_TSAN)
+    # The suites' sanitizer environment; the scripts choose the display and the sound output.
+    set(TONALIA_E2E_ENV ${TONALIA_TEST_ENV})
+    list(FILTER TONALIA_E2E_ENV EXCLUDE REGEX "^(QT_QPA_PLATFORM|TONALIA_AUDIO_SINK)=")
     # The real program end to end under a virtual display.
     add_test(NAME e2e_play_demo_disc
              COMMAND ${CMAKE_SOURCE_DIR}/tests/e2e/play_demo_disc.sh ${CMAKE_BINARY_DIR})
     set_tests_properties(e2e_play_demo_disc PROPERTIES TIMEOUT 180
-                         ENVIRONMENT "G_SLICE=always-malloc;ASAN_OPTIONS=detect_leaks=1:fast_unwind_on_malloc=0;LSAN_OPTIONS=suppressions=${CMAKE_SOURCE_DIR}/tests/sanitizers/lsan.supp:print_suppressions=0")
+                         ENVIRONMENT "${TONALIA_E2E_ENV}")
     # A refused disc image seen from a desktop (the error box) and from a terminal.
     add_test(NAME e2e_refusal_box
              COMMAND ${CMAKE_SOURCE_DIR}/tests/e2e/refusal_box.sh ${CMAKE_BINARY_DIR})
-    set_tests_properties(e2e_refusal_box PROPERTIES TIMEOUT 180)
+    set_tests_properties(e2e_refusal_box PROPERTIES TIMEOUT 180 ENVIRONMENT "${TONALIA_E2E_ENV}")
     # What a desktop passes on the command line (%U): disc images, URLs, media files.
     add_test(NAME e2e_open_given_files
              COMMAND ${CMAKE_SOURCE_DIR}/tests/e2e/open_given_files.sh ${CMAKE_BINARY_DIR})
-    set_tests_properties(e2e_open_given_files PROPERTIES TIMEOUT 300)
+    set_tests_properties(e2e_open_given_files PROPERTIES TIMEOUT 300 ENVIRONMENT "${TONALIA_E2E_ENV}")
 endif()

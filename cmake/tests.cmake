@@ -21,8 +21,11 @@ add_library(tonalia_window_test_support STATIC ${TONALIA_WINDOW_TEST_SUPPORT})
 target_compile_options(tonalia_window_test_support PRIVATE ${TONALIA_WARNINGS})
 target_link_libraries(tonalia_window_test_support PUBLIC tonalia_test_support tonalia_windows)
 
-set(TONALIA_TEST_ENV "QT_QPA_PLATFORM=offscreen" "TONALIA_AUDIO_SINK=null"
-    "ASAN_OPTIONS=detect_leaks=1"
+# The leak check sees GLib's and GStreamer's objects (tests/sanitizers/lsan.supp says how):
+# G_SLICE=always-malloc, else GLib's slice allocator hands them out from blocks of its own; and
+# stacks unwound in full, else they end at the first library built without frame pointers.
+set(TONALIA_TEST_ENV "QT_QPA_PLATFORM=offscreen" "TONALIA_AUDIO_SINK=null" "G_SLICE=always-malloc"
+    "ASAN_OPTIONS=detect_leaks=1:fast_unwind_on_malloc=0:malloc_context_size=16"
     "TSAN_OPTIONS=suppressions=${CMAKE_SOURCE_DIR}/tests/sanitizers/tsan.supp:ignore_noninstrumented_modules=1:second_deadlock_stack=1"
     "LSAN_OPTIONS=suppressions=${CMAKE_SOURCE_DIR}/tests/sanitizers/lsan.supp:print_suppressions=0" "UBSAN_OPTIONS=print_stacktrace=1" "LC_ALL=C.UTF-8")
 

@@ -8,6 +8,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <thread>
 
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
     // Drawing text needs a GUI application; no display is needed.
@@ -23,11 +24,16 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const QByteArray bytes(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
-    for (const char* extension : {"bmp", "ico", "emf"}) {
-        try {
-            decodePicture(bytes, QLatin1String(extension));
-        } catch (const PictureError&) {
+    // Qt keeps the fonts a thread has drawn with (faces, glyphs, shapers) until that thread
+    // ends. Each input is decoded on a thread of its own, so that what Qt kept goes with it and
+    // the leak check at the end sees only what the loader itself left behind.
+    std::thread([&bytes] {
+        for (const char* extension : {"bmp", "ico", "emf"}) {
+            try {
+                decodePicture(bytes, QLatin1String(extension));
+            } catch (const PictureError&) {
+            }
         }
-    }
+    }).join();
     return 0;
 }

@@ -21,14 +21,15 @@ mkdir -p "$work/config"
 printf '[Settings]\nShowInfo=1\nAutoPlay=0\nLookUpTitles=0\n' > "$work/config/Quorvane.conf"
 
 # Starts the program with the arguments after the pattern; passes when its window's title
-# matches the pattern within 40 s (ten times what the start and the open take here).
+# matches the pattern within 120 s (ten times and more what the start and the open take in the
+# sanitizer build with full leak stacks).
 opens() {
     local pattern=$1 window="" name=""
     shift
     XDG_CONFIG_HOME="$work/config" TONALIA_AUDIO_SINK=null "$build/tonalia" --new-instance "$@" \
         > "$work/out.log" 2>&1 < /dev/null &
     program=$!
-    local deadline=$((SECONDS + 40))
+    local deadline=$((SECONDS + 120))
     while [ $SECONDS -lt $deadline ]; do
         window=$(xdotool search --pid "$program" --onlyvisible 2>/dev/null | head -n 1 || true)
         name=$( [ -n "$window" ] && xdotool getwindowname "$window" 2>/dev/null || true)

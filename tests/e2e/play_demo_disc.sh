@@ -41,7 +41,7 @@ press() {
     xdotool key --clearmodifiers "$1"
 }
 
-deadline=$((SECONDS + 30))
+deadline=$((SECONDS + 120))
 while [ -z "$window" ] && [ $SECONDS -lt $deadline ]; do
     window=$(xdotool search --pid "$program" --onlyvisible 2>/dev/null | head -n 1 || true)
     sleep 0.2
@@ -59,7 +59,7 @@ press ctrl+s
 expect_title '^Track \[1\] 0:00   [0-9]+%$'
 # The caption bar's close box ends the program.
 xdotool mousemove --window "$window" 223 7 click 1
-deadline=$((SECONDS + 20))
+deadline=$((SECONDS + 60))
 while kill -0 "$program" 2>/dev/null && [ $SECONDS -lt $deadline ]; do
     sleep 0.2
 done

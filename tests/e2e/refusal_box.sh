@@ -17,7 +17,7 @@ export XDG_CONFIG_HOME="$work/config" TONALIA_AUDIO_SINK=null
 "$build/tonalia" --drive "$work/broken.cue" < /dev/null > "$work/out.log" 2> "$work/err.log" &
 program=$!
 box=""
-deadline=$((SECONDS + 30))
+deadline=$((SECONDS + 120))
 while [ -z "$box" ] && [ $SECONDS -lt $deadline ]; do
     box=$(xdotool search --pid "$program" --onlyvisible 2>/dev/null | head -n 1 || true)
     kill -0 "$program" 2>/dev/null || break
@@ -30,7 +30,7 @@ grep -q "broken.cue" "$work/err.log" || { echo "FAIL: no message on stderr" >&2;
 echo "ok: error box \"$name\" for: $(head -n 1 "$work/err.log")"
 xdotool windowfocus --sync "$box" 2>/dev/null || true
 xdotool key --clearmodifiers Return
-deadline=$((SECONDS + 20))
+deadline=$((SECONDS + 60))
 while kill -0 "$program" 2>/dev/null && [ $SECONDS -lt $deadline ]; do
     sleep 0.2
 done
@@ -41,7 +41,11 @@ fi
 status=0
 wait "$program" || status=$?
 program=""
-[ "$status" = 2 ] || { echo "FAIL: status $status after the box, not 2" >&2; exit 1; }
+[ "$status" = 2 ] || {
+    echo "FAIL: status $status after the box, not 2" >&2
+    cat "$work/err.log" >&2
+    exit 1
+}
 echo "ok: status 2 after the box"
 
 # From a terminal: `script` gives the program one; no window, stderr and status 2 at once.

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <memory>
 
 namespace cd {
 namespace {
@@ -206,13 +207,24 @@ private:
             const auto sectors = static_cast<std::int32_t>(std::min<std::int64_t>(
                 kSectorsPerBuffer,
                 (job.to - samplesOfLba(lba) + kSamplesPerSector - 1) / kSamplesPerSector));
-            GstBuffer* buffer =
-                gst_buffer_new_allocate(nullptr, std::size_t(sectors) * kBytesPerSector, nullptr);
-            GstMapInfo map;
-            gst_buffer_map(buffer, &map, GST_MAP_WRITE);
+            // Owned here until the pipeline takes it: a read that raises lets it go.
+            std::unique_ptr<GstBuffer, decltype(&gst_buffer_unref)> owned(
+                gst_buffer_new_allocate(nullptr, std::size_t(sectors) * kBytesPerSector, nullptr),
+                &gst_buffer_unref);
+            GstBuffer* buffer = owned.get();
             std::int32_t delivered = 0;
-            more = reader.read(lba, sectors, map.data, delivered);
-            gst_buffer_unmap(buffer, &map);
+            {
+                GstMapInfo map;
+                gst_buffer_map(buffer, &map, GST_MAP_WRITE);
+                const auto unmap = [&] { gst_buffer_unmap(buffer, &map); };
+                try {
+                    more = reader.read(lba, sectors, map.data, delivered);
+                } catch (...) {
+                    unmap();
+                    throw;
+                }
+                unmap();
+            }
             if (!more) {
                 error = source_->readError();
                 if (error.empty()) {
@@ -223,7 +235,6 @@ private:
                 std::min(job.to, samplesOfLba(lba + delivered)); // what is good to play
             const std::int64_t samples = std::max<std::int64_t>(end - at, 0);
             if (samples == 0) {
-                gst_buffer_unref(buffer);
                 break;
             }
             gst_buffer_resize(buffer, static_cast<gssize>(skip * 4),
@@ -234,7 +245,7 @@ private:
                 gst_util_uint64_scale(static_cast<guint64>(pushed + samples), GST_SECOND,
                                       kSamplesPerSecond) -
                 GST_BUFFER_PTS(buffer);
-            if (!pipeline_->push(job.feed, buffer)) {
+            if (!pipeline_->push(job.feed, owned.release())) {
                 return false; // the feed was ended
             }
             pushed += samples;
