@@ -4,6 +4,7 @@
 #include "platform/media/cd/cd_pipeline.h"
 #include "platform/media/cd/cd_reader.h"
 #include "platform/media/cd/drive_source.h"
+#include "platform/media/cd/heard_position.h"
 #include "platform/media/cd/image_source.h"
 
 #include <algorithm>
@@ -117,7 +118,7 @@ public:
         }
         const std::uint64_t feed = pipeline_->halt();
         currentFeed_ = feed;
-        lastHeard_ = 0;
+        heardPosition_.startFeed(Clock::now());
         feedStart_ = span->from;
         feedEnd_ = span->to;
         pipeline_->run();
@@ -142,6 +143,7 @@ public:
         if (mode_ != DeviceMode::Paused) {
             throw MediaDeviceFailure("The device is not paused");
         }
+        heardPosition_.resume(pausedAt_ - feedStart_, Clock::now());
         pipeline_->run();
         mode_ = DeviceMode::Playing;
     }
@@ -226,6 +228,13 @@ private:
                 endFeed();
                 mode_ = DeviceMode::Stopped;
                 fault_ = kOutputFailed;
+            } else if (mode_ == DeviceMode::Playing &&
+                       heardPosition_.pastEnd(feedEnd_ - feedStart_, Clock::now())) {
+                // The output's clock failed, and the output waits on it for the end in vain.
+                stoppedAt_ = feedEnd_;
+                endFeed();
+                mode_ = DeviceMode::Stopped;
+                takeReadError();
             }
         }
         if (reader_->channel().newsSerial.load() != seenNews_) {
@@ -310,13 +319,12 @@ private:
     std::int64_t heard() const {
         switch (mode_) {
         case DeviceMode::Playing: {
+            // The sink cannot tell before it sounds, nor after it failed: the last answer holds.
             std::int64_t samples = 0;
-            if (pipeline_->heard(samples)) {
-                lastHeard_ = samples;
-            } else {
-                samples = lastHeard_; // not sounding yet, or the output failed
-            }
-            return std::min(feedStart_ + samples, feedEnd_);
+            const bool told = pipeline_->heard(samples);
+            const std::int64_t at = heardPosition_.update(
+                told ? std::optional<std::int64_t>(samples) : std::nullopt, Clock::now());
+            return std::min(feedStart_ + at, feedEnd_);
         }
         case DeviceMode::Paused:
             return pausedAt_;
@@ -347,9 +355,9 @@ private:
     std::int64_t pausedAt_ = 0;  // samples: the position while paused
     std::int64_t feedStart_ = 0; // samples: the span being played
     std::int64_t feedEnd_ = 0;
-    mutable std::int64_t lastHeard_ = 0; // samples of the current feed the sink last reported
-    std::uint64_t currentFeed_ = 0;      // the pipeline's number of the feed last started
-    std::string fault_;                  // a read error not yet reported
+    mutable HeardPosition heardPosition_; // samples of the current feed heard so far
+    std::uint64_t currentFeed_ = 0;       // the pipeline's number of the feed last started
+    std::string fault_;                   // a read error not yet reported
 };
 
 // UI thread. With hold, opens the drive or image for use; without, only checks it.
