@@ -3,9 +3,9 @@
 # offscreen platform, and through AT-SPI itself with the real program on a private bus.
 tonalia_add_test_suite(accessibility_tests accessibility)
 
-find_program(XVFB_RUN xvfb-run)
+find_program(XVFB Xvfb)
 find_program(DBUS_RUN_SESSION dbus-run-session)
-if(NOT TONALIA_TSAN AND XVFB_RUN AND DBUS_RUN_SESSION)
+if(NOT TONALIA_TSAN AND XVFB AND DBUS_RUN_SESSION)
     add_test(NAME accessibility_atspi
              COMMAND ${CMAKE_SOURCE_DIR}/tests/accessibility/atspi_view.sh ${CMAKE_BINARY_DIR})
     # The accessibility bridge's D-Bus connections live to the program's end; leaks are checked

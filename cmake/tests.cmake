@@ -69,10 +69,11 @@ endif()
 
 # Window tests whose fault shows only on a real window system (the offscreen platform keeps a
 # native window that X11 recreates), run again on a virtual X server.
-find_program(XVFB_RUN xvfb-run)
-if(XVFB_RUN AND TARGET window_tests)
+find_program(XVFB Xvfb)
+if(XVFB AND TARGET window_tests)
     add_test(NAME window_tests_on_x11
-             COMMAND ${XVFB_RUN} -a env QT_QPA_PLATFORM=xcb $<TARGET_FILE:window_tests>
+             COMMAND ${CMAKE_SOURCE_DIR}/tests/support/with-x-display
+                     env QT_QPA_PLATFORM=xcb $<TARGET_FILE:window_tests>
                      --gtest_filter=*KeepsItsOwner*)
     set_tests_properties(window_tests_on_x11 PROPERTIES TIMEOUT 300 ENVIRONMENT
                          "TONALIA_AUDIO_SINK=null;LC_ALL=C.UTF-8;ASAN_OPTIONS=detect_leaks=0")

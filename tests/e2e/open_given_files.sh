@@ -3,7 +3,7 @@
 # The real program opens what it is given on its command line, as a desktop passes it (%U): a
 # disc image by path or file:// URL plays as the disc, a media file plays in file mode; the
 # toolkit's own options are taken beside them. Read through the window title.
-# Usage: open_given_files.sh BUILD_DIR   (runs itself under xvfb-run when there is no display)
+# Usage: open_given_files.sh BUILD_DIR   (runs itself on a virtual X server of its own)
 set -euo pipefail
 build=$(realpath "$1")
 

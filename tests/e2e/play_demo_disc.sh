@@ -2,7 +2,7 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # The real program on a disc image under a virtual X display, driven by real key presses and
 # read through its window title: start, play, next track, eject, close the tray, quit.
-# Usage: play_demo_disc.sh BUILD_DIR   (runs itself under xvfb-run when there is no display)
+# Usage: play_demo_disc.sh BUILD_DIR   (runs itself on a virtual X server of its own)
 set -euo pipefail
 build=$(realpath "$1")
 

@@ -3,7 +3,7 @@
 # A disc image the program refuses: started without a terminal (as a desktop entry or a file
 # manager starts it) the error box shows the message and the program ends with status 2 once it
 # is closed; started from a terminal the message goes to stderr, status 2, no window.
-# Usage: refusal_box.sh BUILD_DIR   (runs itself under xvfb-run when there is no display)
+# Usage: refusal_box.sh BUILD_DIR   (runs itself on a virtual X server of its own)
 set -euo pipefail
 build=$(realpath "$1")
 

@@ -5,7 +5,7 @@
 # the demo disc it was installed with (a FLAC rip and its cue sheet), found beside its own bin
 # folder, with the tracks' lengths the disc has, as the desktop's media controls read them.
 # Usage: installed_copy.sh BUILD_DIR APP_ID
-# (runs itself on a private session bus, and under xvfb-run when there is no display)
+# (runs itself on a private session bus and a virtual X server of its own)
 set -euo pipefail
 build=$(realpath "$1")
 app_id=$2

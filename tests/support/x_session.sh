@@ -1,10 +1,10 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Sourced by the scripts that run the real program under X: re-runs the calling script under
-# xvfb-run unless it already has a display of its own, and gives it a scratch folder ($work)
-# and a cleanup that ends the program started in $program.
+# Sourced by the scripts that run the real program under X: re-runs the calling script on a
+# virtual X server of its own (with-x-display) unless it already has one, and gives it a
+# scratch folder ($work) and a cleanup that ends the program started in $program.
 if [ -z "${DISPLAY:-}" ] || [ "${TONALIA_E2E_OWN_DISPLAY:-}" != 1 ]; then
     export TONALIA_E2E_OWN_DISPLAY=1
-    exec xvfb-run -a -s "-screen 0 800x600x24" "$0" "$@"
+    exec "$(dirname "${BASH_SOURCE[0]}")/with-x-display" "$0" "$@"
 fi
 unset QT_QPA_PLATFORM
 
