@@ -124,8 +124,8 @@ public:
     void applyPreferences(const Preferences& chosen); // OK: apply, store, hide
     void resetSkinAndColour();                        // forget the stored skin and colour
     void about();
-    // The program ends: stops the CD when the dialog's "Stop CD on exit" is ticked, then closes
-    // the device.
+    // The program ends: stores the player's own volume if it changed since it was last stored,
+    // stops the CD when the dialog's "Stop CD on exit" is ticked, then closes the device.
     void shutDown();
 
     // --- here: the state, for any front end
@@ -152,6 +152,7 @@ private:
     friend struct PlayerCoreTestAccess; // tests arrange states no command reaches
 
     static constexpr int kTickMs = 1000;
+    static constexpr int kVolumeRestMs = 1000;
 
     // Tells the views that the player was updated once the outermost command or tick ends.
     class UpdateNews {
@@ -239,6 +240,8 @@ private:
 
     // --- core/appearance.cpp
     void loadSkin(const QString& path);
+    void restoreOutputVolume(); // the player's own volume as last stored, once per run
+    void storeOutputVolume();   // the level set since, if any
 
     // --- core/options.cpp
     void readPreferences();
@@ -254,6 +257,11 @@ private:
     QTimer discPoll_;
     QTimer fileProgress_;
     QTimer retry_;
+    // The player's own volume is stored once the slider has rested a moment, not at every step
+    // of a drag, and at the end of the program.
+    QTimer outputVolumeRest_;
+    std::optional<int> unstoredOutputVolume_;
+    bool outputVolumeRestored_ = false;
 
     // What the views show, as far as the player reads it back.
     std::array<bool, std::size(kTransportButtons)> enabled_{};
