@@ -29,4 +29,14 @@ if(NOT TONALIA_TSAN)
     add_test(NAME e2e_open_given_files
              COMMAND ${CMAKE_SOURCE_DIR}/tests/e2e/open_given_files.sh ${CMAKE_BINARY_DIR})
     set_tests_properties(e2e_open_given_files PROPERTIES TIMEOUT 300)
+    # One player per session on a private bus: a later start hands over, --new-instance and a
+    # start without a bus run players of their own.
+    add_test(NAME e2e_one_player
+             COMMAND ${CMAKE_SOURCE_DIR}/tests/e2e/one_player.sh ${CMAKE_BINARY_DIR})
+    set_tests_properties(e2e_one_player PROPERTIES TIMEOUT 300 ENVIRONMENT "${TONALIA_TEST_ENV}")
+    # The player's own volume is there at the next start.
+    add_test(NAME e2e_remembers_volume
+             COMMAND ${CMAKE_SOURCE_DIR}/tests/e2e/remembers_volume.sh ${CMAKE_BINARY_DIR})
+    set_tests_properties(e2e_remembers_volume PROPERTIES TIMEOUT 300
+                         ENVIRONMENT "${TONALIA_TEST_ENV}")
 endif()

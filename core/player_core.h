@@ -33,6 +33,9 @@
 
 class TitleLookup;
 
+// What a name given to the player stands for: a disc (a drive or a disc image) or a media file.
+enum class NamedMedia { Disc, File };
+
 // What the player needs from the system; the program passes the real ones, tests fakes.
 struct PlayerDevices {
     std::shared_ptr<MediaDeviceFactory> media;
@@ -110,6 +113,10 @@ public:
     // mode. A disc that cannot be opened is reported and the player goes on as it was.
     void openMedia(const QString& path);
     void openMediaAndPlay(const QString& path); // the desktop's open: a file plays at once
+    // What a later start of the program named on its command line, which told a disc (a drive or
+    // disc image) from a media file: opened as the command line opens it, its errors in the box
+    // the desktop's commands share.
+    void openHandedOver(const QString& path, NamedMedia kind);
 
     // --- core/appearance.cpp
     void selectSkin();
@@ -234,6 +241,7 @@ private:
     void forgetPlace();
 
     // --- core/open_media.cpp
+    void openNamed(const QString& path, NamedMedia kind);
     void openDisc(const QString& path);
     void leaveFileMode();
     void showNewDisc();
