@@ -40,3 +40,7 @@ if(NOT TONALIA_TSAN)
     set_tests_properties(e2e_remembers_volume PROPERTIES TIMEOUT 300
                          ENVIRONMENT "${TONALIA_TEST_ENV}")
 endif()
+
+# The check for a running player that every start makes (bench/one_player.sh runs it).
+tonalia_add_bench(one_player_claim ${CMAKE_SOURCE_DIR}/bench/one_player_claim.cpp)
+target_link_libraries(one_player_claim PRIVATE tonalia_frontends)
