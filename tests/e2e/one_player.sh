@@ -107,6 +107,14 @@ url=$(playerctl --player=tonalia metadata xesam:url 2>/dev/null || true)
 [ "$(windows_shown)" = 1 ] || fail "$(windows_shown) windows shown, not one"
 echo "ok: the running player opened $url; one window"
 
+# A later start with nothing to open only brings the running player to the front.
+status=0
+timeout 60 "$build/tonalia" > "$work/bare.log" 2>&1 < /dev/null || status=$?
+[ "$status" = 0 ] || fail "the later start without a file ended with status $status"
+[ "$(windows_shown)" = 1 ] || fail "$(windows_shown) windows shown after a start without a file"
+window_titled "$program" '^0:00 +0%$' > /dev/null
+echo "ok: a later start without a file ended with status 0; the file stays open"
+
 # What the running player cannot open shows in its error box; the later start still ends with 0.
 status=0
 timeout 60 "$build/tonalia" "$work/noise.mp3" > "$work/third.log" 2>&1 < /dev/null || status=$?
