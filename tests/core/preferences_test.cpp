@@ -336,35 +336,35 @@ TEST_F(CorePreferences, TheVolumeSetsBothChannelsOfTheChosenSource) {
 TEST_F(CorePreferences, ThePlayersOwnVolumeIsThereAtTheNextStart) {
     constexpr std::uint32_t kFull = 0xFFFF'FFFFu;
     sound->volumes[5] = kFull;
-    PlayerCore& core = start();
+    PlayerCore& first = start();
     EXPECT_TRUE(sound->sets.empty()); // nothing stored yet: start-up leaves the volume alone
-    core.setVolume(12000);
-    core.setVolume(20000);
+    first.setVolume(12000);
+    first.setVolume(20000);
     EXPECT_FALSE(isStored("OutputVolume"));
-    core.shutDown();
+    first.shutDown();
     EXPECT_EQ(stored("OutputVolume"), "20000");
 
     // The next run: its output starts at full, start-up sets it back and the slider shows it.
     sound->volumes[5] = kFull;
     sound->sets.clear();
-    start();
+    PlayerCore& second = start();
     EXPECT_EQ(sound->sets,
               (std::vector<std::pair<std::int32_t, std::uint32_t>>{{5, 20000u * 65537u}}));
     EXPECT_EQ(view.volume, 20000);
-    EXPECT_EQ(core.volume(), 20000);
+    EXPECT_EQ(second.volume(), 20000);
 
     // With the slider on a mixer control, the output still sounds as left, and the mixer's level
     // is not stored as the player's.
-    core.shutDown();
+    second.shutDown();
     store("SoundSource", "1");
     sound->volumes[1] = 0x1000'1000;
     sound->volumes[5] = kFull;
     sound->sets.clear();
-    start();
+    PlayerCore& third = start();
     EXPECT_EQ(sound->volumes[5], 20000u * 65537u);
     EXPECT_EQ(view.volume, 0x1000);
-    core.setVolume(300);
-    core.shutDown();
+    third.setVolume(300);
+    third.shutDown();
     EXPECT_EQ(stored("OutputVolume"), "20000");
     EXPECT_EQ(sound->volumes[1], 300u * 65537u);
 }
