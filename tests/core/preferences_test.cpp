@@ -380,6 +380,22 @@ TEST_F(CorePreferences, TheVolumeIsStoredOnceTheSliderRests) {
     EXPECT_TRUE(dialogs.errors.isEmpty());
 }
 
+// A full disc at the end: the program still ends, with no box (the window is going) and the file
+// as it was.
+TEST_F(CorePreferences, AVolumeThatCannotBeStoredAtTheEndLosesNothingElse) {
+    store("Color", "255");
+    PlayerCore& core = start();
+    core.setVolume(900);
+    {
+        const SettingsWriteFault fault(1);
+        core.shutDown();
+        EXPECT_EQ(fault.writes(), 1);
+    }
+    EXPECT_FALSE(isStored("OutputVolume"));
+    EXPECT_EQ(stored("Color"), "255");
+    EXPECT_TRUE(dialogs.errors.isEmpty());
+}
+
 // What a user or another program may have left in the file: no level the slider can set gives
 // the default, full volume, and no error.
 TEST_F(CorePreferences, AnOddStoredVolumeGivesFullVolume) {
