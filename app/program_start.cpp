@@ -10,6 +10,7 @@
 #include "platform/sound/alsa_aux_audio.h"
 #include "platform/ui/app_title.h"
 #include "platform/ui/font_warm_up.h"
+#include "platform/ui/launch_feedback.h"
 #include "ui/main_window.h"
 #include "ui/window_dialogs.h"
 
@@ -79,6 +80,7 @@ int runTonalia(int argc, char** argv, const std::function<void(MainWindow&)>& wh
     }
 
     const std::jthread fontWarmUp = warmUpFonts();
+    const QByteArray launchId = launchFeedbackId();
     QApplication application(argc, argv);
     app_title::set(QStringLiteral("Tonalia"));
     QGuiApplication::setDesktopFileName(QStringLiteral("org.tonalia.Tonalia"));
@@ -86,6 +88,8 @@ int runTonalia(int argc, char** argv, const std::function<void(MainWindow&)>& wh
     bool handedOver = false;
     const std::unique_ptr<HandoverService> onePlayer = claimOnePlayer(commandLine, handedOver);
     if (handedOver) {
+        // No window of this start will end the desktop's launch feedback.
+        endLaunchFeedback(launchId);
         return 0;
     }
     // The program owns the player and hands it to its front ends: the main window, then the

@@ -7,7 +7,6 @@ target_link_libraries(bare_window PRIVATE Qt6::Widgets)
 tonalia_add_bench(startup_probe ${CMAKE_SOURCE_DIR}/bench/startup_probe.cpp)
 target_link_libraries(startup_probe PRIVATE tonalia_app)
 
-pkg_check_modules(XCB REQUIRED IMPORTED_TARGET xcb)
 tonalia_add_bench(startup_bench ${CMAKE_SOURCE_DIR}/bench/startup_bench.cpp)
 target_link_libraries(startup_bench PRIVATE PkgConfig::XCB)
 add_dependencies(startup_bench bare_window startup_probe tonalia)

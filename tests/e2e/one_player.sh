@@ -107,13 +107,32 @@ url=$(playerctl --player=tonalia metadata xesam:url 2>/dev/null || true)
 [ "$(windows_shown)" = 1 ] || fail "$(windows_shown) windows shown, not one"
 echo "ok: the running player opened $url; one window"
 
-# A later start with nothing to open only brings the running player to the front.
+# A later start with nothing to open only brings the running player to the front. Launched by a
+# desktop with startup notification, it ends the desktop's launch feedback itself, as no window
+# of its own will: xev on the root window sees the "remove" message begin.
+xev -root -event property > "$work/xev.log" 2>&1 &
+xev=$!
+players+=("$xev")
+deadline=$((SECONDS + 40))
+until grep -q _TONALIA_PROBE "$work/xev.log" || [ $SECONDS -ge $deadline ]; do
+    xprop -root -f _TONALIA_PROBE 8s -set _TONALIA_PROBE ready
+    sleep 0.2
+done
+grep -q _TONALIA_PROBE "$work/xev.log" || fail "xev does not watch the root window"
 status=0
-timeout 60 "$build/tonalia" > "$work/bare.log" 2>&1 < /dev/null || status=$?
+DESKTOP_STARTUP_ID="tonalia-e2e-launch_TIME0" timeout 60 "$build/tonalia" > "$work/bare.log" 2>&1 \
+    < /dev/null || status=$?
 [ "$status" = 0 ] || fail "the later start without a file ended with status $status"
+deadline=$((SECONDS + 40))
+until grep -q _NET_STARTUP_INFO_BEGIN "$work/xev.log" || [ $SECONDS -ge $deadline ]; do
+    sleep 0.2
+done
+grep -q _NET_STARTUP_INFO_BEGIN "$work/xev.log" || fail "the launch feedback was not ended"
+kill "$xev"
+players=()
 [ "$(windows_shown)" = 1 ] || fail "$(windows_shown) windows shown after a start without a file"
 window_titled "$program" '^0:00 +0%$' > /dev/null
-echo "ok: a later start without a file ended with status 0; the file stays open"
+echo "ok: a later start without a file ended the launch feedback and with status 0; the file stays open"
 
 # What the running player cannot open shows in its error box; the later start still ends with 0.
 status=0
