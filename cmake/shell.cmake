@@ -7,7 +7,6 @@ target_link_libraries(bare_window PRIVATE Qt6::Widgets)
 tonalia_add_bench(startup_probe ${CMAKE_SOURCE_DIR}/bench/startup_probe.cpp)
 target_link_libraries(startup_probe PRIVATE tonalia_app)
 
-pkg_check_modules(XCB REQUIRED IMPORTED_TARGET xcb)
 tonalia_add_bench(startup_bench ${CMAKE_SOURCE_DIR}/bench/startup_bench.cpp)
 target_link_libraries(startup_bench PRIVATE PkgConfig::XCB)
 add_dependencies(startup_bench bare_window startup_probe tonalia)
@@ -32,4 +31,18 @@ if(NOT TONALIA_TSAN)
     add_test(NAME e2e_open_given_files
              COMMAND ${CMAKE_SOURCE_DIR}/tests/e2e/open_given_files.sh ${CMAKE_BINARY_DIR})
     set_tests_properties(e2e_open_given_files PROPERTIES TIMEOUT 300 ENVIRONMENT "${TONALIA_E2E_ENV}")
+    # One player per session on a private bus: a later start hands over, --new-instance and a
+    # start without a bus run players of their own.
+    add_test(NAME e2e_one_player
+             COMMAND ${CMAKE_SOURCE_DIR}/tests/e2e/one_player.sh ${CMAKE_BINARY_DIR})
+    set_tests_properties(e2e_one_player PROPERTIES TIMEOUT 300 ENVIRONMENT "${TONALIA_E2E_ENV}")
+    # The player's own volume is there at the next start.
+    add_test(NAME e2e_remembers_volume
+             COMMAND ${CMAKE_SOURCE_DIR}/tests/e2e/remembers_volume.sh ${CMAKE_BINARY_DIR})
+    set_tests_properties(e2e_remembers_volume PROPERTIES TIMEOUT 300
+                         ENVIRONMENT "${TONALIA_E2E_ENV}")
 endif()
+
+# The check for a running player that every start makes (bench/one_player.sh runs it).
+tonalia_add_bench(one_player_claim ${CMAKE_SOURCE_DIR}/bench/one_player_claim.cpp)
+target_link_libraries(one_player_claim PRIVATE tonalia_frontends)

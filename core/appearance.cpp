@@ -63,7 +63,40 @@ void PlayerCore::setVolume(int position) {
     // Whoever set it (the slider, the desktop), every slider shows it without a change of its own.
     views_.showVolume(position);
     const auto level = static_cast<std::uint32_t>(position) & 0xFFFF;
-    if (sound_) {
-        sound_->setVolume(state_.soundSource, level * 65537u);
+    if (sound_ && sound_->setVolume(state_.soundSource, level * 65537u) &&
+        state_.soundSource == kPlayerOutputDevice) {
+        // The player's own output starts at full volume in every run unless it is stored; the
+        // system mixer keeps its own levels.
+        unstoredOutputVolume_ = static_cast<int>(level);
+        outputVolumeRest_.start();
     }
+}
+
+void PlayerCore::restoreOutputVolume() {
+    if (outputVolumeRestored_ || !sound_) {
+        return;
+    }
+    // Once: a later start-up step (the retry) must not undo what the user set since.
+    outputVolumeRestored_ = true;
+    std::int32_t level = -1;
+    try {
+        level = settings().readInteger(kSettingsSection, settings_keys::kOutputVolume, -1);
+    } catch (const SettingsError&) {
+        return; // a value that is not text is no level: full volume, as without one
+    }
+    if (level < 0 || level > 0xFFFF) {
+        return; // nothing stored, or no level the slider can set: full volume
+    }
+    // Whichever source the slider sets now, the player's own output sounds as the user left it.
+    sound_->setVolume(kPlayerOutputDevice, static_cast<std::uint32_t>(level) * 65537u);
+}
+
+void PlayerCore::storeOutputVolume() {
+    outputVolumeRest_.stop();
+    if (!unstoredOutputVolume_) {
+        return;
+    }
+    const int level = *unstoredOutputVolume_;
+    unstoredOutputVolume_.reset();
+    settings().writeInteger(kSettingsSection, settings_keys::kOutputVolume, level);
 }

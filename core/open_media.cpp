@@ -16,18 +16,31 @@ const char* const kFileWhileDriveInUse =
 
 void PlayerCore::openMedia(const QString& path) {
     guard([this, &path] {
-        if (player_.isDisc(path.toStdString())) {
-            openDisc(path);
-            return;
-        }
-        if (retry_.isActive()) {
-            throw std::runtime_error(kFileWhileDriveInUse);
-        }
-        if (state_.cdMode) {
-            switchToFileMode();
-        }
-        openFile(path);
+        openNamed(path, player_.isDisc(path.toStdString()) ? NamedMedia::Disc : NamedMedia::File);
     });
+}
+
+// A later start of the program has told a disc from a file already, as its command line does;
+// what cannot be opened goes to the box the desktop's commands share.
+void PlayerCore::openHandedOver(const QString& path, NamedMedia kind) {
+    const bool outer = fromDesktop_;
+    fromDesktop_ = true;
+    const auto restore = qScopeGuard([this, outer] { fromDesktop_ = outer; });
+    guard([this, &path, kind] { openNamed(path, kind); });
+}
+
+void PlayerCore::openNamed(const QString& path, NamedMedia kind) {
+    if (kind == NamedMedia::Disc) {
+        openDisc(path);
+        return;
+    }
+    if (retry_.isActive()) {
+        throw std::runtime_error(kFileWhileDriveInUse);
+    }
+    if (state_.cdMode) {
+        switchToFileMode();
+    }
+    openFile(path);
 }
 
 // The desktop's rule: what it opens plays. A file that opened starts at once; a disc image plays

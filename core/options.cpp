@@ -4,6 +4,8 @@
 #include "core/player_core.h"
 #include "core/settings_keys.h"
 
+#include <cstdio>
+
 void PlayerCore::readPreferences() {
     // Box by box: a value that cannot be read stops here, and the boxes read before it keep
     // their new state.
@@ -97,6 +99,12 @@ void PlayerCore::about() {
 
 void PlayerCore::shutDown() {
     const UpdateNews news(*this);
+    // No box while the window closes: a volume that cannot be stored is told on stderr.
+    try {
+        storeOutputVolume();
+    } catch (const std::exception& error) {
+        std::fprintf(stderr, "tonalia: the volume is not stored: %s\n", error.what());
+    }
     // The box holds the stored choice from program start on (loadPreferences).
     guard([this] {
         if (shown_.stopCdOnExit && player_.isOpen()) {

@@ -17,6 +17,12 @@ PlayerCore::PlayerCore(PlayerDevices devices, PlayerDialogs& dialogs)
     QObject::connect(&discPoll_, &QTimer::timeout, [this] { discPollTick(); });
     QObject::connect(&fileProgress_, &QTimer::timeout, [this] { fileProgressTick(); });
     QObject::connect(&retry_, &QTimer::timeout, [this] { retryTick(); });
+    outputVolumeRest_.setSingleShot(true);
+    outputVolumeRest_.setInterval(kVolumeRestMs);
+    QObject::connect(&outputVolumeRest_, &QTimer::timeout, [this] {
+        const UpdateNews news(*this);
+        guard([this] { storeOutputVolume(); });
+    });
 }
 
 PlayerCore::~PlayerCore() = default;

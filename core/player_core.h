@@ -33,6 +33,9 @@
 
 class TitleLookup;
 
+// What a name given to the player stands for: a disc (a drive or a disc image) or a media file.
+enum class NamedMedia { Disc, File };
+
 // What the player needs from the system; the program passes the real ones, tests fakes.
 struct PlayerDevices {
     std::shared_ptr<MediaDeviceFactory> media;
@@ -110,6 +113,10 @@ public:
     // mode. A disc that cannot be opened is reported and the player goes on as it was.
     void openMedia(const QString& path);
     void openMediaAndPlay(const QString& path); // the desktop's open: a file plays at once
+    // What a later start of the program named on its command line, which told a disc (a drive or
+    // disc image) from a media file: opened as the command line opens it, its errors in the box
+    // the desktop's commands share.
+    void openHandedOver(const QString& path, NamedMedia kind);
 
     // --- core/appearance.cpp
     void selectSkin();
@@ -124,8 +131,8 @@ public:
     void applyPreferences(const Preferences& chosen); // OK: apply, store, hide
     void resetSkinAndColour();                        // forget the stored skin and colour
     void about();
-    // The program ends: stops the CD when the dialog's "Stop CD on exit" is ticked, then closes
-    // the device.
+    // The program ends: stores the player's own volume if it changed since it was last stored,
+    // stops the CD when the dialog's "Stop CD on exit" is ticked, then closes the device.
     void shutDown();
 
     // --- here: the state, for any front end
@@ -152,6 +159,7 @@ private:
     friend struct PlayerCoreTestAccess; // tests arrange states no command reaches
 
     static constexpr int kTickMs = 1000;
+    static constexpr int kVolumeRestMs = 1000;
 
     // Tells the views that the player was updated once the outermost command or tick ends.
     class UpdateNews {
@@ -233,12 +241,15 @@ private:
     void forgetPlace();
 
     // --- core/open_media.cpp
+    void openNamed(const QString& path, NamedMedia kind);
     void openDisc(const QString& path);
     void leaveFileMode();
     void showNewDisc();
 
     // --- core/appearance.cpp
     void loadSkin(const QString& path);
+    void restoreOutputVolume(); // the player's own volume as last stored, once per run
+    void storeOutputVolume();   // the level set since, if any
 
     // --- core/options.cpp
     void readPreferences();
@@ -254,6 +265,11 @@ private:
     QTimer discPoll_;
     QTimer fileProgress_;
     QTimer retry_;
+    // The player's own volume is stored once the slider has rested a moment, not at every step
+    // of a drag, and at the end of the program.
+    QTimer outputVolumeRest_;
+    std::optional<int> unstoredOutputVolume_;
+    bool outputVolumeRestored_ = false;
 
     // What the views show, as far as the player reads it back.
     std::array<bool, std::size(kTransportButtons)> enabled_{};

@@ -16,6 +16,9 @@ inline const QString kAutoPlay = QStringLiteral("AutoPlay");
 inline const QString kShowInfoInTitle = QStringLiteral("ShowInfo");
 inline const QString kStayOnTop = QStringLiteral("StayOnTop");
 inline const QString kStopCdOnExit = QStringLiteral("StopCD");
+// The player's own output volume (sound source 5) as the slider last set it, 0 to 65535; the
+// system mixer's sources keep their levels themselves.
+inline const QString kOutputVolume = QStringLiteral("OutputVolume");
 
 // The stored skin value that means "no picture at all".
 inline const QString kNoSkin = QStringLiteral("nil");

@@ -38,6 +38,8 @@ void PlayerCore::openCdAndApplySettings() {
 
 void PlayerCore::applyStoredSettings() {
     SettingsStore& store = *settings_;
+    // First, so that no stored value that fails to load leaves the output at full volume.
+    restoreOutputVolume();
 
     state_.skinSetting = store.readString(kSettingsSection, settings_keys::kSkin, QString());
     if (state_.skinSetting == settings_keys::kNoSkin) {

@@ -141,6 +141,32 @@ TEST_F(CoreOpenMedia, TheDesktopsOpenPlaysTheFileAndCountsTheMedium) {
     EXPECT_EQ(dialogs.desktopErrors.size(), 1);
 }
 
+// A later start of the program hands over what its command line named, a disc or a file: it
+// opens as that command line would open it (played only with auto-play), and what fails goes to
+// the box the desktop's commands share.
+TEST_F(CoreOpenMedia, WhatALaterStartHandsOverOpensAsItsCommandLineWould) {
+    devices->heldDiscs.insert("/discs/held.cue");
+    devices->discs["/discs/held.cue"] = std::make_shared<FakeDisc>();
+    PlayerCore& core = startWith(false);
+    core.openHandedOver(kWave, NamedMedia::File);
+    EXPECT_FALSE(core.inCdMode());
+    EXPECT_EQ(view.trackCount, "File Mode");
+    EXPECT_EQ(PlayerCoreTestAccess::mediaPlayer(core).fileName, kWave.toStdString());
+    EXPECT_FALSE(core.isPlaying());
+    core.openHandedOver(kLive, NamedMedia::Disc);
+    tick();
+    expectLiveDiscShown(core);
+    EXPECT_EQ(live->mode, 1);
+    EXPECT_TRUE(dialogs.errors.isEmpty()) << dialogs.errors.join("; ").toStdString();
+    EXPECT_TRUE(dialogs.desktopErrors.isEmpty());
+
+    core.openHandedOver(QStringLiteral("/music/missing.wav"), NamedMedia::File);
+    core.openHandedOver(QStringLiteral("/discs/held.cue"), NamedMedia::Disc);
+    EXPECT_EQ(dialogs.desktopErrors,
+              QStringList({"Cannot open the file", "The disc image is in use by another player"}));
+    EXPECT_TRUE(dialogs.errors.isEmpty());
+}
+
 TEST_F(CoreOpenMedia, ADiscHeldByAnotherPlayerIsReportedAndTheDiscThatWasInComesBack) {
     devices->heldDiscs.insert(kLive.toStdString());
     PlayerCore& core = startWith(false);

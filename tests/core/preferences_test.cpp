@@ -2,6 +2,10 @@
 // The options, skin, colour and volume commands of the player core, with a real settings file.
 #include "support/core_fixture.h"
 
+#include "support/deadline.h"
+
+#include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 
@@ -324,6 +328,98 @@ TEST_F(CorePreferences, TheVolumeSetsBothChannelsOfTheChosenSource) {
              {65535, 0xFFFF'FFFFu}, {0, 0u}, {150, 150u * 65537u}}) {
         core.setVolume(position);
         EXPECT_EQ(sound->sets.back(), (std::pair<std::int32_t, std::uint32_t>{5, value}));
+    }
+}
+
+// The player's own output (source 5) starts at full volume in every run unless the level the user
+// set is stored: once the slider rests and when the program ends, not at every step of a drag.
+TEST_F(CorePreferences, ThePlayersOwnVolumeIsThereAtTheNextStart) {
+    constexpr std::uint32_t kFull = 0xFFFF'FFFFu;
+    sound->volumes[5] = kFull;
+    PlayerCore& first = start();
+    EXPECT_TRUE(sound->sets.empty()); // nothing stored yet: start-up leaves the volume alone
+    first.setVolume(12000);
+    first.setVolume(20000);
+    EXPECT_FALSE(isStored("OutputVolume"));
+    first.shutDown();
+    EXPECT_EQ(stored("OutputVolume"), "20000");
+
+    // The next run: its output starts at full, start-up sets it back and the slider shows it.
+    sound->volumes[5] = kFull;
+    sound->sets.clear();
+    PlayerCore& second = start();
+    EXPECT_EQ(sound->sets,
+              (std::vector<std::pair<std::int32_t, std::uint32_t>>{{5, 20000u * 65537u}}));
+    EXPECT_EQ(view.volume, 20000);
+    EXPECT_EQ(second.volume(), 20000);
+
+    // With the slider on a mixer control, the output still sounds as left, and the mixer's level
+    // is not stored as the player's.
+    second.shutDown();
+    store("SoundSource", "1");
+    sound->volumes[1] = 0x1000'1000;
+    sound->volumes[5] = kFull;
+    sound->sets.clear();
+    PlayerCore& third = start();
+    EXPECT_EQ(sound->volumes[5], 20000u * 65537u);
+    EXPECT_EQ(view.volume, 0x1000);
+    third.setVolume(300);
+    third.shutDown();
+    EXPECT_EQ(stored("OutputVolume"), "20000");
+    EXPECT_EQ(sound->volumes[1], 300u * 65537u);
+}
+
+TEST_F(CorePreferences, TheVolumeIsStoredOnceTheSliderRests) {
+    PlayerCore& core = start();
+    core.setVolume(700);
+    const QDeadlineTimer deadline(1000 * kDeadlineFactor); // the rest is a second
+    while (!isStored("OutputVolume") && !deadline.hasExpired()) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    }
+    EXPECT_EQ(stored("OutputVolume"), "700");
+    EXPECT_TRUE(dialogs.errors.isEmpty());
+}
+
+// A full disc at the end: the program still ends, with no box (the window is going) and the file
+// as it was.
+TEST_F(CorePreferences, AVolumeThatCannotBeStoredAtTheEndLosesNothingElse) {
+    store("Color", "255");
+    PlayerCore& core = start();
+    core.setVolume(900);
+    {
+        const SettingsWriteFault fault(1);
+        core.shutDown();
+        EXPECT_EQ(fault.writes(), 1);
+    }
+    EXPECT_FALSE(isStored("OutputVolume"));
+    EXPECT_EQ(stored("Color"), "255");
+    EXPECT_TRUE(dialogs.errors.isEmpty());
+}
+
+// What a user or another program may have left in the file: no level the slider can set gives
+// the default, full volume, and no error.
+TEST_F(CorePreferences, AnOddStoredVolumeGivesFullVolume) {
+    const char* const odd[] = {
+        "",    "loud",        "-1",      "65536",
+        "1e4", "99999999999", "0x1FFFF", "@Variant(\\0\\0\\0\\x2\\0\\0\\0\\x1)"};
+    for (const char* value : odd) {
+        useFreshSettingsFolder();
+        store("OutputVolume", QString::fromLatin1(value));
+        sound->volumes[5] = 0xFFFF'FFFFu;
+        sound->sets.clear();
+        dialogs.errors.clear();
+        PlayerCore& core = start();
+        EXPECT_TRUE(sound->sets.empty()) << value;
+        EXPECT_EQ(core.volume(), 65535) << value;
+        EXPECT_TRUE(dialogs.errors.isEmpty()) << value;
+    }
+    // The edges of the range are levels.
+    for (const auto& [value, level] : std::vector<std::pair<const char*, int>>{
+             {"0", 0}, {"65535", 65535}, {"0x100", 256}, {" 42", 42}}) {
+        useFreshSettingsFolder();
+        store("OutputVolume", QString::fromLatin1(value));
+        sound->volumes[5] = 0xFFFF'FFFFu;
+        EXPECT_EQ(start().volume(), level) << value;
     }
 }
 

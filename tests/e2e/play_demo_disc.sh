@@ -13,7 +13,9 @@ cp "$build/data/demo/demo.cue" "$build/data/demo/demo.bin" "$work/"
 mkdir -p "$work/config"
 printf '[Settings]\nShowInfo=1\nAutoPlay=0\nLookUpTitles=0\n' > "$work/config/Quorvane.conf"
 
-XDG_CONFIG_HOME="$work/config" TONALIA_AUDIO_SINK=null "$build/tonalia" --drive "$work/demo.cue" \
+# No session bus: a player running on the desktop of whoever runs this must not take the start.
+DBUS_SESSION_BUS_ADDRESS="unix:path=$work/no-session-bus" \
+    XDG_CONFIG_HOME="$work/config" TONALIA_AUDIO_SINK=null "$build/tonalia" --drive "$work/demo.cue" \
     > "$work/out.log" 2>&1 &
 program=$!
 

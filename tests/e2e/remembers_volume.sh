@@ -1,0 +1,74 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# The real program remembers the volume of its own output: set through the desktop's media
+# controls (MPRIS Volume, which moves the slider as the user's hand does), the program ended
+# normally, started again: the volume is where it was left. On a private session bus.
+# Usage: remembers_volume.sh BUILD_DIR   (runs itself under xvfb-run when there is no display)
+set -euo pipefail
+build=$(realpath "$1")
+
+# shellcheck source=../support/x_session.sh
+source "$(dirname "$0")/../support/x_session.sh"
+# shellcheck source=../support/private_bus.sh
+source "$(dirname "$0")/../support/private_bus.sh"
+
+cp "$build/data/demo/demo.cue" "$build/data/demo/demo.bin" "$work/"
+mkdir -p "$work/config"
+printf '[Settings]\nShowInfo=1\nAutoPlay=0\nLookUpTitles=0\n' > "$work/config/Quorvane.conf"
+export XDG_CONFIG_HOME="$work/config" TONALIA_AUDIO_SINK=null
+
+fail() {
+    echo "FAIL: $*" >&2
+    cat "$work/out.log" >&2 2>/dev/null || true
+    exit 1
+}
+
+volume() {
+    playerctl --player=tonalia volume 2>/dev/null || true
+}
+
+# Waits up to 120 s (ten times a start in the sanitizer build) for the player's volume to be the given one, to the
+# slider's step.
+volume_is() {
+    local wanted=$1 deadline=$((SECONDS + 120))
+    while [ $SECONDS -lt $deadline ]; do
+        if python3 -c "import sys; sys.exit(abs(float(sys.argv[1] or 'nan') - $wanted) > 1/65535)" \
+            "$(volume)" 2>/dev/null; then
+            return 0
+        fi
+        sleep 0.2
+    done
+    fail "the volume is \"$(volume)\", not $wanted"
+}
+
+start() {
+    "$build/tonalia" --drive "$work/demo.cue" > "$work/out.log" 2>&1 < /dev/null &
+    program=$!
+}
+
+# Ends the program through MPRIS Quit, as closing its window does; it must end with status 0.
+quit() {
+    gdbus call --session --dest org.mpris.MediaPlayer2.tonalia --object-path \
+        /org/mpris/MediaPlayer2 --method org.mpris.MediaPlayer2.Quit > /dev/null
+    local deadline=$((SECONDS + 120)) status=0
+    while kill -0 "$program" 2>/dev/null && [ $SECONDS -lt $deadline ]; do
+        sleep 0.2
+    done
+    kill -0 "$program" 2>/dev/null && fail "the program did not end"
+    wait "$program" || status=$?
+    program=""
+    [ "$status" = 0 ] || fail "the program ended with status $status"
+}
+
+start
+volume_is 1
+echo "ok: the first start plays at full volume"
+playerctl --player=tonalia volume 0.25
+volume_is 0.25
+quit
+echo "ok: volume set to $(grep OutputVolume "$work/config/Quorvane.conf"), program ended"
+
+start
+volume_is 0.25
+echo "ok: the next start has the volume back"
+quit
