@@ -4,6 +4,10 @@
 // (bare_window), median of several runs of each, taken in turn. The window counts as shown when
 // the server reports it mapped (a MapNotify on the root window), whatever the program itself
 // believes; the program is then ended.
+//
+// Beside the time, the processor time the program's main thread had used by then: on a machine
+// busy with other work the times stretch with the load, while the processor time stays near what
+// the start costs. The load average is printed with the figures.
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
@@ -30,6 +34,7 @@ namespace {
 struct Sample {
     double ms;
     long kb;
+    double mainCpuMs; // the main thread's processor time when the window was mapped
 };
 
 long long nowNs() {
@@ -47,6 +52,23 @@ long residentKb(pid_t pid) {
         }
     }
     return -1;
+}
+
+// The processor time a thread has run, from the scheduler's figures; -1 when unknown.
+double threadCpuMs(pid_t pid) {
+    std::ifstream schedstat("/proc/" + std::to_string(pid) + "/schedstat");
+    double ns = -1;
+    schedstat >> ns;
+    return ns < 0 ? -1 : ns / 1e6;
+}
+
+std::string loadAverage() {
+    std::ifstream loadavg("/proc/loadavg");
+    std::string one;
+    std::string five;
+    std::string fifteen;
+    loadavg >> one >> five >> fifteen;
+    return one + " " + five + " " + fifteen;
 }
 
 // Starts the program with its output going to `output` (in the child; -1: nowhere) and its
@@ -137,26 +159,30 @@ bool runOnce(MapWatch& watch, const std::vector<std::string>& args, Sample& samp
     long long mapped = 0;
     const bool shown = watch.waitForMap(30000, mapped);
     const long kb = residentKb(pid);
+    const double cpuMs = threadCpuMs(pid);
     kill(pid, SIGTERM);
     int status = 0;
     waitpid(pid, &status, 0);
     if (!shown) {
         return false;
     }
-    sample = {static_cast<double>(mapped - started) / 1e6, kb};
+    sample = {static_cast<double>(mapped - started) / 1e6, kb, cpuMs};
     return true;
 }
 
 Sample medianOf(const std::vector<Sample>& samples) {
     std::vector<double> times;
     std::vector<long> sizes;
+    std::vector<double> cpu;
     for (const Sample& s : samples) {
         times.push_back(s.ms);
         sizes.push_back(s.kb);
+        cpu.push_back(s.mainCpuMs);
     }
     std::sort(times.begin(), times.end());
     std::sort(sizes.begin(), sizes.end());
-    return {times[times.size() / 2], sizes[sizes.size() / 2]};
+    std::sort(cpu.begin(), cpu.end());
+    return {times[times.size() / 2], sizes[sizes.size() / 2], cpu[cpu.size() / 2]};
 }
 
 // Runs the two in turn, so that whatever else the machine (or a display server that has just
@@ -223,23 +249,29 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "startup: no X display\n");
         return 1;
     }
-    const int runs = 15;
+    const int runs = 25;
     const std::vector<std::string> bare = {argv[1]};
     const std::vector<std::string> program(argv + 3, argv + argc);
     Sample mine{};
     Sample yardstick{};
+    const std::string loadBefore = loadAverage();
     if (!measureSideBySide(watch, bare, program, runs, yardstick, mine)) {
         std::fprintf(stderr, "startup: a run did not map its window within 30 s\n");
         return 1;
     }
+    const std::string loadAfter = loadAverage();
     std::printf("startup: process spawned to window mapped (the X server's MapNotify), median of "
-                "%d runs of each, in turn\n",
-                runs);
-    std::printf("  tonalia      %7.1f ms   %6.1f MB resident\n", mine.ms, mine.kb / 1024.0);
-    std::printf("  bare Qt      %7.1f ms   %6.1f MB resident\n", yardstick.ms,
-                yardstick.kb / 1024.0);
-    std::printf("  ratio        %7.2f      %6.2f      (goals: time <= 1.15, memory <= 1.35)\n",
-                mine.ms / yardstick.ms, static_cast<double>(mine.kb) / yardstick.kb);
+                "%d runs of each, in turn (load average %s before, %s after)\n",
+                runs, loadBefore.c_str(), loadAfter.c_str());
+    std::printf("               time        main thread's CPU   resident\n");
+    std::printf("  tonalia      %7.1f ms  %7.1f ms          %6.1f MB\n", mine.ms, mine.mainCpuMs,
+                mine.kb / 1024.0);
+    std::printf("  bare Qt      %7.1f ms  %7.1f ms          %6.1f MB\n", yardstick.ms,
+                yardstick.mainCpuMs, yardstick.kb / 1024.0);
+    std::printf("  ratio        %7.2f     %7.2f             %6.2f  (goals: time <= 1.15, memory "
+                "<= 1.35)\n",
+                mine.ms / yardstick.ms, mine.mainCpuMs / yardstick.mainCpuMs,
+                static_cast<double>(mine.kb) / yardstick.kb);
 
     // Memory while the disc plays, against the bare window's.
     std::vector<std::string> playing = {argv[2], "--playing"};

@@ -5,6 +5,7 @@
 #include <QPolygon>
 
 #include <cstdint>
+#include <utility>
 
 namespace {
 
@@ -109,11 +110,26 @@ QImage glyphStrip(Glyph glyph) {
     return strip;
 }
 
-QIcon programIcon() {
-    // Every size a dock or task switcher asks the window for, as the installed icons have.
-    QIcon icon;
+namespace {
+
+std::vector<QImage> drawProgramIconImages() {
+    std::vector<QImage> images;
     for (const int size : {32, 16, 24, 48, 64, 128, 256}) {
-        icon.addPixmap(QPixmap::fromImage(programIconImage(size)));
+        images.push_back(programIconImage(size));
+    }
+    return images;
+}
+
+} // namespace
+
+std::future<std::vector<QImage>> drawProgramIconAside() {
+    return std::async(std::launch::async, drawProgramIconImages);
+}
+
+QIcon programIconFrom(std::vector<QImage> images) {
+    QIcon icon;
+    for (QImage& image : images) {
+        icon.addPixmap(QPixmap::fromImage(std::move(image)));
     }
     return icon;
 }

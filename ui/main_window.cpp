@@ -44,7 +44,8 @@ MainWindow::~MainWindow() {
 }
 
 void MainWindow::buildControls() {
-    setWindowIcon(programIcon());
+    // The icon is drawn beside the controls, and set once they are built.
+    std::future<std::vector<QImage>> iconImages = drawProgramIconAside();
     setFont(windowFont(11));
     setFixedSize(kClientWidth, kClientHeight + CaptionBar::kHeight);
     move(284, 185);
@@ -125,6 +126,7 @@ void MainWindow::buildControls() {
     setTabOrder(c_.trackSelector, c_.volumeSlider);
     c_.positionBar->setFocus();
 
+    setWindowIcon(programIconFrom(iconImages.get()));
     showWindowColour(core_.windowColour());
 }
 

@@ -64,9 +64,16 @@ std::string readSheetText(const std::string& path, std::size_t limit, const std:
     if (!in) {
         throw SourceError("cannot read " + document + ": " + pathProblem(errno));
     }
-    std::string text(limit + 1, '\0');
-    in.read(text.data(), static_cast<std::streamsize>(text.size()));
-    text.resize(static_cast<std::size_t>(in.gcount()));
+    // Read as far as one byte past the limit (so the caller sees a sheet too long), in pieces:
+    // a sheet is a few hundred bytes, and a buffer of the whole limit, cleared before the read,
+    // cost the program's start more than the rest of opening the image.
+    std::string text;
+    char piece[16384];
+    while (text.size() <= limit && in) {
+        const std::size_t wanted = std::min(sizeof piece, limit + 1 - text.size());
+        in.read(piece, static_cast<std::streamsize>(wanted));
+        text.append(piece, static_cast<std::size_t>(in.gcount()));
+    }
     return text;
 }
 

@@ -222,6 +222,11 @@ TEST(CueSheets, RefuseBrokenSheetsWithAClearMessage) {
         manyTracks += "  TRACK " + std::to_string(n) +
                       " AUDIO\n    INDEX 01 00:00:" + std::to_string(n % 75) + "\n";
     }
+    // A sheet a little over a mebibyte, read to past its limit in pieces.
+    std::string longSheet = "FILE \"audio.bin\" BINARY\n  TRACK 01 AUDIO\n    INDEX 01 00:00:00\n";
+    while (longSheet.size() <= (1 << 20)) {
+        longSheet += "REM " + std::string(95, 'x') + "\n";
+    }
     // A sparse file as long as 400 GB of sectors: more than the device's positions can count.
     {
         std::ofstream(disc.path("huge.bin")) << "";
@@ -243,6 +248,7 @@ TEST(CueSheets, RefuseBrokenSheetsWithAClearMessage) {
         {write("binary.cue", std::string("FILE \"audio.bin\" BINARY\n\0\x01\xFF\x7F", 29)),
          "not a valid cue sheet"},
         {write("many.cue", manyTracks), "more than 99 tracks"},
+        {write("long.cue", longSheet), "too long"},
         {write("far.cue", "FILE \"audio.bin\" BINARY\n  TRACK 01 AUDIO\n    INDEX 01 00:00:00\n"
                           "  TRACK 02 AUDIO\n    INDEX 01 9999999:00:00\n"),
          "longer than the player can count"},
