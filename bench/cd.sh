@@ -34,7 +34,7 @@ if [ "$(QT_QPA_PLATFORM=offscreen timeout 10 "$build/tonalia" --version 2>/dev/n
     # The whole program on a copy of the demo disc, its track and time mirrored in the window
     # title; with xdotool the P key starts playing, and the title shows whether it plays.
     cp "$build/data/demo/demo.cue" "$build/data/demo/demo.bin" "$tmp/"
-    printf '[Settings]\nShowInfo=1\n' >"$tmp/Quorvane.conf"
+    printf '[Settings]\nShowInfo=1\nLookUpTitles=0\n' >"$tmp/Quorvane.conf"
     result=$(XDG_CONFIG_HOME="$tmp" TONALIA_AUDIO_SINK=null xvfb-run -a sh -c '
         "$1" --drive "$2" 2>/dev/null & pid=$!
         sleep 3

@@ -30,13 +30,13 @@ demo="$build/data/demo/demo.cue"
 echo "== the check alone"
 "$build/one_player_claim"
 echo "== start-up with the check for a running player"
-"$build/startup_bench" "$build/bare_window" "$build/startup_probe" "$build/tonalia" --drive "$demo"
+"$build/startup_bench" "$build/bare_window" "$build/startup_probe" "$build/tonalia" --no-lookup --drive "$demo"
 echo "== start-up without it (--new-instance)"
 "$build/startup_bench" "$build/bare_window" "$build/startup_probe" "$build/tonalia" \
-    --new-instance --drive "$demo"
+    --no-lookup --new-instance --drive "$demo"
 
 echo "== a later start handing its disc to the running player"
-"$build/tonalia" --drive "$demo" > /dev/null 2>&1 &
+"$build/tonalia" --no-lookup --drive "$demo" > /dev/null 2>&1 &
 first=$!
 until gdbus call --session --dest org.freedesktop.DBus --object-path /org/freedesktop/DBus \
     --method org.freedesktop.DBus.NameHasOwner org.tonalia.Tonalia 2>/dev/null | grep -q true; do
@@ -45,7 +45,7 @@ done
 times=()
 for _ in $(seq 15); do
     started=$(date +%s%N)
-    "$build/tonalia" "$demo" > /dev/null 2>&1
+    "$build/tonalia" --no-lookup "$demo" > /dev/null 2>&1
     times+=($((($(date +%s%N) - started) / 1000)))
 done
 printf '%s\n' "${times[@]}" | sort -n | awk '{ t[NR] = $1 } END {
