@@ -49,7 +49,7 @@ int runTonalia(int argc, char** argv, const std::function<void(MainWindow&)>& wh
     core.loadPreferences();
     if (!commandLine.mediaFile.empty()) {
         // A media file named on the command line opens as the desktop's "open" opens it.
-        core.openMedia(QString::fromStdString(commandLine.mediaFile));
+        core.openMedia(QByteArray::fromStdString(commandLine.mediaFile));
     }
     form.show();
     // The media framework is not needed for the first frame: it loads beside the running
