@@ -34,18 +34,21 @@ fail() {
     exit 1
 }
 
-# Waits (up to 60 s) for a visible window of the program that the test can tell: "main" (the
-# one owned by no other), "box" (an error box, captioned with the application title and owned)
-# or "options"; prints its id.
+# Waits (up to 60 s) for a visible window of the program that the test can tell, and prints its
+# id: "main" (captioned with the application title, no dialog), "box" (an error box: a dialog
+# captioned with the application title) or "options".
 window_of() {
-    local which=$1 found="" deadline=$((SECONDS + 60)) id props
+    local which=$1 found="" deadline=$((SECONDS + 60)) id props dialog
     while [ $SECONDS -lt $deadline ]; do
         for id in $(xdotool search --pid "$program" --onlyvisible 2>/dev/null || true); do
-            props=$(xprop -id "$id" WM_TRANSIENT_FOR _NET_WM_NAME 2>/dev/null || true)
+            props=$(xprop -id "$id" _NET_WM_WINDOW_TYPE _NET_WM_NAME 2>/dev/null || true)
+            dialog=no
+            grep -q '_NET_WM_WINDOW_TYPE_DIALOG' <<< "$props" && dialog=yes
             case $which in
-            main) grep -q 'WM_TRANSIENT_FOR:  not found' <<< "$props" && found=$id ;;
-            box) grep -q 'WM_TRANSIENT_FOR(WINDOW)' <<< "$props" &&
-                grep -q '_NET_WM_NAME(UTF8_STRING) = "Tonalia"$' <<< "$props" && found=$id ;;
+            main) grep -q '_NET_WM_NAME(UTF8_STRING) = "Tonalia"$' <<< "$props" &&
+                [ $dialog = no ] && found=$id ;;
+            box) grep -q '_NET_WM_NAME(UTF8_STRING) = "Tonalia"$' <<< "$props" &&
+                [ $dialog = yes ] && found=$id ;;
             options) grep -q '_NET_WM_NAME(UTF8_STRING) = "Options"$' <<< "$props" && found=$id ;;
             esac
             [ -n "$found" ] && break 2

@@ -4,7 +4,10 @@
 # and a cleanup that ends the program started in $program.
 if [ -z "${DISPLAY:-}" ] || [ "${TONALIA_E2E_OWN_DISPLAY:-}" != 1 ]; then
     export TONALIA_E2E_OWN_DISPLAY=1
-    exec xvfb-run -a -s "-screen 0 800x600x24" "$0" "$@"
+    # -noreset: by default the server resets when its last client leaves, which happens between
+    # two runs of the program, and a client connecting during the reset is refused ("could not
+    # connect to display").
+    exec xvfb-run -a -s "-screen 0 800x600x24 -noreset" "$0" "$@"
 fi
 unset QT_QPA_PLATFORM
 
