@@ -48,6 +48,84 @@ void printHelp(std::ostream& out) {
            "-session ID, -reverse, -widgetcount.\n";
 }
 
+// A second byte that continues a well-formed UTF-8 sequence after the lead byte (RFC 3629: no
+// overlong form, no surrogate, nothing past U+10FFFF).
+bool continuesUtf8(unsigned char lead, unsigned char second) {
+    switch (lead) {
+    case 0xE0:
+        return second >= 0xA0 && second <= 0xBF;
+    case 0xED:
+        return second >= 0x80 && second <= 0x9F;
+    case 0xF0:
+        return second >= 0x90 && second <= 0xBF;
+    case 0xF4:
+        return second >= 0x80 && second <= 0x8F;
+    default:
+        return second >= 0x80 && second <= 0xBF;
+    }
+}
+
+// The length of the well-formed UTF-8 sequence at the start of bytes; 0 when there is none.
+std::size_t utf8Length(std::string_view bytes) {
+    const auto lead = static_cast<unsigned char>(bytes[0]);
+    const std::size_t length = lead < 0x80                    ? 1
+                               : lead >= 0xC2 && lead <= 0xDF ? 2
+                               : lead >= 0xE0 && lead <= 0xEF ? 3
+                               : lead >= 0xF0 && lead <= 0xF4 ? 4
+                                                              : 0;
+    if (length <= 1) {
+        return length;
+    }
+    if (bytes.size() < length || !continuesUtf8(lead, static_cast<unsigned char>(bytes[1]))) {
+        return 0;
+    }
+    for (std::size_t i = 2; i < length; ++i) {
+        const auto next = static_cast<unsigned char>(bytes[i]);
+        if (next < 0x80 || next > 0xBF) {
+            return 0;
+        }
+    }
+    return length;
+}
+
+// An argument as text the parser reads without losing a byte: a file name need not be UTF-8
+// (one made under a Latin-1 locale), and QString::fromLocal8Bit would turn such a byte into
+// U+FFFD. Each byte outside well-formed UTF-8 becomes the lone surrogate U+DC80..U+DCFF, which no
+// UTF-8 decodes to; argumentBytes() gives the bytes back.
+QString argumentText(std::string_view bytes) {
+    QString text;
+    while (!bytes.empty()) {
+        const std::size_t length = utf8Length(bytes);
+        if (length == 0) {
+            text += QChar(char16_t(0xDC00 + static_cast<unsigned char>(bytes[0])));
+            bytes.remove_prefix(1);
+        } else {
+            text += QString::fromUtf8(bytes.data(), static_cast<qsizetype>(length));
+            bytes.remove_prefix(length);
+        }
+    }
+    return text;
+}
+
+std::string argumentBytes(const QString& text) {
+    std::string bytes;
+    QString run; // text that is UTF-8 again
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const char16_t unit = text[i].unicode();
+        if (text[i].isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate()) {
+            run += text[i];
+            run += text[++i];
+        } else if (unit >= 0xDC80 && unit <= 0xDCFF) {
+            bytes += run.toStdString();
+            run.clear();
+            bytes += static_cast<char>(unit - 0xDC00);
+        } else {
+            run += text[i];
+        }
+    }
+    return bytes + run.toStdString();
+}
+
 CommandLine fail(std::ostream& err, const std::string& message) {
     err << "tonalia: " << message << "\nTry 'tonalia --help' for more information.\n";
     return {{}, {}, false, false, kUsageError};
@@ -61,10 +139,10 @@ std::string typedOption(const QStringList& args, const QString& name) {
             bare.remove(0, 1);
         }
         if (bare.section(QLatin1Char('='), 0, 0) == name) {
-            return arg.toStdString();
+            return argumentBytes(arg);
         }
     }
-    return "--" + name.toStdString();
+    return "--" + argumentBytes(name);
 }
 
 } // namespace
@@ -77,7 +155,7 @@ CommandLine parseCommandLine(int argc, char** argv, std::ostream& out, std::ostr
         if (i > 0 && std::string_view(argv[i]) == "--drive=") {
             continue;
         }
-        args << QString::fromLocal8Bit(argv[i]);
+        args << argumentText(argv[i]);
     }
     QCommandLineParser parser;
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
@@ -118,7 +196,7 @@ CommandLine parseCommandLine(int argc, char** argv, std::ostream& out, std::ostr
     line.newInstance = parser.isSet(newInstance);
     bool haveDrive = false;
     if (parser.isSet(drive)) {
-        line.drive = parser.value(drive).toStdString();
+        line.drive = argumentBytes(parser.value(drive));
         if (line.drive.empty()) {
             return fail(err, "option '--drive' needs a path");
         }
@@ -128,7 +206,7 @@ CommandLine parseCommandLine(int argc, char** argv, std::ostream& out, std::ostr
     // One player plays one thing: the first FILE is what it opens.
     const QStringList files = parser.positionalArguments();
     if (!files.isEmpty() && !haveDrive) {
-        const std::string named = driveFromLaunchArgument(files.first().toStdString());
+        const std::string named = driveFromLaunchArgument(argumentBytes(files.first()));
         if (named.empty()) {
             return fail(err, "unexpected argument ''");
         }

@@ -7,6 +7,7 @@
 #include "frontends/player_handover.h"
 #include "platform/media/media_warm_up.h"
 #include "platform/media/system_devices.h"
+#include "platform/paths/file_url.h"
 #include "platform/sound/alsa_aux_audio.h"
 #include "platform/ui/app_title.h"
 #include "platform/ui/font_warm_up.h"
@@ -16,7 +17,6 @@
 
 #include <QApplication>
 #include <QDBusConnection>
-#include <QFileInfo>
 #include <QGuiApplication>
 #include <QTimer>
 
@@ -27,8 +27,11 @@
 
 namespace {
 
-QString absolutePath(const std::string& path) {
-    return QFileInfo(QString::fromStdString(path)).absoluteFilePath();
+// A name as a file:// URL, made absolute against this start's working folder: plain ASCII that
+// crosses the bus whatever bytes the name holds.
+QString handedOverUrl(const std::string& path) {
+    return file_url::fromLocalFileName(QByteArray::fromStdString(path))
+        .toString(QUrl::FullyEncoded);
 }
 
 // What this start hands to the player already running: the disc or file its command line named,
@@ -37,10 +40,10 @@ QString absolutePath(const std::string& path) {
 HandedOver handOverOf(const CommandLine& line) {
     HandedOver request;
     if (!line.drive.empty()) {
-        request.disc = absolutePath(line.drive);
+        request.disc = handedOverUrl(line.drive);
     }
     if (!line.mediaFile.empty()) {
-        request.file = absolutePath(line.mediaFile);
+        request.file = handedOverUrl(line.mediaFile);
     }
     request.activationToken = qEnvironmentVariable("XDG_ACTIVATION_TOKEN");
     return request;
@@ -106,7 +109,7 @@ int runTonalia(int argc, char** argv, const std::function<void(MainWindow&)>& wh
     core.loadPreferences();
     if (!commandLine.mediaFile.empty()) {
         // A media file named on the command line opens as the desktop's "open" opens it.
-        core.openMedia(QString::fromStdString(commandLine.mediaFile));
+        core.openMedia(QByteArray::fromStdString(commandLine.mediaFile));
     }
     form.show();
     // The media framework is not needed for the first frame: it loads beside the running
@@ -132,9 +135,9 @@ int runTonalia(int argc, char** argv, const std::function<void(MainWindow&)>& wh
             }
             toFront();
             if (!request.disc.isEmpty()) {
-                core.openHandedOver(request.disc, NamedMedia::Disc);
+                core.openHandedOver(file_url::localFileName(QUrl(request.disc)), NamedMedia::Disc);
             } else if (!request.file.isEmpty()) {
-                core.openHandedOver(request.file, NamedMedia::File);
+                core.openHandedOver(file_url::localFileName(QUrl(request.file)), NamedMedia::File);
             }
         });
     }

@@ -27,6 +27,11 @@ if(NOT TONALIA_TSAN)
     add_test(NAME e2e_refusal_box
              COMMAND ${CMAKE_SOURCE_DIR}/tests/e2e/refusal_box.sh ${CMAKE_BINARY_DIR})
     set_tests_properties(e2e_refusal_box PROPERTIES TIMEOUT 180 ENVIRONMENT "${TONALIA_E2E_ENV}")
+    # Closing the window, with a box or the options dialog open, and the desktop's Quit end it.
+    add_test(NAME e2e_close_ends_program
+             COMMAND ${CMAKE_SOURCE_DIR}/tests/e2e/close_ends_program.sh ${CMAKE_BINARY_DIR})
+    set_tests_properties(e2e_close_ends_program PROPERTIES TIMEOUT 600
+                         ENVIRONMENT "${TONALIA_E2E_ENV}")
     # What a desktop passes on the command line (%U): disc images, URLs, media files.
     add_test(NAME e2e_open_given_files
              COMMAND ${CMAKE_SOURCE_DIR}/tests/e2e/open_given_files.sh ${CMAKE_BINARY_DIR})

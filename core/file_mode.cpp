@@ -5,6 +5,7 @@
 #include "core/player_core.h"
 
 #include <QDir>
+#include <QFile>
 
 namespace {
 
@@ -81,15 +82,16 @@ void PlayerCore::openFile() {
         const std::optional<QString> chosen = dialogs_.pickFile(FileRequest{
             QStringLiteral("Open File"), kMediaFilter, systemSoundFolder(), lastMediaChoice_});
         if (chosen) {
-            openFile(*chosen);
+            openFile(QFile::encodeName(*chosen));
         }
     });
 }
 
-void PlayerCore::openFile(const QString& path) {
-    guard([this, &path] {
-        lastMediaChoice_ = path;
-        player_.fileName = path.toStdString();
+void PlayerCore::openFile(const QByteArray& fileName) {
+    guard([this, &fileName] {
+        // The dialog opens on it next time, as the toolkit shows the name.
+        lastMediaChoice_ = QFile::decodeName(fileName);
+        player_.fileName = fileName.toStdString();
         player_.kind = MediaKind::AutoSelect;
         // Until it opens nothing plays: a file that fails leaves the player stopped.
         forgetPlace();
@@ -178,11 +180,11 @@ void PlayerCore::forgetPlace() {
     state_.trackLengthMs = 0;
 }
 
-QString PlayerCore::currentFile() const {
+QByteArray PlayerCore::currentFile() const {
     if (state_.cdMode || !player_.isOpen()) {
-        return QString();
+        return {};
     }
-    return QString::fromStdString(player_.fileName);
+    return QByteArray::fromStdString(player_.fileName);
 }
 
 DiscText PlayerCore::fileTags() const {

@@ -14,24 +14,25 @@ const char* const kFileWhileDriveInUse =
     "The CD drive is still in use by another program; open the file again once it is free";
 } // namespace
 
-void PlayerCore::openMedia(const QString& path) {
-    guard([this, &path] {
-        openNamed(path, player_.isDisc(path.toStdString()) ? NamedMedia::Disc : NamedMedia::File);
+void PlayerCore::openMedia(const QByteArray& fileName) {
+    guard([this, &fileName] {
+        openNamed(fileName,
+                  player_.isDisc(fileName.toStdString()) ? NamedMedia::Disc : NamedMedia::File);
     });
 }
 
 // A later start of the program has told a disc from a file already, as its command line does;
 // what cannot be opened goes to the box the desktop's commands share.
-void PlayerCore::openHandedOver(const QString& path, NamedMedia kind) {
+void PlayerCore::openHandedOver(const QByteArray& fileName, NamedMedia kind) {
     const bool outer = fromDesktop_;
     fromDesktop_ = true;
     const auto restore = qScopeGuard([this, outer] { fromDesktop_ = outer; });
-    guard([this, &path, kind] { openNamed(path, kind); });
+    guard([this, &fileName, kind] { openNamed(fileName, kind); });
 }
 
-void PlayerCore::openNamed(const QString& path, NamedMedia kind) {
+void PlayerCore::openNamed(const QByteArray& fileName, NamedMedia kind) {
     if (kind == NamedMedia::Disc) {
-        openDisc(path);
+        openDisc(fileName);
         return;
     }
     if (retry_.isActive()) {
@@ -40,17 +41,17 @@ void PlayerCore::openNamed(const QString& path, NamedMedia kind) {
     if (state_.cdMode) {
         switchToFileMode();
     }
-    openFile(path);
+    openFile(fileName);
 }
 
 // The desktop's rule: what it opens plays. A file that opened starts at once; a disc image plays
 // when the next tick finds it, as auto-play does.
-void PlayerCore::openMediaAndPlay(const QString& path) {
+void PlayerCore::openMediaAndPlay(const QByteArray& fileName) {
     const bool outer = fromDesktop_;
     fromDesktop_ = true;
     const auto restore = qScopeGuard([this, outer] { fromDesktop_ = outer; });
-    guard([this, &path] {
-        openMedia(path);
+    guard([this, &fileName] {
+        openMedia(fileName);
         if (state_.cdMode || !player_.isOpen()) {
             return;
         }
@@ -62,17 +63,17 @@ void PlayerCore::openMediaAndPlay(const QString& path) {
     });
 }
 
-void PlayerCore::openDisc(const QString& path) {
+void PlayerCore::openDisc(const QByteArray& fileName) {
     if (retry_.isActive()) {
         // Start-up is still waiting for its drive: it goes on with this disc instead, as if the
         // command line had named it (the disc is now the drive the device opens).
-        player_.openDisc(path.toStdString());
+        player_.openDisc(fileName.toStdString());
         openCdAndApplySettings();
         return;
     }
     const bool cdWasOpen = state_.cdMode && player_.isOpen();
     try {
-        player_.openDisc(path.toStdString());
+        player_.openDisc(fileName.toStdString());
     } catch (const DeviceOpenError&) {
         if (cdWasOpen) {
             // The drive that was open has been opened afresh, or is held by another player now.

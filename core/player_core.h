@@ -20,6 +20,7 @@
 #include "platform/sound/aux_audio.h"
 #include "platform/titles/looked_up_titles.h"
 
+#include <QByteArray>
 #include <QString>
 #include <QTimer>
 #include <QUrl>
@@ -100,23 +101,25 @@ public:
     // --- core/file_mode.cpp
     void switchMode();
     void openFile();
-    void openFile(const QString& path); // a file named by a front end, as if picked in the dialog
+    // A file named by a front end, as if picked in the dialog. File names are bytes here, as the
+    // system keeps them (they need not be UTF-8); QFile::encodeName gives them from a QString.
+    void openFile(const QByteArray& fileName);
     void filePlayPause();
     // The open media file in file mode (as it was named), and its tags as a disc of one track
     // (title and artist as track 1's, album as the disc's); empty in CD mode and without a file.
-    QString currentFile() const;
+    QByteArray currentFile() const;
     DiscText fileTags() const;
 
     // --- core/open_media.cpp
     // A disc or file a front end names (the desktop's "open"): a disc image (or a drive) becomes
     // the disc, in CD mode, as when the command line names it; any other file opens in file
     // mode. A disc that cannot be opened is reported and the player goes on as it was.
-    void openMedia(const QString& path);
-    void openMediaAndPlay(const QString& path); // the desktop's open: a file plays at once
+    void openMedia(const QByteArray& fileName);
+    void openMediaAndPlay(const QByteArray& fileName); // the desktop's open: a file plays at once
     // What a later start of the program named on its command line, which told a disc (a drive or
     // disc image) from a media file: opened as the command line opens it, its errors in the box
     // the desktop's commands share.
-    void openHandedOver(const QString& path, NamedMedia kind);
+    void openHandedOver(const QByteArray& fileName, NamedMedia kind);
 
     // --- core/appearance.cpp
     void selectSkin();
@@ -241,8 +244,8 @@ private:
     void forgetPlace();
 
     // --- core/open_media.cpp
-    void openNamed(const QString& path, NamedMedia kind);
-    void openDisc(const QString& path);
+    void openNamed(const QByteArray& fileName, NamedMedia kind);
+    void openDisc(const QByteArray& fileName);
     void leaveFileMode();
     void showNewDisc();
 

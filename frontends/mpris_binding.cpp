@@ -2,8 +2,7 @@
 #include "frontends/mpris_binding.h"
 
 #include "core/disc_titles.h"
-
-#include <QFileInfo>
+#include "platform/paths/file_url.h"
 
 #include <algorithm>
 #include <cmath>
@@ -89,7 +88,7 @@ mpris::TrackMetadata MprisBinding::currentTrack() const {
         track.number = 1;
         track.medium = core_.mediumNumber();
         track.lengthUs = std::int64_t{core_.trackLengthMs()} * 1000;
-        track.url = QUrl::fromLocalFile(QFileInfo(core_.currentFile()).absoluteFilePath());
+        track.url = file_url::fromLocalFileName(core_.currentFile());
         // The file's tags, as a disc of one track.
         const DiscText tags = core_.fileTags();
         track.title = disc_titles::trackTitle(tags, 1);
@@ -142,8 +141,8 @@ void MprisBinding::setPositionUs(std::int64_t us) {
 }
 
 // A disc image opens as the disc; any other file in file mode, as the open dialog opens it.
-void MprisBinding::openFile(const QString& path) {
-    core_.openMediaAndPlay(path);
+void MprisBinding::openFile(const QByteArray& fileName) {
+    core_.openMediaAndPlay(fileName);
 }
 
 void MprisBinding::setVolume(double volume) {

@@ -45,7 +45,7 @@ public:
     void next() override;
     void previous() override;
     void setPositionUs(std::int64_t us) override;
-    void openFile(const QString& path) override;
+    void openFile(const QByteArray& fileName) override;
     void setVolume(double volume) override;
     void raise() override;
     void quit() override;

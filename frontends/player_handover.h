@@ -7,8 +7,9 @@
 //
 // The interface (object /org/tonalia/Tonalia, interface org.tonalia.Tonalia):
 //   Open(s disc, s file, s activationToken)
-// disc: a drive or disc image to play as the disc, file: a media file for file mode, both
-// absolute and at most one of them set (neither: the player only comes to the front);
+// disc: a drive or disc image to play as the disc, file: a media file for file mode, both as
+// file:// URLs (a name's bytes percent-encoded, so one that is not UTF-8 crosses intact) and at
+// most one of them set (neither: the player only comes to the front);
 // activationToken: the desktop's token for bringing a window to the front (Wayland's
 // XDG_ACTIVATION_TOKEN), or empty. The call returns at once; the player opens what it was given
 // after answering, so the later start never waits for a disc.

@@ -59,8 +59,9 @@ public:
     virtual void next() = 0;
     virtual void previous() = 0;
     virtual void setPositionUs(std::int64_t us) = 0; // 0 <= us < the current track's length
-    virtual void openFile(const QString& path) = 0;  // a local file: a cue sheet or a media file
-    virtual void setVolume(double volume) = 0;       // 0..1
+    // A local file, a cue sheet or a media file, by its name's bytes (which need not be UTF-8).
+    virtual void openFile(const QByteArray& fileName) = 0;
+    virtual void setVolume(double volume) = 0; // 0..1
     virtual void raise() = 0;
     virtual void quit() = 0;
 };

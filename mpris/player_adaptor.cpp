@@ -120,11 +120,15 @@ void PlayerAdaptor::OpenUri(const QString& uri) {
         return;
     if (!url.host().isEmpty() && url.host() != QLatin1String("localhost"))
         return;
-    const QString path = url.path(QUrl::FullyDecoded);
+    // The name's bytes as the URL encodes them: the fully encoded path is plain ASCII, with a
+    // byte that is not UTF-8 (a Latin-1 name) still as %XX, where a decoded QString would have
+    // lost it.
+    const QByteArray fileName =
+        QByteArray::fromPercentEncoding(url.path(QUrl::FullyEncoded).toLatin1());
     // A NUL would end the name early and open another file than the one named.
-    if (path.isEmpty() || path.contains(QChar(u'\0')))
+    if (fileName.isEmpty() || fileName.contains('\0'))
         return;
-    control_.openFile(path);
+    control_.openFile(fileName);
 }
 
 } // namespace mpris

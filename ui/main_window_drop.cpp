@@ -3,6 +3,8 @@
 // disc image as the disc, any other file in file mode).
 #include "ui/main_window.h"
 
+#include "platform/paths/file_url.h"
+
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QMimeData>
@@ -10,13 +12,17 @@
 
 namespace {
 
-QString droppedFile(const QMimeData* data) {
+// The name's bytes as the URL encodes them, so a name that is not UTF-8 still names its file.
+QByteArray droppedFile(const QMimeData* data) {
     if (data == nullptr || !data->hasUrls()) {
         return {};
     }
     for (const QUrl& url : data->urls()) {
         if (url.isLocalFile()) {
-            return url.toLocalFile();
+            const QByteArray fileName = file_url::localFileName(url);
+            if (!fileName.isEmpty() && !fileName.contains('\0')) {
+                return fileName;
+            }
         }
     }
     return {};
@@ -31,10 +37,10 @@ void MainWindow::dragEnterEvent(QDragEnterEvent* event) {
 }
 
 void MainWindow::dropEvent(QDropEvent* event) {
-    const QString path = droppedFile(event->mimeData());
-    if (path.isEmpty()) {
+    const QByteArray fileName = droppedFile(event->mimeData());
+    if (fileName.isEmpty()) {
         return;
     }
     event->acceptProposedAction();
-    core_.openMedia(path);
+    core_.openMedia(fileName);
 }

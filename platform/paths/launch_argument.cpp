@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/paths/launch_argument.h"
 
+#include "platform/paths/file_url.h"
+
 #include <QUrl>
 
 std::string driveFromLaunchArgument(const std::string& argument) {
@@ -18,11 +20,15 @@ std::string driveFromLaunchArgument(const std::string& argument) {
     if (fileUrl) {
         // file://localhost/... is this machine too; any other host stays in the path and is
         // then refused as a file that does not exist.
+        // The name's bytes, which need not be UTF-8 (file:///music/caf%E9.cue).
         QUrl local = url;
         if (local.host() == QLatin1String("localhost")) {
             local.setHost(QString());
         }
-        return local.toLocalFile().toStdString();
+        if (!local.host().isEmpty()) {
+            return local.toLocalFile().toStdString();
+        }
+        return file_url::localFileName(local).toStdString();
     }
     // The desktop names the drive by its device's name as the URL's host.
     const QString device = url.host();

@@ -13,9 +13,11 @@ Sink& sink() {
     return current;
 }
 
-// A box never keeps the program running: closing the main window ends it, boxes and all.
+// A box never keeps the program running: closing the main window ends it, boxes and all. So a
+// box blocks no window: a window under a modal box ignores the window manager's close request.
 QMessageBox* newBox(const QString& caption, const QString& text) {
     auto* box = new QMessageBox(QMessageBox::Critical, caption, text, QMessageBox::Ok);
+    box->setWindowModality(Qt::NonModal);
     box->setAttribute(Qt::WA_DeleteOnClose);
     box->setAttribute(Qt::WA_QuitOnClose, false);
     box->show();

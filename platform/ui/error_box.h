@@ -13,7 +13,8 @@ namespace error_box {
 
 // The text as shown: a full stop is appended when the last character sorts after ".".
 QString messageText(const QString& raw);
-// Shows the box (modeless: timers keep ticking while it is open).
+// Shows the box (modeless: timers keep ticking while it is open, and the main window can still
+// be closed).
 void show(const QString& raw);
 // For failures others ask for (the desktop's commands), which may come by the thousand: one box,
 // whose text becomes the newest failure's while it is open.

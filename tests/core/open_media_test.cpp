@@ -6,7 +6,7 @@
 
 namespace {
 
-const QString kLive = QStringLiteral("/discs/live.cue");
+const QByteArray kLive = "/discs/live.cue";
 
 class CoreOpenMedia : public CoreWithDiscAndFile {
 protected:
@@ -94,7 +94,7 @@ TEST_F(CoreOpenMedia, AnyOtherFileOpensInFileMode) {
     EXPECT_EQ(file->mode, 2);
     EXPECT_TRUE(PlayerCoreTestAccess::fileProgressRunning(core));
     // A file that nothing opens is reported, in file mode, as from the open dialog.
-    core.openMedia(QStringLiteral("/music/missing.wav"));
+    core.openMedia("/music/missing.wav");
     EXPECT_EQ(dialogs.errors, QStringList({"Cannot open the file"}));
 }
 
@@ -107,7 +107,7 @@ TEST_F(CoreOpenMedia, AFileThatFailsWhileTheDiscPlaysLeavesAStoppedPlayer) {
     second();
     ASSERT_TRUE(core.isPlaying());
     ASSERT_GT(core.positionInTrackMs(), 0);
-    core.openMedia(QStringLiteral("/dev/zero"));
+    core.openMedia("/dev/zero");
     EXPECT_EQ(dialogs.errors, QStringList({"Cannot open the file"}));
     EXPECT_FALSE(core.inCdMode());
     for (int i = 0; i < 2; ++i) {
@@ -133,10 +133,10 @@ TEST_F(CoreOpenMedia, TheDesktopsOpenPlaysTheFileAndCountsTheMedium) {
     EXPECT_NE(core.mediumNumber(), first);
     EXPECT_TRUE(dialogs.errors.isEmpty()) << dialogs.errors.join("; ").toStdString();
     // Its failures go to the desktop's one box; the window's own still get theirs.
-    core.openMediaAndPlay(QStringLiteral("/music/missing.wav"));
+    core.openMediaAndPlay("/music/missing.wav");
     EXPECT_EQ(dialogs.desktopErrors, QStringList({"Cannot open the file"}));
     EXPECT_TRUE(dialogs.errors.isEmpty());
-    core.openMedia(QStringLiteral("/music/missing.wav"));
+    core.openMedia("/music/missing.wav");
     EXPECT_EQ(dialogs.errors, QStringList({"Cannot open the file"}));
     EXPECT_EQ(dialogs.desktopErrors.size(), 1);
 }
@@ -160,8 +160,8 @@ TEST_F(CoreOpenMedia, WhatALaterStartHandsOverOpensAsItsCommandLineWould) {
     EXPECT_TRUE(dialogs.errors.isEmpty()) << dialogs.errors.join("; ").toStdString();
     EXPECT_TRUE(dialogs.desktopErrors.isEmpty());
 
-    core.openHandedOver(QStringLiteral("/music/missing.wav"), NamedMedia::File);
-    core.openHandedOver(QStringLiteral("/discs/held.cue"), NamedMedia::Disc);
+    core.openHandedOver("/music/missing.wav", NamedMedia::File);
+    core.openHandedOver("/discs/held.cue", NamedMedia::Disc);
     EXPECT_EQ(dialogs.desktopErrors,
               QStringList({"Cannot open the file", "The disc image is in use by another player"}));
     EXPECT_TRUE(dialogs.errors.isEmpty());

@@ -34,7 +34,11 @@ public:
     void setPositionUs(std::int64_t us) override {
         commands << QStringLiteral("setPositionUs %1").arg(us);
     }
-    void openFile(const QString& path) override { commands << QStringLiteral("openFile ") + path; }
+    // The name's bytes, a byte outside plain ASCII as %XX, so the test sees exactly which.
+    void openFile(const QByteArray& fileName) override {
+        commands << QStringLiteral("openFile ") +
+                        QString::fromLatin1(fileName.toPercentEncoding("/ "));
+    }
     void setVolume(double volume) override {
         commands << QStringLiteral("setVolume %1").arg(volume);
     }

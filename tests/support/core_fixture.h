@@ -90,7 +90,7 @@ private:
 // 20-second wave file, kWave, that the fake devices know.
 class CoreWithDiscAndFile : public CoreFixture {
 protected:
-    static inline const QString kWave = QStringLiteral("/music/tune.wav");
+    static inline const QByteArray kWave = "/music/tune.wav";
 
     void SetUp() override {
         CoreFixture::SetUp();

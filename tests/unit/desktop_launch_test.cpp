@@ -2,6 +2,7 @@
 // What a desktop hands the program: the drive or file its menu entry passes to --drive, and the
 // data folder an installed copy finds beside its own bin folder.
 #include "platform/paths/data_dir.h"
+#include "platform/paths/file_url.h"
 #include "platform/paths/launch_argument.h"
 
 #include <gtest/gtest.h>
@@ -23,6 +24,9 @@ TEST(LaunchArgument, TurnsDesktopUrlsIntoDrivesAndPaths) {
         // A cue sheet opened from a file manager, with its blanks and '#' escaped.
         {"file:///home/ann/My%20Discs/live%20%231.cue", "/home/ann/My Discs/live #1.cue"},
         {"file://localhost/tmp/album.cue", "/tmp/album.cue"},
+        // A name that is not UTF-8 (Latin-1 e-acute) keeps its byte; a UTF-8 one its two.
+        {"file:///music/d%E9mo.cue", "/music/d\xE9mo.cue"},
+        {"file:///music/d%C3%A9mo.cue", "/music/d\xC3\xA9mo.cue"},
         // Plain paths stay exactly as typed, even where they look escaped.
         {"/dev/sr0", "/dev/sr0"},
         {"/tmp/100%20.cue", "/tmp/100%20.cue"},
@@ -36,6 +40,37 @@ TEST(LaunchArgument, TurnsDesktopUrlsIntoDrivesAndPaths) {
     }
     // Another machine's file is not turned into a local path that might exist here.
     EXPECT_NE(driveFromLaunchArgument("file://elsewhere/tmp/album.cue"), "/tmp/album.cue");
+}
+
+// A file name and its URL, both ways, byte for byte: what the desktop's media controls report as
+// the open file and what a drop or a desktop's "open" names.
+TEST(FileUrl, KeepsEveryByteOfANameBothWays) {
+    struct Case {
+        QByteArray name;
+        const char* url;
+    };
+    const Case cases[] = {
+        {"/music/caf\xE9.wav", "file:///music/caf%E9.wav"},
+        {"/music/caf\xC3\xA9.wav", "file:///music/caf%C3%A9.wav"},
+        {"/music/My Discs/live #1 100%.cue", "file:///music/My%20Discs/live%20%231%20100%25.cue"},
+        {"/music/a?b.wav", "file:///music/a%3Fb.wav"},
+    };
+    for (const Case& c : cases) {
+        const QUrl url = file_url::fromLocalFileName(c.name);
+        EXPECT_EQ(url.toString(QUrl::FullyEncoded).toStdString(), c.url) << c.url;
+        EXPECT_EQ(file_url::localFileName(QUrl(QString::fromLatin1(c.url))), c.name) << c.url;
+    }
+    EXPECT_EQ(file_url::localFileName(QUrl(QStringLiteral("file://localhost/tmp/a%E9.wav"))),
+              QByteArray("/tmp/a\xE9.wav"));
+    // Not a file of this machine: no name.
+    EXPECT_TRUE(
+        file_url::localFileName(QUrl(QStringLiteral("file://elsewhere/tmp/a.wav"))).isEmpty());
+    EXPECT_TRUE(
+        file_url::localFileName(QUrl(QStringLiteral("http://example.org/a.wav"))).isEmpty());
+    // A relative name is taken from the working folder.
+    const QByteArray here = QByteArray::fromStdString(fs::current_path().string());
+    EXPECT_EQ(file_url::localFileName(file_url::fromLocalFileName("caf\xE9.wav")),
+              here + "/caf\xE9.wav");
 }
 
 TEST(DataDir, PrefersTheInstalledLayoutBesideTheProgram) {

@@ -222,4 +222,19 @@ TEST_F(FileModeTest, AFileDroppedOnTheWindowOpensInFileMode) {
     EXPECT_EQ(f.controls().trackCountLabel->text(), "File Mode");
     EXPECT_EQ(PlayerCoreTestAccess::mediaPlayer(f.core()).fileName, kWave.toStdString());
     EXPECT_TRUE(errors.isEmpty()) << errors.join("; ").toStdString();
+
+    // A name that is not UTF-8, as a file manager's URI list percent-encodes it (Latin-1 e-acute),
+    // opens the file it names.
+    const std::string latin = "/music/caf\xE9.wav";
+    devices->files[latin] = file;
+    QMimeData fromFileManager;
+    fromFileManager.setData(QStringLiteral("text/uri-list"), "file:///music/caf%E9.wav\r\n");
+    QDragEnterEvent latinEnter(QPoint(10, 10), Qt::CopyAction, &fromFileManager, Qt::LeftButton,
+                               {});
+    QApplication::sendEvent(&f, &latinEnter);
+    EXPECT_TRUE(latinEnter.isAccepted());
+    QDropEvent latinDrop(QPointF(10, 10), Qt::CopyAction, &fromFileManager, Qt::LeftButton, {});
+    QApplication::sendEvent(&f, &latinDrop);
+    EXPECT_EQ(PlayerCoreTestAccess::mediaPlayer(f.core()).fileName, latin);
+    EXPECT_TRUE(errors.isEmpty()) << errors.join("; ").toStdString();
 }

@@ -225,13 +225,13 @@ TEST_F(MainWindowTest, TheDesktopsFailuresShareOneBox) {
         return shown;
     };
     for (int i = 0; i < 3; ++i) {
-        form().core().openMediaAndPlay(QStringLiteral("/music/missing%1.wav").arg(i));
+        form().core().openMediaAndPlay(QStringLiteral("/music/missing%1.wav").arg(i).toUtf8());
     }
     ASSERT_EQ(boxes().size(), 1);
     EXPECT_EQ(boxes().front()->text(), "Cannot open the file.");
     // A box never keeps the program alive once the main window is closed.
     EXPECT_FALSE(boxes().front()->testAttribute(Qt::WA_QuitOnClose));
-    form().core().openMedia(QStringLiteral("/music/missing.wav"));
+    form().core().openMedia("/music/missing.wav");
     EXPECT_EQ(boxes().size(), 2);
     for (QMessageBox* box : boxes()) {
         box->close();

@@ -5,6 +5,7 @@
 #include "platform/media/file/file_kind_check.h"
 #include "platform/media/gst_support.h"
 
+#include <QFile>
 #include <QFileInfo>
 
 #include <algorithm>
@@ -61,9 +62,9 @@ FileDevice::FileDevice(const std::string& path, const Options& options) {
         lengthKnown_ = true;
     }
     if (frames_ && pipeline_->hasVideo()) {
-        window_ = std::make_unique<VideoWindow>(frames_,
-                                                QFileInfo(QString::fromStdString(path)).fileName(),
-                                                [this] { windowClosed(); });
+        window_ = std::make_unique<VideoWindow>(
+            frames_, QFileInfo(QFile::decodeName(path.c_str())).fileName(),
+            [this] { windowClosed(); });
     }
     FilePipeline::Events events;
     events.endOfStream = [this](unsigned stamp) { onEndOfStream(stamp); };

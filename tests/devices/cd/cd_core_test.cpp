@@ -6,6 +6,8 @@
 #include "platform/media/system_devices.h"
 #include "support/core_fixture.h"
 
+#include <QFile>
+
 namespace {
 
 using cd_test::ImageCopies;
@@ -61,7 +63,7 @@ TEST_F(CdTitles, ADiscImageOpensAsTheDiscAndABrokenOneIsReported) {
     ASSERT_EQ(view.trackCount, "3 Tracks");
 
     const QString album = QString::fromStdString(discs.path("album.cue"));
-    core.openMedia(album);
+    core.openMedia(QFile::encodeName(album));
     core.discPollTick();
     EXPECT_TRUE(core.inCdMode());
     EXPECT_EQ(view.selectorListItems, QStringList({"1  One", "2  Two", "3  Three"}));
@@ -70,7 +72,7 @@ TEST_F(CdTitles, ADiscImageOpensAsTheDiscAndABrokenOneIsReported) {
     // The same image again: the device holds it locked, and lets it go for the new opening.
     core.nextTrack();
     core.discPollTick();
-    core.openMedia(album);
+    core.openMedia(QFile::encodeName(album));
     core.discPollTick();
     EXPECT_EQ(core.currentTrack(), 1);
     EXPECT_EQ(view.selectorHint, "Select track\nOne - Player 1");
@@ -78,7 +80,7 @@ TEST_F(CdTitles, ADiscImageOpensAsTheDiscAndABrokenOneIsReported) {
 
     // A sheet whose file is missing: said so, and the album is opened again.
     const QString broken = QString::fromStdString(discs.path("missing-wave.cue"));
-    core.openMedia(broken);
+    core.openMedia(QFile::encodeName(broken));
     ASSERT_EQ(dialogs.errors.size(), 1);
     EXPECT_TRUE(dialogs.errors[0].startsWith("Cannot open " + broken + ": "))
         << dialogs.errors[0].toStdString();
@@ -88,6 +90,28 @@ TEST_F(CdTitles, ADiscImageOpensAsTheDiscAndABrokenOneIsReported) {
     EXPECT_EQ(view.trackCount, "3 Tracks");
     EXPECT_EQ(view.selectorListItems, QStringList({"1  One", "2  Two", "3  Three"}));
     EXPECT_EQ(dialogs.errors.size(), 1);
+}
+
+// A disc image whose name is not UTF-8 (Latin-1, as a desktop's URL percent-encodes it) opens as
+// the disc; a missing one is reported with its name as the toolkit shows such a name.
+TEST_F(CdTitles, ADiscImageWhoseNameIsNotUtf8OpensAsTheDisc) {
+    ImageCopies discs({"audio.cue", "audio.bin", "album.cue", "Album (Disc 1).bin"});
+    const std::string latin = discs.path("\xC0 la d\xE9mo.cue");
+    std::filesystem::copy_file(discs.path("album.cue"), latin);
+    PlayerCore& core = startOn(discs.path("audio.cue"));
+    ASSERT_EQ(view.trackCount, "3 Tracks");
+
+    core.openMedia(QByteArray::fromStdString(latin));
+    core.discPollTick();
+    EXPECT_TRUE(dialogs.errors.isEmpty()) << dialogs.errors.join("; ").toStdString();
+    EXPECT_TRUE(core.inCdMode());
+    EXPECT_EQ(view.selectorListItems, QStringList({"1  One", "2  Two", "3  Three"}));
+
+    const QByteArray missing = QByteArray::fromStdString(discs.path("\xE9t\xE9.cue"));
+    core.openMedia(missing);
+    ASSERT_EQ(dialogs.errors.size(), 1);
+    EXPECT_TRUE(dialogs.errors[0].startsWith("Cannot open " + QFile::decodeName(missing) + ": "))
+        << dialogs.errors[0].toStdString();
 }
 
 TEST_F(CdTitles, SeekingOnAStoppedDiscShowsTheNewPlaceAtTheNextTick) {

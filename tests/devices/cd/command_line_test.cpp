@@ -61,11 +61,16 @@ TEST(CommandLine, TakesADriveWithoutHoldingIt) {
 }
 
 // What a desktop or a user names without an option: a disc (as --drive) or a media file (file
-// mode); the toolkit's own options pass.
+// mode); the toolkit's own options pass. A name that is not UTF-8 (Latin-1 "\xE9" for e-acute),
+// typed or percent-encoded in a URL, names the file byte for byte.
 TEST(CommandLine, OpensWhatItIsGiven) {
     ImageCopies disc({"audio.cue", "audio.bin"});
     const std::string media = disc.path("audio.bin") + ".ogg";
     std::filesystem::copy_file(disc.path("audio.bin"), media);
+    const std::string latinDisc = disc.path("d\xE9mo.cue");
+    const std::string latinMedia = disc.path("caf\xE9.ogg");
+    std::filesystem::copy_file(disc.path("audio.cue"), latinDisc);
+    std::filesystem::copy_file(disc.path("audio.bin"), latinMedia);
     struct Case {
         std::vector<std::string> args;
         std::string drive;
@@ -86,6 +91,12 @@ TEST(CommandLine, OpensWhatItIsGiven) {
         {{media}, "", media, false},
         {{"file://" + media}, "", media, false},
         {{"--no-lookup"}, "", "", true},
+        {{latinDisc}, latinDisc, "", false},
+        {{"--drive", latinDisc}, latinDisc, "", false},
+        {{"file://" + disc.path("d%E9mo.cue")}, latinDisc, "", false},
+        {{"--drive=file://" + disc.path("d%E9mo.cue")}, latinDisc, "", false},
+        {{latinMedia}, "", latinMedia, false},
+        {{"file://" + disc.path("caf%E9.ogg")}, "", latinMedia, false},
     };
     for (const Case& c : cases) {
         const Parsed r = run(c.args);
@@ -105,6 +116,7 @@ TEST(CommandLine, RefusesBadArgumentsWithStatusTwo) {
     const std::vector<Case> cases{
         {{"--colour"}, "unknown option '--colour'"},
         {{"stray"}, "stray: no such file"},
+        {{"stray\xE9"}, "stray\xE9: no such file"},
         {{"--drive"}, "needs a path"},
         {{"--drive", "/no/such/disc.cue"}, "/no/such/disc.cue: no such file"},
         {{"--drive", disc.path("backwards.cue")}, "damaged"},

@@ -4,6 +4,10 @@
 #include "devices/file/file_test_support.h"
 #include "support/core_fixture.h"
 
+#include <stdlib.h>
+
+#include <filesystem>
+
 namespace {
 
 using namespace file_test;
@@ -28,7 +32,7 @@ protected:
 TEST_F(FileCoreSeek, TheTickAfterASeekShowsTheNewPlace) {
     PlayerCore& core = start();
     tick();
-    core.openMedia(QString::fromStdString(media("tone.wav")));
+    core.openMedia(QByteArray::fromStdString(media("tone.wav")));
     ASSERT_FALSE(core.inCdMode());
     ASSERT_TRUE(dialogs.errors.isEmpty()) << dialogs.errors.join("; ").toStdString();
     core.fileProgressTick();
@@ -59,6 +63,26 @@ TEST_F(FileCoreSeek, TheTickAfterASeekShowsTheNewPlace) {
     EXPECT_TRUE(waitUntil([&] { return PlayerCoreTestAccess::mediaPlayer(core).position() >= 800; },
                           milliseconds(3000)));
     EXPECT_TRUE(dialogs.errors.isEmpty()) << dialogs.errors.join("; ").toStdString();
+}
+
+// A name that is not UTF-8 (a Latin-1 e-acute, as a desktop's URL percent-encodes it) opens the
+// file it names, and the player reports that name, byte for byte.
+TEST_F(FileCoreSeek, ANameThatIsNotUtf8OpensTheFileItNames) {
+    char pattern[] = "/tmp/tonalia-latin1-XXXXXX";
+    const std::filesystem::path folder = ::mkdtemp(pattern);
+    const std::string name = (folder / "caf\xE9 tone.wav").string();
+    std::filesystem::copy_file(media("tone.wav"), name);
+    PlayerCore& core = start();
+    tick();
+    core.openMediaAndPlay(QByteArray::fromStdString(name));
+    EXPECT_TRUE(dialogs.errors.isEmpty()) << dialogs.errors.join("; ").toStdString();
+    EXPECT_TRUE(dialogs.desktopErrors.isEmpty()) << dialogs.desktopErrors.join("; ").toStdString();
+    EXPECT_FALSE(core.inCdMode());
+    EXPECT_TRUE(core.isPlaying());
+    EXPECT_EQ(core.currentFile().toStdString(), name);
+    core.fileProgressTick();
+    EXPECT_GT(core.trackLengthMs(), 3000);
+    std::filesystem::remove_all(folder);
 }
 
 } // namespace
