@@ -14,38 +14,30 @@ add_dependencies(startup_bench bare_window startup_probe tonalia)
 tonalia_add_bench(tick_bench ${CMAKE_SOURCE_DIR}/bench/tick_bench.cpp)
 target_link_libraries(tick_bench PRIVATE tonalia_windows)
 
+# tonalia_add_e2e_test(NAME TIMEOUT): tests/e2e/NAME.sh on the real program of this build, in the
+# suites' sanitizer environment (the script chooses the display and the sound output).
+function(tonalia_add_e2e_test name timeout)
+    set(environment ${TONALIA_TEST_ENV})
+    list(FILTER environment EXCLUDE REGEX "^(QT_QPA_PLATFORM|TONALIA_AUDIO_SINK)=")
+    add_test(NAME e2e_${name}
+             COMMAND ${CMAKE_SOURCE_DIR}/tests/e2e/${name}.sh ${CMAKE_BINARY_DIR})
+    set_tests_properties(e2e_${name} PROPERTIES TIMEOUT ${timeout} ENVIRONMENT "${environment}")
+endfunction()
+
 if(NOT TONALIA_TSAN)
-    # The suites' sanitizer environment; the scripts choose the display and the sound output.
-    set(TONALIA_E2E_ENV ${TONALIA_TEST_ENV})
-    list(FILTER TONALIA_E2E_ENV EXCLUDE REGEX "^(QT_QPA_PLATFORM|TONALIA_AUDIO_SINK)=")
     # The real program end to end under a virtual display.
-    add_test(NAME e2e_play_demo_disc
-             COMMAND ${CMAKE_SOURCE_DIR}/tests/e2e/play_demo_disc.sh ${CMAKE_BINARY_DIR})
-    set_tests_properties(e2e_play_demo_disc PROPERTIES TIMEOUT 180
-                         ENVIRONMENT "${TONALIA_E2E_ENV}")
+    tonalia_add_e2e_test(play_demo_disc 180)
     # A refused disc image seen from a desktop (the error box) and from a terminal.
-    add_test(NAME e2e_refusal_box
-             COMMAND ${CMAKE_SOURCE_DIR}/tests/e2e/refusal_box.sh ${CMAKE_BINARY_DIR})
-    set_tests_properties(e2e_refusal_box PROPERTIES TIMEOUT 180 ENVIRONMENT "${TONALIA_E2E_ENV}")
+    tonalia_add_e2e_test(refusal_box 180)
     # Closing the window, with a box or the options dialog open, and the desktop's Quit end it.
-    add_test(NAME e2e_close_ends_program
-             COMMAND ${CMAKE_SOURCE_DIR}/tests/e2e/close_ends_program.sh ${CMAKE_BINARY_DIR})
-    set_tests_properties(e2e_close_ends_program PROPERTIES TIMEOUT 600
-                         ENVIRONMENT "${TONALIA_E2E_ENV}")
+    tonalia_add_e2e_test(close_ends_program 600)
     # What a desktop passes on the command line (%U): disc images, URLs, media files.
-    add_test(NAME e2e_open_given_files
-             COMMAND ${CMAKE_SOURCE_DIR}/tests/e2e/open_given_files.sh ${CMAKE_BINARY_DIR})
-    set_tests_properties(e2e_open_given_files PROPERTIES TIMEOUT 300 ENVIRONMENT "${TONALIA_E2E_ENV}")
+    tonalia_add_e2e_test(open_given_files 300)
     # One player per session on a private bus: a later start hands over, --new-instance and a
     # start without a bus run players of their own.
-    add_test(NAME e2e_one_player
-             COMMAND ${CMAKE_SOURCE_DIR}/tests/e2e/one_player.sh ${CMAKE_BINARY_DIR})
-    set_tests_properties(e2e_one_player PROPERTIES TIMEOUT 300 ENVIRONMENT "${TONALIA_E2E_ENV}")
+    tonalia_add_e2e_test(one_player 300)
     # The player's own volume is there at the next start.
-    add_test(NAME e2e_remembers_volume
-             COMMAND ${CMAKE_SOURCE_DIR}/tests/e2e/remembers_volume.sh ${CMAKE_BINARY_DIR})
-    set_tests_properties(e2e_remembers_volume PROPERTIES TIMEOUT 300
-                         ENVIRONMENT "${TONALIA_E2E_ENV}")
+    tonalia_add_e2e_test(remembers_volume 300)
 endif()
 
 # The check for a running player that every start makes (bench/one_player.sh runs it).

@@ -4,7 +4,7 @@
 # dialog is open; the desktop's Quit (MPRIS, on a private session bus) does the same, and the
 # program's bus name goes with it. The window is closed as a window manager closes it (its close
 # box, Alt+F4): a WM_DELETE_WINDOW message.
-# Usage: close_ends_program.sh BUILD_DIR   (runs itself under xvfb-run when there is no display)
+# Usage: close_ends_program.sh BUILD_DIR   (runs itself on a virtual X server of its own)
 set -euo pipefail
 build=$(realpath "$1")
 support=$(realpath "$(dirname "$0")/../support")
@@ -13,13 +13,8 @@ support=$(realpath "$(dirname "$0")/../support")
 source "$support/x_session.sh"
 
 # A private session bus, ended with the script.
-bus_pid=""
-dbus-daemon --session --fork --print-address=3 --print-pid=4 3> "$work/bus.address" \
-    4> "$work/bus.pid"
-bus_pid=$(cat "$work/bus.pid")
-DBUS_SESSION_BUS_ADDRESS=$(head -n 1 "$work/bus.address")
-export DBUS_SESSION_BUS_ADDRESS
-trap 'cleanup; [ -n "$bus_pid" ] && kill "$bus_pid" 2>/dev/null || true' EXIT
+# shellcheck source=../support/private_bus.sh
+source "$support/private_bus.sh"
 
 mkdir -p "$work/config"
 printf '[Settings]\nShowInfo=0\nAutoPlay=0\nLookUpTitles=0\n' > "$work/config/Quorvane.conf"
@@ -34,11 +29,11 @@ fail() {
     exit 1
 }
 
-# Waits (up to 60 s) for a visible window of the program that the test can tell, and prints its
+# Waits (up to 120 s) for a visible window of the program that the test can tell, and prints its
 # id: "main" (captioned with the application title, no dialog), "box" (an error box: a dialog
 # captioned with the application title) or "options".
 window_of() {
-    local which=$1 found="" deadline=$((SECONDS + 60)) id props dialog
+    local which=$1 found="" deadline=$((SECONDS + 120)) id props dialog
     while [ $SECONDS -lt $deadline ]; do
         for id in $(xdotool search --pid "$program" --onlyvisible 2>/dev/null || true); do
             props=$(xprop -id "$id" _NET_WM_WINDOW_TYPE _NET_WM_NAME 2>/dev/null || true)
@@ -65,16 +60,13 @@ start() {
     program=$!
 }
 
-# Passes when the program ends within 60 s with status 0.
+# Passes when the program ends with status 0.
 ends_with_success() {
-    local what=$1 deadline=$((SECONDS + 60)) status=0
-    while kill -0 "$program" 2>/dev/null && [ $SECONDS -lt $deadline ]; do
-        sleep 0.2
-    done
-    kill -0 "$program" 2>/dev/null && fail "$what: the program still runs"
-    wait "$program" || status=$?
+    local what=$1
+    await_end "$program"
+    [ "$end_status" != running ] || fail "$what: the program still runs"
     program=""
-    [ "$status" = 0 ] || fail "$what: status $status, not 0"
+    [ "$end_status" = 0 ] || fail "$what: status $end_status, not 0"
     echo "ok: $what ends the program with status 0"
 }
 
@@ -83,9 +75,9 @@ bus_name_owned() {
         --method org.freedesktop.DBus.NameHasOwner "$1" 2>/dev/null | grep -q true
 }
 
-# The program's MPRIS name (up to 60 s): the well-known one, or its per-process variant.
+# The program's MPRIS name (up to 120 s): the well-known one, or its per-process variant.
 bus_name_of_program() {
-    local name="" deadline=$((SECONDS + 60))
+    local name="" deadline=$((SECONDS + 120))
     while [ $SECONDS -lt $deadline ]; do
         for candidate in org.mpris.MediaPlayer2.tonalia \
             "org.mpris.MediaPlayer2.tonalia.instance$program"; do

@@ -54,15 +54,11 @@ windows_shown() {
     xdotool search --onlyvisible --class '^tonalia$' 2>/dev/null | wc -l
 }
 
-# Waits up to 120 s for the program to end, which it must with status 0.
+# The program must end, with status 0.
 ends_cleanly() {
-    local pid=$1 deadline=$((SECONDS + 120)) status=0
-    while kill -0 "$pid" 2>/dev/null && [ $SECONDS -lt $deadline ]; do
-        sleep 0.2
-    done
-    kill -0 "$pid" 2>/dev/null && fail "$2 did not end"
-    wait "$pid" || status=$?
-    [ "$status" = 0 ] || fail "$2 ended with status $status"
+    await_end "$1"
+    [ "$end_status" != running ] || fail "$2 did not end"
+    [ "$end_status" = 0 ] || fail "$2 ended with status $end_status"
 }
 
 # Asks a player to quit through its MPRIS name: the program ends normally.

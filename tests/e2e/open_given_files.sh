@@ -65,13 +65,8 @@ opens '^0:00 +0%$' "file://$work/caf%E9.wav"
 
 # The desktop's OpenUri on a private session bus: the file plays, and the player reports the URL
 # it was given, byte for byte.
-bus_pid=""
-dbus-daemon --session --fork --print-address=3 --print-pid=4 3> "$work/bus.address" \
-    4> "$work/bus.pid"
-bus_pid=$(cat "$work/bus.pid")
-DBUS_SESSION_BUS_ADDRESS=$(head -n 1 "$work/bus.address")
-export DBUS_SESSION_BUS_ADDRESS
-trap 'cleanup; [ -n "$bus_pid" ] && kill "$bus_pid" 2>/dev/null || true' EXIT
+# shellcheck source=../support/private_bus.sh
+source "$(dirname "$0")/../support/private_bus.sh"
 
 mpris_call() {
     gdbus call --session --dest org.mpris.MediaPlayer2.tonalia \

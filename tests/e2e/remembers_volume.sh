@@ -50,14 +50,10 @@ start() {
 quit() {
     gdbus call --session --dest org.mpris.MediaPlayer2.tonalia --object-path \
         /org/mpris/MediaPlayer2 --method org.mpris.MediaPlayer2.Quit > /dev/null
-    local deadline=$((SECONDS + 120)) status=0
-    while kill -0 "$program" 2>/dev/null && [ $SECONDS -lt $deadline ]; do
-        sleep 0.2
-    done
-    kill -0 "$program" 2>/dev/null && fail "the program did not end"
-    wait "$program" || status=$?
+    await_end "$program"
+    [ "$end_status" != running ] || fail "the program did not end"
     program=""
-    [ "$status" = 0 ] || fail "the program ended with status $status"
+    [ "$end_status" = 0 ] || fail "the program ended with status $end_status"
 }
 
 start

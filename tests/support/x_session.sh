@@ -15,3 +15,18 @@ cleanup() {
     rm -rf "$work"
 }
 trap cleanup EXIT
+
+# Waits for the process $1 to end, up to 120 s (ten times and more what a program's end takes in
+# the sanitizer build), and sets end_status to its exit status, or to "running".
+await_end() {
+    local pid=$1 deadline=$((SECONDS + 120))
+    end_status=0
+    while kill -0 "$pid" 2>/dev/null && [ $SECONDS -lt $deadline ]; do
+        sleep 0.2
+    done
+    if kill -0 "$pid" 2>/dev/null; then
+        end_status=running
+        return
+    fi
+    wait "$pid" || end_status=$?
+}
