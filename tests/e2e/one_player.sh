@@ -15,12 +15,7 @@ source "$(dirname "$0")/../support/x_session.sh"
 source "$(dirname "$0")/../support/private_bus.sh"
 
 cp "$build/data/demo/demo.cue" "$build/data/demo/demo.bin" "$work/"
-python3 - "$work/tone.wav" <<'PY'
-import sys, wave
-with wave.open(sys.argv[1], "wb") as w:
-    w.setnchannels(2); w.setsampwidth(2); w.setframerate(44100)
-    w.writeframes(b"\0" * 44100 * 4 * 5)
-PY
+silent_wave "$work/tone.wav" 5
 head -c 65536 /dev/zero | tr '\0' 'x' > "$work/noise.mp3"
 mkdir -p "$work/config"
 printf '[Settings]\nShowInfo=1\nAutoPlay=0\nLookUpTitles=0\n' > "$work/config/Quorvane.conf"

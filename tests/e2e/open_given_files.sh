@@ -13,12 +13,7 @@ build=$(realpath "$1")
 source "$(dirname "$0")/../support/x_session.sh"
 
 cp "$build/data/demo/demo.cue" "$build/data/demo/demo.bin" "$work/"
-python3 - "$work/tone.wav" <<'PY'
-import sys, wave
-with wave.open(sys.argv[1], "wb") as w:
-    w.setnchannels(2); w.setsampwidth(2); w.setframerate(44100)
-    w.writeframes(b"\0" * 44100 * 4 * 5)
-PY
+silent_wave "$work/tone.wav" 5
 # Latin-1 names: a disc image (its sheet names its data file as before) and a media file.
 latin=$(printf '\351')
 cp "$work/demo.cue" "$work/d${latin}mo.cue"

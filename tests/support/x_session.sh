@@ -30,3 +30,13 @@ await_end() {
     fi
     wait "$pid" || end_status=$?
 }
+
+# Writes a WAV file of $2 seconds of silence, 44.1 kHz 16-bit stereo, to $1.
+silent_wave() {
+    python3 - "$1" "$2" <<'PY'
+import sys, wave
+with wave.open(sys.argv[1], "wb") as w:
+    w.setnchannels(2); w.setsampwidth(2); w.setframerate(44100)
+    w.writeframes(b"\0" * 44100 * 4 * int(sys.argv[2]))
+PY
+}
