@@ -27,12 +27,13 @@ volume() {
     playerctl --player=tonalia volume 2>/dev/null || true
 }
 
-# Waits up to 120 s (ten times a start in the sanitizer build) for the player's volume to be the given one, to the
-# slider's step.
+# Waits up to 120 s (ten times a start in the sanitizer build) for the player's volume to be the
+# given one, to the slider's step.
 volume_is() {
     local wanted=$1 deadline=$((SECONDS + 120))
     while [ $SECONDS -lt $deadline ]; do
-        if python3 -c "import sys; sys.exit(abs(float(sys.argv[1] or 'nan') - $wanted) > 1/65535)" \
+        # No answer (the player is not on the bus yet) is no match.
+        if python3 -c "import sys; v = sys.argv[1]; sys.exit(not (v and abs(float(v) - $wanted) <= 1/65535))" \
             "$(volume)" 2>/dev/null; then
             return 0
         fi
