@@ -62,7 +62,7 @@ quit() {
         --method org.mpris.MediaPlayer2.Quit > /dev/null
 }
 
-# The visible windows of a program other than the one given, within 40 s; fails without one.
+# The visible windows of a program other than the one given, within 120 s; fails without one.
 other_window() {
     local pid=$1 known=$2 deadline=$((SECONDS + 120)) window
     while [ $SECONDS -lt $deadline ]; do

@@ -70,14 +70,14 @@ mpris_call() {
 
 # Opens the URL through OpenUri on a program started with the arguments after the third; passes
 # when the window's title matches the pattern and the player's metadata holds the third argument
-# (for a file, its xesam:url), within 40 s.
+# (for a file, its xesam:url), within 120 s.
 opens_by_uri() {
     local pattern=$1 uri=$2 reported=$3 window="" name="" metadata=""
     shift 3
     XDG_CONFIG_HOME="$work/config" TONALIA_AUDIO_SINK=null "$build/tonalia" --new-instance "$@" \
         > "$work/out.log" 2>&1 < /dev/null &
     program=$!
-    local deadline=$((SECONDS + 40))
+    local deadline=$((SECONDS + 120))
     until mpris_call --method org.freedesktop.DBus.Peer.Ping > /dev/null ||
         [ $SECONDS -ge $deadline ]; do
         sleep 0.2

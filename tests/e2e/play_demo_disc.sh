@@ -22,10 +22,11 @@ program=$!
 window=""
 title() { xdotool getwindowname "$window" 2>/dev/null || true; }
 
-# Waits for the window title to match an extended regular expression: up to 40 s, ten times
-# the longest the program takes for it (two seconds of playing and the next one-second look).
+# Waits for the window title to match an extended regular expression: up to 120 s, ten times
+# and more the longest the program takes for it (two seconds of playing and the next one-second
+# look, slower in the sanitizer build on busy cores).
 expect_title() {
-    local pattern=$1 deadline=$((SECONDS + 40))
+    local pattern=$1 deadline=$((SECONDS + 120))
     while [ $SECONDS -lt $deadline ]; do
         if [[ "$(title)" =~ $pattern ]]; then
             echo "ok: title \"$(title)\""
