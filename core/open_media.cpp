@@ -21,13 +21,17 @@ void PlayerCore::openMedia(const QByteArray& fileName) {
     });
 }
 
-// A later start of the program has told a disc from a file already, as its command line does;
-// what cannot be opened goes to the box the desktop's commands share.
-void PlayerCore::openHandedOver(const QByteArray& fileName, NamedMedia kind) {
+void PlayerCore::guardFromDesktop(const std::function<void()>& command) {
     const bool outer = fromDesktop_;
     fromDesktop_ = true;
     const auto restore = qScopeGuard([this, outer] { fromDesktop_ = outer; });
-    guard([this, &fileName, kind] { openNamed(fileName, kind); });
+    guard(command);
+}
+
+// A later start of the program has told a disc from a file already, as its command line does;
+// what cannot be opened goes to the box the desktop's commands share.
+void PlayerCore::openHandedOver(const QByteArray& fileName, NamedMedia kind) {
+    guardFromDesktop([this, &fileName, kind] { openNamed(fileName, kind); });
 }
 
 void PlayerCore::openNamed(const QByteArray& fileName, NamedMedia kind) {
@@ -47,10 +51,7 @@ void PlayerCore::openNamed(const QByteArray& fileName, NamedMedia kind) {
 // The desktop's rule: what it opens plays. A file that opened starts at once; a disc image plays
 // when the next tick finds it, as auto-play does.
 void PlayerCore::openMediaAndPlay(const QByteArray& fileName) {
-    const bool outer = fromDesktop_;
-    fromDesktop_ = true;
-    const auto restore = qScopeGuard([this, outer] { fromDesktop_ = outer; });
-    guard([this, &fileName] {
+    guardFromDesktop([this, &fileName] {
         openMedia(fileName);
         if (state_.cdMode || !player_.isOpen()) {
             return;

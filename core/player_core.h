@@ -28,6 +28,7 @@
 #include <array>
 #include <cstdint>
 #include <exception>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -193,6 +194,10 @@ private:
             }
         }
     }
+
+    // Runs a command the desktop sent (its "open", a later start's hand-over): as guard(), its
+    // error going to the one box the desktop's commands share. core/open_media.cpp.
+    void guardFromDesktop(const std::function<void()>& command);
 
     // --- core/player_core.cpp: the settings object (made on demand before start-up could make
     // it), and small helpers that keep the views and the core's record of them together

@@ -18,17 +18,13 @@ std::string driveFromLaunchArgument(const std::string& argument) {
         return argument;
     }
     if (fileUrl) {
-        // file://localhost/... is this machine too; any other host stays in the path and is
-        // then refused as a file that does not exist.
-        // The name's bytes, which need not be UTF-8 (file:///music/caf%E9.cue).
-        QUrl local = url;
-        if (local.host() == QLatin1String("localhost")) {
-            local.setHost(QString());
+        // A file on this machine (no host, or localhost): the name's bytes, which need not be
+        // UTF-8 (file:///music/caf%E9.cue). Any other host stays in the path and is then
+        // refused as a file that does not exist.
+        if (url.host().isEmpty() || url.host() == QLatin1String("localhost")) {
+            return file_url::localFileName(url).toStdString();
         }
-        if (!local.host().isEmpty()) {
-            return local.toLocalFile().toStdString();
-        }
-        return file_url::localFileName(local).toStdString();
+        return url.toLocalFile().toStdString();
     }
     // The desktop names the drive by its device's name as the URL's host.
     const QString device = url.host();
