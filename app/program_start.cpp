@@ -18,6 +18,7 @@
 #include <QApplication>
 #include <QDBusConnection>
 #include <QGuiApplication>
+#include <QScopeGuard>
 #include <QTimer>
 
 #include <iostream>
@@ -82,9 +83,20 @@ int runTonalia(int argc, char** argv, const std::function<void(MainWindow&)>& wh
         return *commandLine.exitStatus;
     }
 
-    const std::jthread fontWarmUp = warmUpFonts();
+    std::jthread fontWarmUp = warmUpFonts();
     const QByteArray launchId = launchFeedbackId();
     QApplication application(argc, argv);
+    // Qt's font database loads fontconfig's configuration when a window first needs a font and
+    // destroys the current one when the application goes. Either, meeting the warm-up half way,
+    // would load a second configuration beside it, and fontconfig does not free all of the one
+    // it then drops. So both wait for the warm-up: the windows before they are made, and the
+    // application's end through this guard, declared after it so that it runs first.
+    const auto awaitFonts = [&fontWarmUp] {
+        if (fontWarmUp.joinable()) {
+            fontWarmUp.join();
+        }
+    };
+    const auto fontsLoadedBeforeTheEnd = qScopeGuard(awaitFonts);
     app_title::set(QStringLiteral("Tonalia"));
     QGuiApplication::setDesktopFileName(QStringLiteral("org.tonalia.Tonalia"));
     // Before any window: a start that finds a player running leaves the rest to it.
@@ -95,6 +107,7 @@ int runTonalia(int argc, char** argv, const std::function<void(MainWindow&)>& wh
         endLaunchFeedback(launchId);
         return 0;
     }
+    awaitFonts();
     // The program owns the player and hands it to its front ends: the main window, then the
     // desktop's media controls. The window subscribes before start-up, so it shows it.
     WindowDialogs dialogs(makeSystemDialogs());

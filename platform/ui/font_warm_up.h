@@ -4,9 +4,11 @@
 // to the window system. The window's first labels need the fonts, and reading fontconfig's
 // files is most of what making them costs; done beside the connection, it is ready by then.
 //
-// The warm-up shares nothing with the program but fontconfig's default configuration, which
-// fontconfig publishes with an atomic swap: should the window ask for it first, each thread
-// loads one and the later one is dropped.
+// The warm-up shares nothing with the program but fontconfig's default configuration. The
+// program must not ask for that configuration while the warm-up loads it: fontconfig would load
+// a second one, and it does not free all of the one it then drops. So the program joins the
+// thread before it makes a window, and before the application (whose font database destroys
+// the configuration) goes.
 
 #include <thread>
 
