@@ -101,11 +101,6 @@ public:
 
     // --- core/file_mode.cpp
     void switchMode();
-    void openFile();
-    // A file named by a front end, as if picked in the dialog. File names are bytes here, as the
-    // system keeps them (they need not be UTF-8); QFile::encodeName gives them from a QString.
-    void openFile(const QByteArray& fileName);
-    void filePlayPause();
     // The open media file in file mode (as it was named), and its tags as a disc of one track
     // (title and artist as track 1's, album as the disc's); empty in CD mode and without a file.
     QByteArray currentFile() const;
@@ -243,6 +238,12 @@ private:
     void stepBy(std::int32_t deltaMs);
 
     // --- core/file_mode.cpp
+    // The Eject and Pause buttons' file-mode meanings (ejectPressed, pausePressed).
+    void openFile();
+    void filePlayPause();
+    // A file named by a front end, as if picked in the dialog (openMedia). File names are bytes
+    // here, as the system keeps them (they need not be UTF-8).
+    void openFile(const QByteArray& fileName);
     void switchToFileMode();
     void switchToCdMode();
     void followFile();

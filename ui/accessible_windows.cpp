@@ -26,13 +26,7 @@ public:
 
     QVariant currentValue() const override { return arrows()->position(); }
     // As if the arrows had been pressed until the number was reached.
-    void setCurrentValue(const QVariant& value) override {
-        const int before = arrows()->position();
-        arrows()->setPosition(value.toInt());
-        if (arrows()->position() != before && arrows()->OnStep) {
-            arrows()->OnStep();
-        }
-    }
+    void setCurrentValue(const QVariant& value) override { arrows()->stepTo(value.toInt()); }
     QVariant maximumValue() const override { return arrows()->maximum(); }
     QVariant minimumValue() const override { return arrows()->minimum(); }
     QVariant minimumStepSize() const override { return 1; }

@@ -59,7 +59,7 @@ OptionsDialog::OptionsDialog(PlayerCore& core, QWidget* owner)
         arrows->setRange(minimum, maximum);
         arrows->setPosition(start);
         arrows->associate(edit);
-        arrows->OnStep = [this] { edited(); };
+        connect(arrows, &UpDown::stepped, this, &OptionsDialog::edited);
     };
     const Preferences fresh;
     makeNumber(104, Preferences::kStepMin, Preferences::kStepMax, fresh.stepSeconds, c_.stepEdit,

@@ -67,8 +67,14 @@ void UpDown::step(int direction) {
         return;
     }
     setPosition(next);
-    if (OnStep) {
-        OnStep();
+    Q_EMIT stepped();
+}
+
+void UpDown::stepTo(int position) {
+    const std::int16_t before = position_;
+    setPosition(position);
+    if (position_ != before) {
+        Q_EMIT stepped();
     }
 }
 

@@ -8,7 +8,6 @@
 #include <QWidget>
 
 #include <cstdint>
-#include <functional>
 
 class QLineEdit;
 
@@ -26,10 +25,15 @@ public:
     // The edit that shows the position (and whose Up and Down keys step it).
     void associate(QLineEdit* edit);
     QLineEdit* associate() const { return edit_; }
-    // Run after a step changed the position (not when code sets it).
-    std::function<void()> OnStep;
     // One step up (+1) or down (-1); nothing at the end of the range.
     void step(int direction);
+    // As if the arrows had been pressed until the position was reached (a screen reader's
+    // value); taken into the range.
+    void stepTo(int position);
+
+Q_SIGNALS:
+    // A step changed the position (not when code sets it).
+    void stepped();
 
 protected:
     void paintEvent(QPaintEvent* event) override;

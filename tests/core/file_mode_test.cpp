@@ -17,7 +17,7 @@ protected:
     }
     void open(const QString& path) {
         dialogs.files.push_back(path);
-        core().openFile();
+        core().ejectPressed(); // in file mode: the open dialog
     }
 };
 
@@ -119,9 +119,9 @@ TEST_F(CoreFileMode, ThePauseOfAFileAndTheCdPlayPauseOnIt) {
         std::uint8_t modeAfter;
         std::optional<LampColour> lamp;
     } presses[] = {
-        {&PlayerCore::filePlayPause, false, 2, LampColour::Playing}, // resume plays when refused
-        {&PlayerCore::filePlayPause, false, 5, LampColour::Paused},
-        {&PlayerCore::filePlayPause, false, 2, LampColour::Playing},
+        {&PlayerCore::pausePressed, false, 2, LampColour::Playing}, // resume plays when refused
+        {&PlayerCore::pausePressed, false, 5, LampColour::Paused},
+        {&PlayerCore::pausePressed, false, 2, LampColour::Playing},
         {&PlayerCore::playPause, true, 5, LampColour::Paused}, // the mode the tick last read
         {&PlayerCore::playPause, true, 5, std::nullopt},       // paused: nothing
     };
@@ -145,7 +145,7 @@ TEST_F(CoreFileMode, PauseAtTheEndOfAFilePlaysItAgainFromTheStart) {
     ASSERT_EQ(file->mode, 1);
     file->clearCalls();
     view.lamp.reset();
-    core.filePlayPause();
+    core.pausePressed();
     // The device will not resume a stopped file, so it plays; at the very end it rewinds first.
     EXPECT_EQ(file->calls, (Calls{"resume", "seek 0", "play"}));
     EXPECT_EQ(file->mode, 2);
@@ -172,7 +172,7 @@ TEST_F(CoreFileMode, StopOnExitStopsThePlayingFile) {
 TEST_F(CoreFileMode, CancellingTheDialogLeavesTheFilePlaying) {
     PlayerCore& core = startInFileMode(false, true);
     open(kWave);
-    core.openFile(); // no answer queued: cancelled
+    core.ejectPressed(); // the open dialog, with no answer queued: cancelled
     EXPECT_EQ(file->mode, 2);
     EXPECT_TRUE(PlayerCoreTestAccess::mediaPlayer(core).isOpen());
     EXPECT_EQ(dialogs.fileRequests.back().previous, kWave); // it opened on the last choice

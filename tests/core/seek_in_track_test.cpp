@@ -52,7 +52,7 @@ TEST_F(CoreSeekInTrack, InAFileStoppedOrPlaying) {
     EXPECT_EQ(core.positionInTrackMs(), 5000);
     EXPECT_EQ(view.bar, 25);
 
-    core.filePlayPause(); // a stopped file cannot resume, so it plays
+    core.pausePressed(); // a stopped file cannot resume, so it plays
     file->advance(1000);
     core.fileProgressTick();
     file->clearCalls();

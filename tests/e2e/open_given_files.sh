@@ -37,11 +37,17 @@ opens() {
         [[ "$name" =~ $pattern ]] && break
         sleep 0.2
     done
+    local shown=""
+    if ! [[ "$name" =~ $pattern ]]; then
+        for window in $(xdotool search --pid "$program" --onlyvisible 2>/dev/null || true); do
+            shown+=" \"$(xdotool getwindowname "$window" 2>/dev/null || true)\""
+        done
+    fi
     kill "$program" 2>/dev/null || true
     wait "$program" 2>/dev/null || true
     program=""
     if ! [[ "$name" =~ $pattern ]]; then
-        echo "FAIL: tonalia $* shows \"$name\", not /$pattern/" >&2
+        echo "FAIL: tonalia $* shows \"$name\", not /$pattern/ (windows:$shown)" >&2
         cat "$work/out.log" >&2
         exit 1
     fi

@@ -198,7 +198,7 @@ protected:
         case 14:
             if (!core.inCdMode()) {
                 dialogs->files.push_back(chance(60) ? kGoodFile : kBrokenFile);
-                core.openFile();
+                core.ejectPressed(); // in file mode: the open dialog
                 return "open file";
             }
             core.switchMode();

@@ -51,7 +51,7 @@ TEST_F(FileCoreSeek, TheTickAfterASeekShowsTheNewPlace) {
         milliseconds(300)));
 
     // Playing: it plays on from the new place.
-    core.filePlayPause();
+    core.pausePressed();
     ASSERT_TRUE(
         waitUntil([&] { return PlayerCoreTestAccess::mediaPlayer(core).position() >= 1700; },
                   milliseconds(3000)));
