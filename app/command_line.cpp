@@ -203,8 +203,14 @@ CommandLine parseCommandLine(int argc, char** argv, std::ostream& out, std::ostr
         line.drive = driveFromLaunchArgument(line.drive);
         haveDrive = true;
     }
-    // One player plays one thing: the first FILE is what it opens.
+    // One player plays one thing: the first FILE is what it opens (none beside --drive). What
+    // it leaves out is said, so that a file manager's "open with" on many files does not look
+    // as if it lost them.
     const QStringList files = parser.positionalArguments();
+    for (qsizetype i = haveDrive ? 0 : 1; i < files.size(); ++i) {
+        err << "tonalia: one disc or file plays at a time; '" << argumentBytes(files[i])
+            << "' is left out\n";
+    }
     if (!files.isEmpty() && !haveDrive) {
         const std::string named = driveFromLaunchArgument(argumentBytes(files.first()));
         if (named.empty()) {

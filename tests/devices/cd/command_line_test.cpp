@@ -104,6 +104,35 @@ TEST(CommandLine, OpensWhatItIsGiven) {
         EXPECT_EQ(r.line.drive, c.drive) << c.args[0];
         EXPECT_EQ(r.line.mediaFile, c.mediaFile) << c.args[0];
         EXPECT_EQ(r.line.noLookup, c.noLookup) << c.args[0];
+        EXPECT_EQ(r.err, "") << c.args[0];
+    }
+}
+
+TEST(CommandLine, OpensTheFirstOfManyAndSaysWhatItLeavesOut) {
+    ImageCopies disc({"audio.cue", "audio.bin"});
+    const std::string media = disc.path("audio.bin") + ".ogg";
+    std::filesystem::copy_file(disc.path("audio.bin"), media);
+    const std::string cue = disc.path("audio.cue");
+    const auto leftOut = [](const std::string& name) {
+        return "tonalia: one disc or file plays at a time; '" + name + "' is left out\n";
+    };
+    struct Case {
+        std::vector<std::string> args;
+        std::string drive;
+        std::string mediaFile;
+        std::string err;
+    };
+    const std::vector<Case> cases{
+        {{media, cue}, "", media, leftOut(cue)},
+        {{cue, media, "/no/such/file"}, cue, "", leftOut(media) + leftOut("/no/such/file")},
+        {{"--drive", cue, media}, cue, "", leftOut(media)},
+    };
+    for (const Case& c : cases) {
+        const Parsed r = run(c.args);
+        EXPECT_FALSE(r.line.exitStatus.has_value()) << c.args[0] << ": " << r.err;
+        EXPECT_EQ(r.line.drive, c.drive) << c.args[0];
+        EXPECT_EQ(r.line.mediaFile, c.mediaFile) << c.args[0];
+        EXPECT_EQ(r.err, c.err) << c.args[0];
     }
 }
 
