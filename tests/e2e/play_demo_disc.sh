@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
 # The real program on a disc image under a virtual X display, driven by real key presses and
-# read through its window title: start, play, next track, eject, close the tray, quit.
+# read through its window title: start, play, next track, eject, close the tray, quit; and the
+# window's class and icons, as the desktop sees them.
 # Usage: play_demo_disc.sh BUILD_DIR   (runs itself on a virtual X server of its own)
 set -euo pipefail
 build=$(realpath "$1")
@@ -52,6 +53,19 @@ done
 [ -n "$window" ] || { echo "FAIL: no window" >&2; cat "$work/out.log" >&2; exit 1; }
 
 expect_title '^Track \[1\] 0:00   0%$'
+
+# The desktop ties the window to its entry by the window's class, and shows the window's own icon
+# in the sizes a task bar and a switcher ask for.
+entry_class=$(sed -n 's/^StartupWMClass=//p' "$(dirname "$0")/../../resources/desktop/tonalia.desktop.in")
+window_class=$(xprop -id "$window" WM_CLASS | sed -E 's/.*, "([^"]*)"$/\1/')
+[ -n "$entry_class" ] && [ "$window_class" = "$entry_class" ] || {
+    echo "FAIL: the window's class is \"$window_class\", the desktop entry's \"$entry_class\"" >&2
+    exit 1
+}
+icons=$(xprop -len 1000000 -id "$window" _NET_WM_ICON | grep -o 'Icon ([0-9]* x [0-9]*)' |
+    sed -E 's/Icon \(([0-9]+) x [0-9]+\)/\1/' | sort -n | tr '\n' ' ')
+[ "$icons" = "16 24 32 48 64 128 256 " ] || { echo "FAIL: the window's icons are $icons" >&2; exit 1; }
+echo "ok: class \"$window_class\" as the desktop entry says; icons of $icons"
 press p
 expect_title '^Track \[1\] 0:0[2-9]   [0-9]+%$'
 press period
