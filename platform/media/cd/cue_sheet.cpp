@@ -93,9 +93,10 @@ bool allDigits(const std::string& s) {
            std::all_of(s.begin(), s.end(), [](unsigned char c) { return std::isdigit(c) != 0; });
 }
 
-// A time field checked as the sheet gives it; raises naming the line when it is none.
-void requireTime(int line, const std::string& text) {
-    if (const std::string problem = timeProblem(text); !problem.empty()) {
+// A time field checked as the sheet gives it; raises naming the line, the track and its file
+// when it is none.
+void requireTime(int line, const std::string& place, const std::string& text) {
+    if (const std::string problem = timeProblemAt(place, text); !problem.empty()) {
         throw invalid(line, problem);
     }
     // Minutes beyond any disc: refused before libcue's sums could overflow.
@@ -133,6 +134,11 @@ struct SheetScan {
     std::vector<CueFile> files;
     std::vector<ScannedTrack> tracks;
 };
+
+// The track a line belongs to and the file its times count in (the latest FILE line's).
+std::string placeOfLastTrack(const SheetScan& scanned) {
+    return trackPlace(scanned.tracks.size(), scanned.files.back().name);
+}
 
 SheetScan scan(std::string_view sheet) {
     static const std::set<std::string> kUnused = {
@@ -215,7 +221,7 @@ SheetScan scan(std::string_view sheet) {
             if (w.size() < 3 || !allDigits(w[1]) || w[1].size() > 2) {
                 throw invalid(lineNumber, "INDEX needs a number from 0 to 99 and a time");
             }
-            requireTime(lineNumber, w[2]);
+            requireTime(lineNumber, placeOfLastTrack(out), w[2]);
             const int number = std::stoi(w[1]);
             if (number == 0) {
                 seenIndex0 = true;
@@ -232,7 +238,7 @@ SheetScan scan(std::string_view sheet) {
             if (w.size() < 2) {
                 throw invalid(lineNumber, keyword + " needs a time");
             }
-            requireTime(lineNumber, w[1]);
+            requireTime(lineNumber, placeOfLastTrack(out), w[1]);
             out.text += keyword + " " + w[1];
         } else if (keyword == "TITLE" || keyword == "PERFORMER") {
             // The rest of the line, inside its quotes where it has them.

@@ -43,6 +43,15 @@ std::string timeProblem(const std::string& text) {
     return {};
 }
 
+std::string timeProblemAt(const std::string& place, const std::string& text) {
+    const std::string problem = timeProblem(text);
+    return problem.empty() || place.empty() ? problem : place + ": " + problem;
+}
+
+std::string trackPlace(std::size_t track, const std::string& fileName) {
+    return "track " + std::to_string(track) + (fileName.empty() ? "" : " in '" + fileName + "'");
+}
+
 std::string msfText(std::int64_t sectors) {
     char text[40];
     std::snprintf(text, sizeof text, "%02lld:%02lld:%02lld", static_cast<long long>(sectors / 4500),

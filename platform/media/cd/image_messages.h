@@ -14,6 +14,11 @@ std::string atLine(int line);
 // Why a time written minutes:seconds:frames is not one, or empty when it is. The text is the
 // time as written.
 std::string timeProblem(const std::string& text);
+// What is wrong with a time, said with the place it was given at ("track 2 in 'a.bin'", or just
+// "track 2" before the track names a file); empty when nothing is.
+std::string timeProblemAt(const std::string& place, const std::string& text);
+// "track N", and " in 'file'" when a file is named.
+std::string trackPlace(std::size_t track, const std::string& fileName);
 
 // A time in sectors as the sheets write it: "03:02:41".
 std::string msfText(std::int64_t sectors);

@@ -132,7 +132,7 @@ private:
             while (peek().kind == TocToken::Number || isSymbol(':')) {
                 text += next().text;
             }
-            throw invalid(minus.line, timeProblem(text));
+            throw invalid(minus.line, timeProblemAt(place_, text));
         }
         if (peek().kind != TocToken::Number) {
             return std::nullopt;
@@ -141,15 +141,15 @@ private:
         std::string text = next().text;
         for (int field = 0; field < 2; ++field) {
             if (!isSymbol(':')) {
-                throw invalid(line, timeProblem(text));
+                throw invalid(line, timeProblemAt(place_, text));
             }
             text += next().text;
             if (peek().kind != TocToken::Number) {
-                throw invalid(line, timeProblem(text));
+                throw invalid(line, timeProblemAt(place_, text));
             }
             text += next().text;
         }
-        if (const std::string problem = timeProblem(text); !problem.empty()) {
+        if (const std::string problem = timeProblemAt(place_, text); !problem.empty()) {
             throw invalid(line, problem);
         }
         const auto colon = text.find(':');
@@ -207,6 +207,7 @@ private:
         }
         TocTrack t;
         t.line = keyword.line;
+        place_ = trackPlace(sheet_.tracks.size() + 1, "");
         const std::string mode = next().text;
         t.audio = mode == "AUDIO";
         t.bytesPerSector = modeBytes(mode);
@@ -295,6 +296,7 @@ private:
     // (a start before the length is taken there too, as some writers put one).
     void filePiece(TocTrack& t, const TocToken& word, std::int64_t sector, std::int64_t unit) {
         const std::string name = expectString(word);
+        place_ = trackPlace(sheet_.tracks.size() + 1, name);
         const bool data = word.text == "DATAFILE";
         bool swap = false;
         if (!data && isWord("SWAP")) {
@@ -403,6 +405,9 @@ private:
     std::vector<TocToken> tokens_;
     std::size_t at_ = 0;
     TocSheet sheet_;
+    // Where the times being read lie, for what a bad one is said to be: the track being read and
+    // the file it last named; empty outside tracks.
+    std::string place_;
 };
 
 } // namespace
