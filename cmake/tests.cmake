@@ -76,9 +76,11 @@ if(XVFB AND TARGET window_tests)
                      env QT_QPA_PLATFORM=xcb $<TARGET_FILE:window_tests>
                      --gtest_filter=*KeepsItsOwner*)
     set_tests_properties(window_tests_on_x11 PROPERTIES TIMEOUT 300 ENVIRONMENT
-                         "TONALIA_AUDIO_SINK=null;LC_ALL=C.UTF-8;ASAN_OPTIONS=detect_leaks=0")
+                         "TONALIA_AUDIO_SINK=null;LC_ALL=C.UTF-8;ASAN_OPTIONS=detect_leaks=0;\
+DBUS_SESSION_BUS_ADDRESS=unix:path=${CMAKE_BINARY_DIR}/no-session-bus")
     # (Leaks are checked by the same test's offscreen run; X11's client libraries keep their
-    # connection buffers to the end.)
+    # connection buffers to the end. A bus address that leads nowhere keeps libdbus from forking
+    # the tests to launch a bus for the display.)
 endif()
 
 # The code style and the layers are checked, not only advised; once, in the normal build (the

@@ -9,6 +9,10 @@ fi
 unset QT_QPA_PLATFORM
 
 work=$(mktemp -d)
+# Without a session bus address libdbus forks the program to launch a bus for the display, and
+# a fork of the sanitizer build's threads can hang before its exec, leaving the program waiting
+# for ever. So a script without a bus of its own (private_bus.sh) has one that leads nowhere.
+export DBUS_SESSION_BUS_ADDRESS="${DBUS_SESSION_BUS_ADDRESS:-unix:path=$work/no-session-bus}"
 program=""
 cleanup() {
     [ -n "$program" ] && kill "$program" 2>/dev/null || true

@@ -20,11 +20,21 @@
 
 namespace file_device {
 
+// How long opening a file may take before it fails: far more than any real file needs on a busy
+// machine, and short enough that a file system that does not answer is told as such. The
+// sanitizer builds run the media framework several times slower (every allocation records its
+// stack), so they allow as much more.
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+inline constexpr int kOpenAllowanceMs = 60000;
+#else
+inline constexpr int kOpenAllowanceMs = 10000;
+#endif
+
 struct Options {
     // Where a video's picture goes; by default a window while a display exists, else nowhere.
     std::optional<VideoOutput> video;
     // How long opening may take before it fails.
-    int openTimeoutMs = 10000;
+    int openTimeoutMs = kOpenAllowanceMs;
 };
 
 class FileDevice : public MediaDevice {
