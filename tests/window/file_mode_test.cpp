@@ -237,4 +237,21 @@ TEST_F(FileModeTest, AFileDroppedOnTheWindowOpensInFileMode) {
     QApplication::sendEvent(&f, &latinDrop);
     EXPECT_EQ(PlayerCoreTestAccess::mediaPlayer(f.core()).fileName, latin);
     EXPECT_TRUE(errors.isEmpty()) << errors.join("; ").toStdString();
+
+    // A disc image dropped on the window becomes the disc, back in CD mode.
+    auto image = std::make_shared<FakeDisc>();
+    image->tracks = FakeDisc::audioDisc({40000, 20000});
+    devices->discs["/discs/live.cue"] = image;
+    QMimeData imageData;
+    imageData.setUrls({QUrl::fromLocalFile(QStringLiteral("/discs/live.cue"))});
+    QDragEnterEvent imageEnter(QPoint(10, 10), Qt::CopyAction, &imageData, Qt::LeftButton, {});
+    QApplication::sendEvent(&f, &imageEnter);
+    EXPECT_TRUE(imageEnter.isAccepted());
+    QDropEvent imageDrop(QPointF(10, 10), Qt::CopyAction, &imageData, Qt::LeftButton, {});
+    QApplication::sendEvent(&f, &imageDrop);
+    f.core().discPollTick();
+    EXPECT_TRUE(ps(f).cdMode);
+    EXPECT_EQ(devices->chosenDisc, "/discs/live.cue");
+    EXPECT_EQ(f.controls().trackCountLabel->text(), "2 Tracks");
+    EXPECT_TRUE(errors.isEmpty()) << errors.join("; ").toStdString();
 }
