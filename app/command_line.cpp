@@ -203,14 +203,9 @@ CommandLine parseCommandLine(int argc, char** argv, std::ostream& out, std::ostr
         line.drive = driveFromLaunchArgument(line.drive);
         haveDrive = true;
     }
-    // One player plays one thing: the first FILE is what it opens (none beside --drive). What
-    // it leaves out is said, so that a file manager's "open with" on many files does not look
-    // as if it lost them.
+    // One player plays one thing: the first FILE is what it opens (none beside --drive).
     const QStringList files = parser.positionalArguments();
-    for (qsizetype i = haveDrive ? 0 : 1; i < files.size(); ++i) {
-        err << "tonalia: one disc or file plays at a time; '" << argumentBytes(files[i])
-            << "' is left out\n";
-    }
+    const qsizetype firstLeftOut = haveDrive ? 0 : 1;
     if (!files.isEmpty() && !haveDrive) {
         const std::string named = driveFromLaunchArgument(argumentBytes(files.first()));
         if (named.empty()) {
@@ -233,6 +228,12 @@ CommandLine parseCommandLine(int argc, char** argv, std::ostream& out, std::ostr
             err << "tonalia: --drive " << line.drive << ": " << problem << "\n";
             return {{}, {}, false, false, kUsageError};
         }
+    }
+    // What it leaves out is said once the start is sure (a refusal's line stays the first, which
+    // the desktop's box shows), so that "open with" on many files does not seem to lose them.
+    for (qsizetype i = firstLeftOut; i < files.size(); ++i) {
+        err << "tonalia: one disc or file plays at a time; '" << argumentBytes(files[i])
+            << "' is left out\n";
     }
     return line;
 }

@@ -134,6 +134,12 @@ TEST(CommandLine, OpensTheFirstOfManyAndSaysWhatItLeavesOut) {
         EXPECT_EQ(r.line.mediaFile, c.mediaFile) << c.args[0];
         EXPECT_EQ(r.err, c.err) << c.args[0];
     }
+    // A refusal is all that is said: its line is the one a desktop user's box shows.
+    const Parsed refused = run({"/no/such/file", media});
+    EXPECT_EQ(refused.line.exitStatus, 2);
+    EXPECT_EQ(refused.err.substr(0, refused.err.find('\n')),
+              "tonalia: /no/such/file: no such file");
+    EXPECT_EQ(refused.err.find("left out"), std::string::npos) << refused.err;
 }
 
 TEST(CommandLine, RefusesBadArgumentsWithStatusTwo) {
