@@ -62,12 +62,8 @@ void UpDown::associate(QLineEdit* edit) {
 }
 
 void UpDown::step(int direction) {
-    const int next = position_ + direction;
-    if (next < min_ || next > max_) {
-        return;
-    }
-    setPosition(next);
-    Q_EMIT stepped();
+    // Past an end the position is taken back to that end, where it already is: no step.
+    stepTo(position_ + direction);
 }
 
 void UpDown::stepTo(int position) {

@@ -78,12 +78,10 @@ other_window() {
     fail "no second window of $pid"
 }
 
-# fontconfig's files for a later start, with a cache folder of their own that is emptied first:
-# as on a machine where no program has drawn text yet, loading the fonts then lasts as long as a
-# whole handed-over start, which must still not leave a second configuration behind.
-cold_fonts() {
-    rm -rf "$work/font-cache"
-    cat > "$work/fonts.conf" <<END
+# A later start finds fontconfig's cache empty, as on a machine where no program has drawn text
+# yet: loading the fonts then lasts as long as a whole handed-over start, which must still not
+# leave a second configuration behind. Runs the command after it so.
+cat > "$work/fonts.conf" <<END
 <?xml version="1.0"?>
 <!DOCTYPE fontconfig SYSTEM "urn:fontconfig:fonts.dtd">
 <fontconfig>
@@ -92,7 +90,9 @@ cold_fonts() {
   <include ignore_missing="yes">/etc/fonts/conf.d</include>
 </fontconfig>
 END
-    echo "$work/fonts.conf"
+with_cold_fonts() {
+    rm -rf "$work/font-cache"
+    FONTCONFIG_FILE="$work/fonts.conf" "$@"
 }
 
 # The first player, started from the folder of its files.
@@ -106,7 +106,8 @@ echo "ok: the first player runs"
 # A later start with a file: handed over, the running player opens it in file mode.
 started=$(date +%s%N)
 status=0
-FONTCONFIG_FILE=$(cold_fonts) timeout 120 "$build/tonalia" tone.wav > "$work/second.log" 2>&1 < /dev/null || status=$?
+with_cold_fonts timeout 120 "$build/tonalia" tone.wav > "$work/second.log" 2>&1 < /dev/null ||
+    status=$?
 took=$((($(date +%s%N) - started) / 1000000))
 [ "$status" = 0 ] || fail "the later start ended with status $status"
 echo "ok: the later start ended with status 0 after $took ms"
@@ -129,8 +130,8 @@ until grep -q _TONALIA_PROBE "$work/xev.log" || [ $SECONDS -ge $deadline ]; do
 done
 grep -q _TONALIA_PROBE "$work/xev.log" || fail "xev does not watch the root window"
 status=0
-FONTCONFIG_FILE=$(cold_fonts) DESKTOP_STARTUP_ID="tonalia-e2e-launch_TIME0" timeout 120 "$build/tonalia" > "$work/bare.log" 2>&1 \
-    < /dev/null || status=$?
+DESKTOP_STARTUP_ID="tonalia-e2e-launch_TIME0" with_cold_fonts timeout 120 "$build/tonalia" \
+    > "$work/bare.log" 2>&1 < /dev/null || status=$?
 [ "$status" = 0 ] || fail "the later start without a file ended with status $status"
 deadline=$((SECONDS + 120))
 until grep -q _NET_STARTUP_INFO_BEGIN "$work/xev.log" || [ $SECONDS -ge $deadline ]; do
@@ -145,7 +146,8 @@ echo "ok: a later start without a file ended the launch feedback and with status
 
 # What the running player cannot open shows in its error box; the later start still ends with 0.
 status=0
-FONTCONFIG_FILE=$(cold_fonts) timeout 120 "$build/tonalia" "$work/noise.mp3" > "$work/third.log" 2>&1 < /dev/null || status=$?
+with_cold_fonts timeout 120 "$build/tonalia" "$work/noise.mp3" > "$work/third.log" 2>&1 \
+    < /dev/null || status=$?
 [ "$status" = 0 ] || fail "the start with a file that cannot play ended with status $status"
 box=$(other_window "$program" "$main")
 echo "ok: the running player's error box for a file it cannot open"

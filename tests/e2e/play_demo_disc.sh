@@ -56,7 +56,8 @@ expect_title '^Track \[1\] 0:00   0%$'
 
 # The desktop ties the window to its entry by the window's class, and shows the window's own icon
 # in the sizes a task bar and a switcher ask for.
-entry_class=$(sed -n 's/^StartupWMClass=//p' "$(dirname "$0")/../../resources/desktop/tonalia.desktop.in")
+entry="$(dirname "$0")/../../resources/desktop/tonalia.desktop.in"
+entry_class=$(sed -n 's/^StartupWMClass=//p' "$entry")
 window_class=$(xprop -id "$window" WM_CLASS | sed -E 's/.*, "([^"]*)"$/\1/')
 [ -n "$entry_class" ] && [ "$window_class" = "$entry_class" ] || {
     echo "FAIL: the window's class is \"$window_class\", the desktop entry's \"$entry_class\"" >&2
@@ -64,7 +65,10 @@ window_class=$(xprop -id "$window" WM_CLASS | sed -E 's/.*, "([^"]*)"$/\1/')
 }
 icons=$(xprop -len 1000000 -id "$window" _NET_WM_ICON | grep -o 'Icon ([0-9]* x [0-9]*)' |
     sed -E 's/Icon \(([0-9]+) x [0-9]+\)/\1/' | sort -n | tr '\n' ' ')
-[ "$icons" = "16 24 32 48 64 128 256 " ] || { echo "FAIL: the window's icons are $icons" >&2; exit 1; }
+[ "$icons" = "16 24 32 48 64 128 256 " ] || {
+    echo "FAIL: the window's icons are $icons" >&2
+    exit 1
+}
 echo "ok: class \"$window_class\" as the desktop entry says; icons of $icons"
 press p
 expect_title '^Track \[1\] 0:0[2-9]   [0-9]+%$'

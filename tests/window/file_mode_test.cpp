@@ -205,19 +205,24 @@ TEST_F(FileModeTest, AFileOfZeroLengthShowsAsEnded) {
 TEST_F(FileModeTest, AFileDroppedOnTheWindowOpensInFileMode) {
     MainWindow& f = makeForm();
     f.core().discPollTick();
+    // Drags the data over the window and drops it there when the window takes it; whether it did.
+    const auto dropOnWindow = [&f](QMimeData& data) {
+        QDragEnterEvent enter(QPoint(10, 10), Qt::CopyAction, &data, Qt::LeftButton, {});
+        QApplication::sendEvent(&f, &enter);
+        if (!enter.isAccepted()) {
+            return false;
+        }
+        QDropEvent drop(QPointF(10, 10), Qt::CopyAction, &data, Qt::LeftButton, {});
+        QApplication::sendEvent(&f, &drop);
+        return true;
+    };
     QMimeData remote;
     remote.setUrls({QUrl(QStringLiteral("https://example.org/tune.wav"))});
-    QDragEnterEvent refused(QPoint(10, 10), Qt::CopyAction, &remote, Qt::LeftButton, {});
-    QApplication::sendEvent(&f, &refused);
-    EXPECT_FALSE(refused.isAccepted());
+    EXPECT_FALSE(dropOnWindow(remote));
 
     QMimeData local;
     local.setUrls({QUrl::fromLocalFile(kWave)});
-    QDragEnterEvent enter(QPoint(10, 10), Qt::CopyAction, &local, Qt::LeftButton, {});
-    QApplication::sendEvent(&f, &enter);
-    EXPECT_TRUE(enter.isAccepted());
-    QDropEvent drop(QPointF(10, 10), Qt::CopyAction, &local, Qt::LeftButton, {});
-    QApplication::sendEvent(&f, &drop);
+    EXPECT_TRUE(dropOnWindow(local));
     EXPECT_FALSE(ps(f).cdMode);
     EXPECT_EQ(f.controls().trackCountLabel->text(), "File Mode");
     EXPECT_EQ(PlayerCoreTestAccess::mediaPlayer(f.core()).fileName, kWave.toStdString());
@@ -229,12 +234,7 @@ TEST_F(FileModeTest, AFileDroppedOnTheWindowOpensInFileMode) {
     devices->files[latin] = file;
     QMimeData fromFileManager;
     fromFileManager.setData(QStringLiteral("text/uri-list"), "file:///music/caf%E9.wav\r\n");
-    QDragEnterEvent latinEnter(QPoint(10, 10), Qt::CopyAction, &fromFileManager, Qt::LeftButton,
-                               {});
-    QApplication::sendEvent(&f, &latinEnter);
-    EXPECT_TRUE(latinEnter.isAccepted());
-    QDropEvent latinDrop(QPointF(10, 10), Qt::CopyAction, &fromFileManager, Qt::LeftButton, {});
-    QApplication::sendEvent(&f, &latinDrop);
+    EXPECT_TRUE(dropOnWindow(fromFileManager));
     EXPECT_EQ(PlayerCoreTestAccess::mediaPlayer(f.core()).fileName, latin);
     EXPECT_TRUE(errors.isEmpty()) << errors.join("; ").toStdString();
 
@@ -244,11 +244,7 @@ TEST_F(FileModeTest, AFileDroppedOnTheWindowOpensInFileMode) {
     devices->discs["/discs/live.cue"] = image;
     QMimeData imageData;
     imageData.setUrls({QUrl::fromLocalFile(QStringLiteral("/discs/live.cue"))});
-    QDragEnterEvent imageEnter(QPoint(10, 10), Qt::CopyAction, &imageData, Qt::LeftButton, {});
-    QApplication::sendEvent(&f, &imageEnter);
-    EXPECT_TRUE(imageEnter.isAccepted());
-    QDropEvent imageDrop(QPointF(10, 10), Qt::CopyAction, &imageData, Qt::LeftButton, {});
-    QApplication::sendEvent(&f, &imageDrop);
+    EXPECT_TRUE(dropOnWindow(imageData));
     f.core().discPollTick();
     EXPECT_TRUE(ps(f).cdMode);
     EXPECT_EQ(devices->chosenDisc, "/discs/live.cue");
