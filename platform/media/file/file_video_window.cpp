@@ -116,8 +116,7 @@ VideoWindow::VideoWindow(std::shared_ptr<VideoFrames> frames, const QString& tit
     resize(320, 240);
     frames_->setListener([this] {
         // Streaming thread: the window is alive while the listener is set (see the destructor).
-        QMetaObject::invokeMethod(
-            this, [this] { frameArrived(); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(this, "frameArrived", Qt::QueuedConnection);
     });
     frameArrived();
 }

@@ -42,6 +42,7 @@ GstElement* makeFrameSink(std::shared_ptr<VideoFrames> frames);
 // The window of one video file. Created and used on the UI thread; shown by play, it keeps the
 // last frame after stopping. Closing it calls onClosed (the device stops).
 class VideoWindow : public QWidget {
+    Q_OBJECT
 public:
     VideoWindow(std::shared_ptr<VideoFrames> frames, const QString& title,
                 std::function<void()> onClosed);
@@ -55,7 +56,9 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    void frameArrived();
+    // Invokable by name, so the streaming thread's request to run it is made and handed over
+    // inside Qt (whose own locks order the two threads) rather than in an object of ours.
+    Q_INVOKABLE void frameArrived();
 
     // UI thread only; the frames guard what the streaming thread hands over.
     std::shared_ptr<VideoFrames> frames_;
