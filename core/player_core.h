@@ -19,6 +19,7 @@
 #include "platform/settings/settings_store.h"
 #include "platform/sound/aux_audio.h"
 #include "platform/titles/looked_up_titles.h"
+#include "program_version.h"
 
 #include <QByteArray>
 #include <QString>
@@ -47,7 +48,7 @@ struct PlayerDevices {
 class PlayerCore {
 public:
     // The main window's caption, which the title shows when it mirrors nothing.
-    static inline const QString kCaption = QStringLiteral("Tonalia 3.0");
+    static inline const QString kCaption = QStringLiteral("Tonalia " TONALIA_VERSION);
 
     // --- core/player_core.cpp: construction, the front ends, start-up's entry
     PlayerCore(PlayerDevices devices, PlayerDialogs& dialogs);

@@ -3,6 +3,7 @@
 
 #include "platform/titles/musicbrainz_answer.h"
 #include "platform/titles/title_settings.h"
+#include "program_version.h"
 
 #include <QDateTime>
 #include <QNetworkAccessManager>
@@ -13,13 +14,6 @@
 
 #include <algorithm>
 #include <cstdio>
-
-#ifndef TONALIA_TITLES_VERSION
-#define TONALIA_TITLES_VERSION "3.0"
-#endif
-#ifndef TONALIA_TITLES_CONTACT
-#define TONALIA_TITLES_CONTACT "https://tonalia.example.org"
-#endif
 
 namespace {
 
@@ -48,7 +42,8 @@ QUrl below(const QUrl& base, const QString& path) {
 } // namespace
 
 QByteArray titleLookupUserAgent() {
-    return QByteArrayLiteral("Tonalia/" TONALIA_TITLES_VERSION " ( " TONALIA_TITLES_CONTACT " )");
+    // The program, its version and where to reach its makers, as MusicBrainz asks of a client.
+    return QByteArrayLiteral("Tonalia/" TONALIA_VERSION " ( " TONALIA_HOMEPAGE " )");
 }
 
 TitleLookup::Options TitleLookup::optionsFrom(const TitleLookupSettings& settings) {
