@@ -234,6 +234,8 @@ private:
     void coverArrived(const QString& discId, const QUrl& fileUrl);
 
     // --- core/transport.cpp
+    // What playing at the end of the medium does: a file in file mode starts again.
+    AtTheEnd atTheEnd() const { return state_.cdMode ? AtTheEnd::Stay : AtTheEnd::Rewind; }
     void stopAtTrackStart();
     void ejectOrClose();
     void stepBy(std::int32_t deltaMs);

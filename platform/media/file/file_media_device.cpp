@@ -165,7 +165,7 @@ std::int64_t FileDevice::clampPosition(std::int64_t ms) const {
     return std::clamp<std::int64_t>(ms, 0, last);
 }
 
-std::uint8_t FileDevice::mode() {
+DeviceMode FileDevice::mode() {
     std::lock_guard<std::mutex> hold(lock_);
     if (mode_ == DeviceMode::Seeking && !pipeline_->changing()) {
         mode_ = DeviceMode::Stopped;
