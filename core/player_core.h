@@ -18,6 +18,7 @@
 #include "platform/media/media_player.h"
 #include "platform/settings/settings_store.h"
 #include "platform/sound/aux_audio.h"
+#include "platform/threads/ui_thread.h"
 #include "platform/titles/looked_up_titles.h"
 #include "program_version.h"
 
@@ -164,7 +165,10 @@ private:
     // Tells the views that the player was updated once the outermost command or tick ends.
     class UpdateNews {
     public:
-        explicit UpdateNews(PlayerCore& core) : core_(core) { ++core_.running_; }
+        explicit UpdateNews(PlayerCore& core) : core_(core) {
+            assertUiThread(); // every command and tick passes here
+            ++core_.running_;
+        }
         ~UpdateNews() {
             if (--core_.running_ == 0) {
                 core_.views_.playerUpdated();

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/titles/title_lookup.h"
 
+#include "platform/threads/ui_thread.h"
 #include "platform/titles/musicbrainz_answer.h"
 #include "platform/titles/title_settings.h"
 #include "program_version.h"
@@ -54,13 +55,16 @@ TitleLookup::Options TitleLookup::optionsFrom(const TitleLookupSettings& setting
 }
 
 TitleLookup::TitleLookup(Options options, QObject* parent)
-    : QObject(parent), options_(std::move(options)), cache_(options_.cacheFolder) {}
+    : QObject(parent), options_(std::move(options)), cache_(options_.cacheFolder) {
+    assertUiThread();
+}
 
 TitleLookup::~TitleLookup() {
     cancel();
 }
 
 void TitleLookup::cancel() {
+    assertUiThread();
     ++generation_;
     titles_.reset();
     if (reply_ != nullptr) {
@@ -72,6 +76,7 @@ void TitleLookup::cancel() {
 }
 
 void TitleLookup::lookUp(const DiscSectors& disc) {
+    assertUiThread();
     cancel();
     disc_ = identifyDisc(disc);
     const std::uint64_t generation = generation_;

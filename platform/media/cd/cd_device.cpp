@@ -6,6 +6,7 @@
 #include "platform/media/cd/drive_source.h"
 #include "platform/media/cd/heard_position.h"
 #include "platform/media/cd/image_source.h"
+#include "platform/threads/ui_thread.h"
 
 #include <algorithm>
 #include <cctype>
@@ -35,6 +36,7 @@ public:
     // UI thread.
     CdDevice(std::unique_ptr<DiscSource> source, const DeviceTuning& tuning)
         : pipeline_(std::make_shared<CdPipeline>()), changeShownFor_(tuning.changeShownFor) {
+        assertUiThread();
         std::optional<CdToc> disc;
         if (source->isImage()) {
             disc = source->readToc();
@@ -54,6 +56,7 @@ public:
 
     // UI thread.
     ~CdDevice() override {
+        assertUiThread();
         pipeline_->shutDown();
         reader_.reset();
     }
@@ -214,6 +217,7 @@ private:
     // UI thread: takes in what happened since the last call: the end of the sound, a failed
     // sink, a disc read or gone on the reader thread.
     void refresh() {
+        assertUiThread(); // every call of the device but canEject() passes here
         if (mode_ == DeviceMode::Playing || mode_ == DeviceMode::Paused) {
             std::int64_t end = 0;
             if (pipeline_->ended(end)) {
