@@ -61,11 +61,10 @@ bench: build
 # make fuzz [FUZZ_SECONDS=60]: each fuzz target for that long on its seeds and regressions.
 # make fuzz-build only compiles them (CI does, so their lists of sources stay whole).
 FUZZ_SECONDS ?= 60
-fuzz: deps
-	$(MAKE) fuzz-build
+fuzz: fuzz-build
 	scripts/run-fuzz build-fuzz $(FUZZ_SECONDS)
 
-fuzz-build:
+fuzz-build: deps
 	cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTONALIA_FUZZ=ON \
 	    -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++
 	cmake --build build-fuzz -j $(JOBS) --target fuzz_targets
