@@ -3,6 +3,7 @@
 
 #include "app/command_line.h"
 #include "app/refusal_notice.h"
+#include "frontends/desktop_session_binding.h"
 #include "frontends/mpris_binding.h"
 #include "frontends/player_handover.h"
 #include "platform/media/media_warm_up.h"
@@ -137,6 +138,10 @@ int runTonalia(int argc, char** argv, const std::function<void(MainWindow&)>& wh
     };
     const MprisBinding mediaControls(
         core, MprisBinding::WindowActions{toFront, [&form] { form.close(); }});
+    // No suspending while it plays; a track that starts unseen is announced.
+    const DesktopSessionBinding desktopSession(core, notificationsWanted(), [&form] {
+        return form.isActiveWindow() && !form.isMinimized();
+    });
     if (onePlayer) {
         // A later start's disc or file opens as this start's command line would have opened it.
         onePlayer->setHandler([&core, toFront](const HandedOver& request) {

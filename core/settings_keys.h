@@ -19,6 +19,8 @@ inline const QString kStopCdOnExit = QStringLiteral("StopCD");
 // The player's own output volume (sound source 5) as the slider last set it, 0 to 65535; the
 // system mixer's sources keep their levels themselves.
 inline const QString kOutputVolume = QStringLiteral("OutputVolume");
+// Whether a track that starts while the window is not seen is announced (1, the default) or not.
+inline const QString kNotify = QStringLiteral("Notify");
 
 // The stored skin value that means "no picture at all".
 inline const QString kNoSkin = QStringLiteral("nil");
