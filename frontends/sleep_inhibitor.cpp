@@ -75,10 +75,20 @@ SleepInhibitor::SleepInhibitor(const QDBusConnection& bus, QObject* parent)
     : QObject(parent), bus_(bus) {}
 
 SleepInhibitor::~SleepInhibitor() {
-    // An answer still on its way finds no one; the services drop an inhibition when the program
-    // that asked leaves the bus.
     if (state_ == State::Held) {
         release();
+    } else if (state_ == State::Asking) {
+        // The answer still on its way is released when it comes, while the event loop runs;
+        // after that the services drop an inhibition when the program that asked leaves the bus.
+        asking_->disconnect(this);
+        asking_->setParent(nullptr);
+        QObject::connect(asking_, &QDBusPendingCallWatcher::finished,
+                         [bus = bus_, service = service_](QDBusPendingCallWatcher* call) {
+                             call->deleteLater();
+                             if (const std::optional<Hold> hold = holdIn(call->reply(), service)) {
+                                 release(bus, service, *hold);
+                             }
+                         });
     }
 }
 
@@ -103,16 +113,31 @@ void SleepInhibitor::reconcile() {
 void SleepInhibitor::ask(Service service) {
     state_ = State::Asking;
     service_ = service;
-    auto* call = new QDBusPendingCallWatcher(bus_.asyncCall(inhibitCall(service)), this);
-    connect(call, &QDBusPendingCallWatcher::finished, this, &SleepInhibitor::answered);
+    asking_ = new QDBusPendingCallWatcher(bus_.asyncCall(inhibitCall(service)), this);
+    connect(asking_, &QDBusPendingCallWatcher::finished, this, &SleepInhibitor::answered);
+}
+
+std::optional<SleepInhibitor::Hold> SleepInhibitor::holdIn(const QDBusMessage& reply,
+                                                           Service service) {
+    const bool portal = service == Service::Portal;
+    if (reply.type() != QDBusMessage::ReplyMessage ||
+        reply.signature() != (portal ? QLatin1String("o") : QLatin1String("u"))) {
+        return std::nullopt;
+    }
+    Hold hold;
+    if (portal) {
+        hold.requestHandle = reply.arguments().constFirst().value<QDBusObjectPath>().path();
+    } else {
+        hold.cookie = reply.arguments().constFirst().toUInt();
+    }
+    return hold;
 }
 
 void SleepInhibitor::answered(QDBusPendingCallWatcher* call) {
     call->deleteLater();
-    const QDBusMessage reply = call->reply();
-    const bool portal = service_ == Service::Portal;
-    const QString expected = portal ? QStringLiteral("o") : QStringLiteral("u");
-    if (reply.type() != QDBusMessage::ReplyMessage || reply.signature() != expected) {
+    asking_ = nullptr;
+    const std::optional<Hold> hold = holdIn(call->reply(), service_);
+    if (!hold) {
         // This service is missing or refused: the next one, until all were asked.
         const Service next = nextAfter(service_);
         if (next != firstToAsk_) {
@@ -125,35 +150,35 @@ void SleepInhibitor::answered(QDBusPendingCallWatcher* call) {
                   << std::flush;
         return;
     }
-    if (portal) {
-        requestHandle_ = reply.arguments().constFirst().value<QDBusObjectPath>().path();
-    } else {
-        cookie_ = reply.arguments().constFirst().toUInt();
-    }
+    hold_ = *hold;
     firstToAsk_ = service_;
     state_ = State::Held;
     reconcile();
 }
 
-// Sent without waiting for an answer: nothing is left to do whatever it says.
 void SleepInhibitor::release() {
     state_ = State::Idle;
-    switch (service_) {
+    release(bus_, service_, hold_);
+}
+
+// Sent without waiting for an answer: nothing is left to do whatever it says.
+void SleepInhibitor::release(const QDBusConnection& bus, Service service, const Hold& hold) {
+    switch (service) {
     case Service::Portal:
-        bus_.send(QDBusMessage::createMethodCall(kPortalName, requestHandle_,
-                                                 QStringLiteral("org.freedesktop.portal.Request"),
-                                                 QStringLiteral("Close")));
+        bus.send(QDBusMessage::createMethodCall(kPortalName, hold.requestHandle,
+                                                QStringLiteral("org.freedesktop.portal.Request"),
+                                                QStringLiteral("Close")));
         break;
     case Service::GnomeSession:
-        bus_.send(QDBusMessage::createMethodCall(kGnomeName, kGnomePath, kGnomeName,
-                                                 QStringLiteral("Uninhibit"))
-                  << cookie_);
+        bus.send(QDBusMessage::createMethodCall(kGnomeName, kGnomePath, kGnomeName,
+                                                QStringLiteral("Uninhibit"))
+                 << hold.cookie);
         break;
     case Service::PowerManagement:
     case Service::None:
-        bus_.send(QDBusMessage::createMethodCall(kPowerName, kPowerPath, kPowerInterface,
-                                                 QStringLiteral("UnInhibit"))
-                  << cookie_);
+        bus.send(QDBusMessage::createMethodCall(kPowerName, kPowerPath, kPowerInterface,
+                                                QStringLiteral("UnInhibit"))
+                 << hold.cookie);
         break;
     }
 }

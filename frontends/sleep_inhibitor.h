@@ -11,6 +11,9 @@
 #include <QObject>
 #include <QString>
 
+#include <optional>
+
+class QDBusMessage;
 class QDBusPendingCallWatcher;
 
 class SleepInhibitor : public QObject {
@@ -40,6 +43,13 @@ private:
     void ask(Service service);
     void answered(QDBusPendingCallWatcher* call);
     void release();
+    // What an answer holds: the portal's request handle or a cookie.
+    struct Hold {
+        QString requestHandle;
+        uint cookie = 0;
+    };
+    static std::optional<Hold> holdIn(const QDBusMessage& reply, Service service);
+    static void release(const QDBusConnection& bus, Service service, const Hold& hold);
 
     QDBusConnection bus_;
     State state_ = State::Idle;
@@ -47,6 +57,6 @@ private:
     // The service asked or holding; the first one asked is the last that answered.
     Service service_ = Service::Portal;
     Service firstToAsk_ = Service::Portal;
-    QString requestHandle_; // the portal's request object, closed to release
-    uint cookie_ = 0;       // the session manager's or PowerManagement's cookie
+    Hold hold_;
+    QDBusPendingCallWatcher* asking_ = nullptr;
 };
