@@ -6,6 +6,7 @@
 #include "frontends/desktop_session_binding.h"
 #include "frontends/mpris_binding.h"
 #include "frontends/player_handover.h"
+#include "platform/locale/translations.h"
 #include "platform/media/media_warm_up.h"
 #include "platform/media/system_devices.h"
 #include "platform/paths/file_url.h"
@@ -98,6 +99,7 @@ int runTonalia(int argc, char** argv, const std::function<void(MainWindow&)>& wh
         }
     };
     const auto fontsLoadedBeforeTheEnd = qScopeGuard(awaitFonts);
+    installTranslations(); // the user's language, Qt's dialogs included
     app_title::set(QStringLiteral("Tonalia"));
     QGuiApplication::setDesktopFileName(QStringLiteral("org.tonalia.Tonalia"));
     // Before any window: a start that finds a player running leaves the rest to it.

@@ -6,3 +6,6 @@ if(TARGET desktop_tests)
     target_sources(desktop_tests PRIVATE ${CMAKE_SOURCE_DIR}/tests/mpris/bus_fixture.cpp)
     target_link_libraries(desktop_tests PRIVATE tonalia_frontends)
 endif()
+if(TARGET desktop_tests)
+    add_dependencies(desktop_tests translations) # the suite reads the .qm files the build made
+endif()

@@ -1,0 +1,20 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="fr_FR">
+<context>
+    <name>SleepInhibitor</name>
+    <message>
+        <location filename="../frontends/sleep_inhibitor.cpp" line="30"/>
+        <source>Playing music</source>
+        <translation>Lecture de musique en cours</translation>
+    </message>
+</context>
+<context>
+    <name>TrackNotifier</name>
+    <message>
+        <location filename="../frontends/track_notifier.cpp" line="21"/>
+        <source>Track %1</source>
+        <translation>Piste %1</translation>
+    </message>
+</context>
+</TS>
