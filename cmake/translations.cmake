@@ -33,3 +33,8 @@ add_custom_target(update_translations
                           ${CMAKE_SOURCE_DIR}/ui -ts ${TONALIA_TS_FILES}
                   WORKING_DIRECTORY ${CMAKE_SOURCE_DIR} VERBATIM
                   COMMENT "Bringing the translations up to date with the sources")
+
+# make bench: what loading them adds to start-up.
+tonalia_add_bench(translations_bench ${CMAKE_SOURCE_DIR}/bench/translations_bench.cpp)
+target_link_libraries(translations_bench PRIVATE tonalia_platform Qt6::Core)
+add_dependencies(translations_bench translations)
