@@ -9,7 +9,7 @@ file(GLOB TONALIA_PICTURE_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/platform
 # The CD image code as the program opens a .toc: our reader, its layout, the files it names.
 set(TONALIA_CD_IMAGE_SOURCES)
 foreach(part toc_tokens toc_sheet toc_layout toc_disc file_disc track_file raw_track_file decoded_track_file
-        image_messages cd_toc)
+        image_messages cd_toc sheet_text)
     list(APPEND TONALIA_CD_IMAGE_SOURCES ${CMAKE_SOURCE_DIR}/platform/media/cd/${part}.cpp)
 endforeach()
 list(APPEND TONALIA_CD_IMAGE_SOURCES ${CMAKE_SOURCE_DIR}/platform/media/gst_support.cpp
@@ -69,6 +69,7 @@ add_dependencies(fuzz_targets picture_fuzzer)
 # Cue sheets to a disc layout: libcue's parser and our own layout from hostile text.
 add_executable(cue_fuzzer ${CMAKE_SOURCE_DIR}/fuzz/cue_fuzzer.cpp
                ${CMAKE_SOURCE_DIR}/platform/media/cd/cue_sheet.cpp
+               ${CMAKE_SOURCE_DIR}/platform/media/cd/sheet_text.cpp
                ${CMAKE_SOURCE_DIR}/platform/media/cd/disc_layout.cpp
                ${CMAKE_SOURCE_DIR}/platform/media/cd/image_messages.cpp
                ${CMAKE_SOURCE_DIR}/platform/media/cd/cd_toc.cpp)

@@ -23,7 +23,8 @@ void PrintTo(const DiscSectors& disc, std::ostream* out) {
     for (const DiscSectors::Track& track : disc.tracks) {
         *out << track.start << (track.audio ? " " : "(data) ");
     }
-    *out << "lead-out " << disc.leadout << "}";
+    *out << "lead-out " << disc.leadout << ", first track " << disc.firstTrack
+         << ", first session to " << disc.firstSessionEnd << "}";
 }
 
 namespace {
@@ -175,6 +176,7 @@ TEST(DiscId, EveryKindOfDiscImageGivesItsTableInSectors) {
     };
     DiscSectors mixed = audioDisc({150, 270}, 450);
     mixed.tracks.push_back({370, false});
+    mixed.firstSessionEnd = 370; // the image keeps its data track right after the audio
     const std::vector<Case> cases{
         {{"audio.cue", "audio.bin"}, audio},
         {{"audio.toc", "audio.bin"}, audio},
