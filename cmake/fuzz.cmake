@@ -77,7 +77,7 @@ set_target_properties(cue_fuzzer PROPERTIES AUTOMOC OFF)
 target_include_directories(cue_fuzzer PRIVATE ${CMAKE_SOURCE_DIR})
 target_compile_options(cue_fuzzer PRIVATE ${TONALIA_WARNINGS} ${TONALIA_FUZZ_FLAGS})
 target_link_options(cue_fuzzer PRIVATE ${TONALIA_FUZZ_FLAGS})
-target_link_libraries(cue_fuzzer PRIVATE PkgConfig::CUE ${CMAKE_DL_LIBS})
+target_link_libraries(cue_fuzzer PRIVATE PkgConfig::CUE PkgConfig::UCHARDET ${CMAKE_DL_LIBS})
 add_dependencies(fuzz_targets cue_fuzzer)
 
 # The settings file: the INI text reader and writer and the stored-integer rules, from hostile
@@ -91,7 +91,7 @@ set_target_properties(toc_fuzzer PROPERTIES AUTOMOC OFF)
 target_include_directories(toc_fuzzer PRIVATE ${CMAKE_SOURCE_DIR} ${CMAKE_BINARY_DIR}/generated)
 target_compile_options(toc_fuzzer PRIVATE ${TONALIA_WARNINGS} ${TONALIA_FUZZ_FLAGS})
 target_link_options(toc_fuzzer PRIVATE ${TONALIA_FUZZ_FLAGS})
-target_link_libraries(toc_fuzzer PRIVATE PkgConfig::GST)
+target_link_libraries(toc_fuzzer PRIVATE PkgConfig::GST PkgConfig::UCHARDET)
 add_dependencies(fuzz_targets toc_fuzzer)
 
 # MusicBrainz answers to a disc's titles: the answer reader from hostile JSON.

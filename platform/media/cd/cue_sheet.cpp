@@ -455,7 +455,7 @@ CueSheet parseCueSheet(std::string_view bytes) {
         if (kept[s.file] == SIZE_MAX) {
             kept[s.file] = sheet.files.size();
             CueFile file = scanned.files[s.file];
-            const std::string written = writtenBytes(file.name, decoded.encoding);
+            const std::string written = writtenBytes(file.name, decoded);
             if (written != file.name) {
                 file.writtenName = written;
             }

@@ -1,8 +1,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/media/cd/sheet_text.h"
 
+#include <iconv.h>
+#include <uchardet/uchardet.h>
+
 #include <array>
+#include <cerrno>
 #include <cstdint>
+#include <memory>
+#include <optional>
+#include <set>
+#include <type_traits>
 
 namespace cd {
 namespace {
@@ -118,6 +126,49 @@ std::string from1252(std::string_view bytes) {
     return out;
 }
 
+constexpr const char* kWindows1252 = "WINDOWS-1252";
+
+// The text converted from one encoding to another by iconv; nothing when a byte sequence is
+// not of the encoding or has no character in the other.
+std::optional<std::string> converted(std::string_view text, const char* from, const char* to) {
+    const iconv_t cd = ::iconv_open(to, from);
+    if (cd == reinterpret_cast<iconv_t>(-1)) {
+        return std::nullopt;
+    }
+    std::string out(text.size() * 4 + 16, '\0');
+    char* in = const_cast<char*>(text.data());
+    std::size_t inLeft = text.size();
+    char* at = out.data();
+    std::size_t outLeft = out.size();
+    std::size_t result = ::iconv(cd, &in, &inLeft, &at, &outLeft);
+    if (result != static_cast<std::size_t>(-1)) {
+        result = ::iconv(cd, nullptr, nullptr, &at, &outLeft); // the end of a shift state
+    }
+    ::iconv_close(cd);
+    if (result == static_cast<std::size_t>(-1) || inLeft != 0) {
+        return std::nullopt;
+    }
+    out.resize(out.size() - outLeft);
+    return out;
+}
+
+// The code page uchardet recognises in the bytes, where it is of a script Windows-1252 cannot
+// write; empty otherwise.
+std::string otherScriptCodePage(std::string_view bytes) {
+    static const std::set<std::string> kOtherScripts = {
+        "SHIFT_JIS", "EUC-JP", "ISO-2022-JP", "EUC-KR",       "UHC",          "ISO-2022-KR",
+        "BIG5",      "EUC-TW", "GB18030",     "HZ-GB-2312",   "ISO-2022-CN",  "WINDOWS-1251",
+        "KOI8-R",    "IBM866", "ISO-8859-5",  "MAC-CYRILLIC", "WINDOWS-1253", "ISO-8859-7"};
+    const std::unique_ptr<std::remove_pointer_t<uchardet_t>, decltype(&uchardet_delete)> detector(
+        uchardet_new(), &uchardet_delete);
+    if (!detector || uchardet_handle_data(detector.get(), bytes.data(), bytes.size()) != 0) {
+        return {};
+    }
+    uchardet_data_end(detector.get());
+    const char* found = uchardet_get_charset(detector.get());
+    return found != nullptr && kOtherScripts.count(found) != 0 ? std::string(found) : std::string();
+}
+
 } // namespace
 
 SheetText decodeSheetText(std::string_view bytes) {
@@ -134,12 +185,20 @@ SheetText decodeSheetText(std::string_view bytes) {
     if (isUtf8(bytes)) {
         return {std::string(bytes), SheetEncoding::Utf8};
     }
-    return {from1252(bytes), SheetEncoding::Windows1252};
+    if (const std::string codePage = otherScriptCodePage(bytes); !codePage.empty()) {
+        if (std::optional<std::string> text = converted(bytes, codePage.c_str(), "UTF-8")) {
+            return {std::move(*text), SheetEncoding::CodePage, codePage};
+        }
+    }
+    return {from1252(bytes), SheetEncoding::CodePage, kWindows1252};
 }
 
-std::string writtenBytes(const std::string& utf8, SheetEncoding encoding) {
-    if (encoding != SheetEncoding::Windows1252) {
+std::string writtenBytes(const std::string& utf8, const SheetText& sheet) {
+    if (sheet.encoding != SheetEncoding::CodePage) {
         return utf8;
+    }
+    if (sheet.codePage != kWindows1252) {
+        return converted(utf8, "UTF-8", sheet.codePage.c_str()).value_or(utf8);
     }
     std::string out;
     for (std::size_t i = 0; i < utf8.size();) {

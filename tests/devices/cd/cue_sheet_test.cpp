@@ -487,6 +487,41 @@ TEST(CueSheets, ReadTextAndFileNamesAsTheSheetWasWritten) {
         expectTable(toc, {{150, 310}, {true, true}, 513});
         EXPECT_EQ(toc.text, text);
     }
+    // Scripts Windows-1252 cannot write, in their code pages (Shift-JIS, Windows-1251): read in
+    // them, the file found by its name in UTF-8.
+    struct Script {
+        const char* name;
+        std::string bytes;
+        std::string file;
+        cd::CdText text;
+    };
+    const std::vector<Script> scripts{
+        {"Shift-JIS",
+         "TITLE \"\x93\x8C\x8B\x9E\x8E\x96\x95\xCF\"\nFILE \"\x93\x8C\x8B\x9E.bin\" BINARY\n"
+         "  TRACK 01 AUDIO\n    TITLE \"\x8F"
+         "C\x97\x85\x8F\xEA\"\n    INDEX 01 00:00:00\n",
+         "\xE6\x9D\xB1\xE4\xBA\xAC.bin",
+         {{"\xE6\x9D\xB1\xE4\xBA\xAC\xE4\xBA\x8B\xE5\xA4\x89", ""},
+          {{"\xE4\xBF\xAE\xE7\xBE\x85\xE5\xA0\xB4", ""}}}},
+        {"Windows-1251",
+         "TITLE \"\xCA\xE8\xED\xEE \x96 \xC3\xF0\xF3\xEF\xEF\xE0 \xEA\xF0\xEE\xE2\xE8\"\n"
+         "FILE \"\xCA\xE8\xED\xEE.bin\" BINARY\n  TRACK 01 AUDIO\n    TITLE \"\xC7\xE2\xE5\xE7\xE4"
+         "\xE0 \xEF\xEE \xE8\xEC\xE5\xED\xE8 \xD1\xEE\xEB\xED\xF6\xE5\"\n    INDEX 01 00:00:00\n",
+         "\xD0\x9A\xD0\xB8\xD0\xBD\xD0\xBE.bin",
+         {{"\xD0\x9A\xD0\xB8\xD0\xBD\xD0\xBE \xE2\x80\x93 \xD0\x93\xD1\x80\xD1\x83\xD0\xBF"
+           "\xD0\xBF\xD0\xB0 \xD0\xBA\xD1\x80\xD0\xBE\xD0\xB2\xD0\xB8",
+           ""},
+          {{"\xD0\x97\xD0\xB2\xD0\xB5\xD0\xB7\xD0\xB4\xD0\xB0 \xD0\xBF\xD0\xBE \xD0\xB8\xD0"
+            "\xBC\xD0\xB5\xD0\xBD\xD0\xB8 \xD0\xA1\xD0\xBE\xD0\xBB\xD0\xBD\xD1\x86\xD0\xB5",
+            ""}}}},
+    };
+    for (const Script& c : scripts) {
+        SCOPED_TRACE(c.name);
+        std::filesystem::copy_file(disc.path("audio.bin"), disc.path(c.file));
+        std::ofstream(disc.path("test.cue"), std::ios::binary | std::ios::trunc) << c.bytes;
+        const auto source = cd::openImage(disc.path("test.cue"), false);
+        EXPECT_EQ(source->readToc().text, c.text);
+    }
     // A Windows-1252 sheet whose file kept its name's bytes: found as written.
     std::string asWritten = cp1252;
     asWritten.replace(asWritten.find("Caf\xE9.bin"), 8,
