@@ -119,6 +119,7 @@ struct ScannedTrack {
     bool firstInFile = false;     // no index came between its file's FILE line and its TRACK line
     std::size_t trackTextEnd = 0; // where its TRACK line ends in the text for libcue
     std::size_t index0TextAt = 0; // where its INDEX 00 line starts there
+    std::size_t index0TextLength = 0; // of "INDEX 00" (or "INDEX 0") there
     bool unripped = false;
     int session = 1;
 };
@@ -178,7 +179,7 @@ void SheetScanner::endTrack() {
     }
     ScannedTrack& t = out_.tracks.back();
     if (!t.audio && seenIndex0_) {
-        out_.text.replace(t.index0TextAt, 8, "INDEX 01");
+        out_.text.replace(t.index0TextAt, t.index0TextLength, "INDEX 01");
         t.file = t.index0File;
         t.fileBetweenIndexes = false;
         t.index1Line = t.index0Line;
@@ -279,6 +280,7 @@ void SheetScanner::index(int lineNumber, const std::vector<std::string>& w) {
         t.index0Line = lineNumber;
         t.index0File = out_.files.size() - 1;
         t.index0TextAt = out_.text.size();
+        t.index0TextLength = 6 + w[1].size();
     } else if (number == 1) {
         seenIndex1_ = true;
         t.index1Line = lineNumber;
