@@ -146,4 +146,27 @@ TEST_F(DesktopSessionBindingTest, TheStoredNotifyValueIsReadWithOneByDefault) {
     EXPECT_TRUE(notificationsWanted());
 }
 
+TEST_F(DesktopSessionBindingTest, WithoutABusThePlayerPlaysAsBeforeAndSaysNothing) {
+    const QDBusConnection none = QDBusConnection::connectToBus(
+        QStringLiteral("unix:path=/nonexistent/bus"), QStringLiteral("no-bus"));
+    ASSERT_FALSE(none.isConnected());
+    binding_ = std::make_unique<DesktopSessionBinding>(
+        core(), true, [] { return false; }, none);
+    testing::internal::CaptureStderr();
+    core().playPause();
+    tick();
+    second();
+    core().nextTrack();
+    tick();
+    EXPECT_TRUE(core().isPlaying());
+    EXPECT_EQ(core().currentTrack(), 2);
+    core().stop();
+    tick();
+    binding_.reset();
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+    EXPECT_TRUE(portal_->calls().empty());
+    EXPECT_TRUE(server_->calls().empty());
+    QDBusConnection::disconnectFromBus(QStringLiteral("no-bus"));
+}
+
 } // namespace

@@ -145,20 +145,4 @@ TEST_F(SleepInhibitorTest, NoServiceSaysSoOnceAndAsksNoMore) {
     EXPECT_EQ(inhibitor_->holder(), SleepInhibitor::Service::None);
 }
 
-TEST_F(SleepInhibitorTest, WithoutABusNothingIsAskedOrSaid) {
-    const QDBusConnection none = QDBusConnection::connectToBus(
-        QStringLiteral("unix:path=/nonexistent/bus"), QStringLiteral("no-bus"));
-    ASSERT_FALSE(none.isConnected());
-    testing::internal::CaptureStderr();
-    {
-        SleepInhibitor inhibitor(none);
-        inhibitor.setPlaying(true);
-        inhibitor.setPlaying(false);
-        EXPECT_EQ(inhibitor.holder(), SleepInhibitor::Service::None);
-        EXPECT_FALSE(inhibitor.gaveUp());
-    }
-    EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
-    QDBusConnection::disconnectFromBus(QStringLiteral("no-bus"));
-}
-
 } // namespace

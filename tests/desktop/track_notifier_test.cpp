@@ -119,17 +119,4 @@ TEST_F(TrackNotifierTest, EachNoticeReplacesTheOneBeforeAndOnlyTheNewestWaits) {
     EXPECT_EQ(sent[1].args[3].toString(), QStringLiteral("Track 2"));
 }
 
-TEST_F(TrackNotifierTest, WithoutABusNothingIsSentOrSaid) {
-    const QDBusConnection none = QDBusConnection::connectToBus(
-        QStringLiteral("unix:path=/nonexistent/bus"), QStringLiteral("no-bus"));
-    ASSERT_FALSE(none.isConnected());
-    testing::internal::CaptureStderr();
-    {
-        TrackNotifier offline(none);
-        offline.update(playing(1, 1), false);
-    }
-    EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
-    QDBusConnection::disconnectFromBus(QStringLiteral("no-bus"));
-}
-
 } // namespace
