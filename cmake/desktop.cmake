@@ -9,3 +9,13 @@ endif()
 if(TARGET desktop_tests)
     add_dependencies(desktop_tests translations) # the suite reads the .qm files the build made
 endif()
+
+# The stand-in portal and notification server for the real program's test on a private bus
+# (tests/e2e/desktop_session.sh, registered with the other end-to-end tests).
+if(NOT TONALIA_TSAN)
+    add_executable(stand_in_desktop ${CMAKE_SOURCE_DIR}/tests/desktop/stand_in_desktop/main.cpp
+                   ${CMAKE_SOURCE_DIR}/tests/desktop/stand_in_service.cpp)
+    target_compile_options(stand_in_desktop PRIVATE ${TONALIA_WARNINGS})
+    target_include_directories(stand_in_desktop PRIVATE ${CMAKE_SOURCE_DIR}/tests)
+    target_link_libraries(stand_in_desktop PRIVATE Qt6::DBus)
+endif()

@@ -38,6 +38,8 @@ if(NOT TONALIA_TSAN)
     tonalia_add_e2e_test(one_player 300)
     # The player's own volume is there at the next start.
     tonalia_add_e2e_test(remembers_volume 300)
+    # The desktop session's services: no suspending while playing, a notice of a track.
+    tonalia_add_e2e_test(desktop_session 300)
 endif()
 
 # The check for a running player that every start makes (bench/one_player.sh runs it).

@@ -1,14 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// Stand-ins for the desktop's power and notification services, each on a connection of its own
-// to a test's private bus, answering as the real ones do.
+// Stand-ins for the desktop's power and notification services, each on the connection it is given
+// (one of its own to a test's private bus), answering as the real ones do.
 
 #include "desktop/stand_in_service.h"
-#include "mpris/bus_fixture.h"
 
 #include <QDBusArgument>
 #include <QDBusMetaType>
 #include <QDBusObjectPath>
+
+#include <QString>
 
 #include <atomic>
 #include <memory>
@@ -28,11 +29,10 @@ inline QString portalRequest(const QString& sender, int n) {
 // The desktop portal: Inhibit(s window, u flags, a{sv} options) -> o request handle, released
 // by org.freedesktop.portal.Request.Close on that handle. Without inhibit, a portal that lacks
 // the Inhibit interface (one of the desktops whose portal has none).
-inline std::unique_ptr<StandInService> standInPortal(mpris_test::PrivateBus& bus,
+inline std::unique_ptr<StandInService> standInPortal(const QDBusConnection& bus,
                                                      bool inhibit = true) {
-    auto portal = std::make_unique<StandInService>(bus.connect(QStringLiteral("portal")),
-                                                   QStringLiteral("org.freedesktop.portal.Desktop"),
-                                                   kPortalPath);
+    auto portal = std::make_unique<StandInService>(
+        bus, QStringLiteral("org.freedesktop.portal.Desktop"), kPortalPath);
     if (inhibit) {
         auto count = std::make_shared<std::atomic<int>>(0);
         portal->teach(QStringLiteral("org.freedesktop.portal.Inhibit"), QStringLiteral("Inhibit"),
@@ -49,7 +49,7 @@ inline std::unique_ptr<StandInService> standInPortal(mpris_test::PrivateBus& bus
 // A service whose Inhibit hands out cookies 41, 42, ... and whose release takes one back:
 // GNOME's session manager (Inhibit(s app, u xid, s reason, u flags), Uninhibit(u)) or the
 // freedesktop PowerManagement service (Inhibit(s app, s reason), UnInhibit(u)).
-inline std::unique_ptr<StandInService> standInCookieService(mpris_test::PrivateBus& bus,
+inline std::unique_ptr<StandInService> standInCookieService(const QDBusConnection& bus,
                                                             bool gnome) {
     const QString name = gnome ? QStringLiteral("org.gnome.SessionManager")
                                : QStringLiteral("org.freedesktop.PowerManagement");
@@ -57,8 +57,7 @@ inline std::unique_ptr<StandInService> standInCookieService(mpris_test::PrivateB
                                : QStringLiteral("/org/freedesktop/PowerManagement/Inhibit");
     const QString interface =
         gnome ? name : QStringLiteral("org.freedesktop.PowerManagement.Inhibit");
-    auto service =
-        std::make_unique<StandInService>(bus.connect(QStringLiteral("power")), name, path);
+    auto service = std::make_unique<StandInService>(bus, name, path);
     auto cookie = std::make_shared<std::atomic<uint>>(40);
     service->teach(interface, QStringLiteral("Inhibit"),
                    gnome ? QStringLiteral("susu") : QStringLiteral("ss"),
@@ -73,10 +72,9 @@ inline std::unique_ptr<StandInService> standInCookieService(mpris_test::PrivateB
 
 // The notification server: Notify(s app_name, u replaces_id, s app_icon, s summary, s body,
 // as actions, a{sv} hints, i expire_timeout) -> u id; a new id (from 7) unless it replaces one.
-inline std::unique_ptr<StandInService> standInNotifications(mpris_test::PrivateBus& bus) {
+inline std::unique_ptr<StandInService> standInNotifications(const QDBusConnection& bus) {
     auto server =
-        std::make_unique<StandInService>(bus.connect(QStringLiteral("notifications")),
-                                         QStringLiteral("org.freedesktop.Notifications"),
+        std::make_unique<StandInService>(bus, QStringLiteral("org.freedesktop.Notifications"),
                                          QStringLiteral("/org/freedesktop/Notifications"));
     auto next = std::make_shared<std::atomic<uint>>(7);
     server->teach(QStringLiteral("org.freedesktop.Notifications"), QStringLiteral("Notify"),

@@ -4,6 +4,7 @@
 // receive what the binding asks.
 #include "desktop/desktop_bus.h"
 #include "frontends/desktop_session_binding.h"
+#include "mpris/bus_fixture.h"
 #include "support/core_fixture.h"
 
 namespace {
@@ -17,8 +18,8 @@ protected:
     void SetUp() override {
         CoreFixture::SetUp();
         ASSERT_TRUE(bus_.started()) << "dbus-daemon did not start";
-        portal_ = desktop_test::standInPortal(bus_);
-        server_ = desktop_test::standInNotifications(bus_);
+        portal_ = desktop_test::standInPortal(bus_.connect(QStringLiteral("portal")));
+        server_ = desktop_test::standInNotifications(bus_.connect(QStringLiteral("notifications")));
         disc().tracks = FakeDisc::audioDisc({60000, 30000, 90000});
         disc().text.tracks.resize(3);
         disc().text.tracks[1] = {"Aerial", "Ann Chorus"};

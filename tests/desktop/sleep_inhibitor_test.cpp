@@ -3,6 +3,7 @@
 // order they are tried, and that each inhibition is released, on a private bus.
 #include "desktop/desktop_bus.h"
 #include "frontends/sleep_inhibitor.h"
+#include "mpris/bus_fixture.h"
 
 #include <QDBusObjectPath>
 
@@ -34,7 +35,7 @@ protected:
 };
 
 TEST_F(SleepInhibitorTest, ThePortalHoldsOffSuspendWhilePlayingAndClosesItsRequest) {
-    const auto portal = desktop_test::standInPortal(bus_);
+    const auto portal = desktop_test::standInPortal(bus_.connect(QStringLiteral("portal")));
     ASSERT_TRUE(portal->registered());
 
     inhibitor_->setPlaying(true);
@@ -69,7 +70,7 @@ TEST_F(SleepInhibitorTest, ThePortalHoldsOffSuspendWhilePlayingAndClosesItsReque
 }
 
 TEST_F(SleepInhibitorTest, StoppedBeforeTheAnswerCameReleasesWhatTheAnswerGave) {
-    const auto portal = desktop_test::standInPortal(bus_);
+    const auto portal = desktop_test::standInPortal(bus_.connect(QStringLiteral("portal")));
     inhibitor_->setPlaying(true);
     inhibitor_->setPlaying(false);
     ASSERT_TRUE(waitForCalls(*portal, QStringLiteral("Close"), 1));
@@ -113,8 +114,11 @@ TEST_F(SleepInhibitorTest, WithoutThePortalsInhibitTheDesktopsOwnServiceHoldsIt)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         const auto portal =
-            c.portalWithoutInhibit ? desktop_test::standInPortal(bus_, false) : nullptr;
-        const auto service = desktop_test::standInCookieService(bus_, c.gnome);
+            c.portalWithoutInhibit
+                ? desktop_test::standInPortal(bus_.connect(QStringLiteral("portal")), false)
+                : nullptr;
+        const auto service =
+            desktop_test::standInCookieService(bus_.connect(QStringLiteral("power")), c.gnome);
         ASSERT_TRUE(service->registered());
         SleepInhibitor inhibitor(player_);
         inhibitor.setPlaying(true);
@@ -132,7 +136,7 @@ TEST_F(SleepInhibitorTest, WithoutThePortalsInhibitTheDesktopsOwnServiceHoldsIt)
 }
 
 TEST_F(SleepInhibitorTest, NoServiceSaysSoOnceAndAsksNoMore) {
-    const auto portal = desktop_test::standInPortal(bus_, false);
+    const auto portal = desktop_test::standInPortal(bus_.connect(QStringLiteral("portal")), false);
     testing::internal::CaptureStderr();
     inhibitor_->setPlaying(true);
     const bool gaveUp = spinUntil([&] { return inhibitor_->gaveUp(); });

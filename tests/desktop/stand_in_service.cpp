@@ -42,10 +42,14 @@ bool StandInService::handleMessage(const QDBusMessage& message, const QDBusConne
         return false;
     }
     Answer answer;
+    const ReceivedCall call{message.path(), message.interface(), message.member(),
+                            message.arguments()};
     {
         const std::lock_guard hold(lock_);
-        calls_.push_back(
-            {message.path(), message.interface(), message.member(), message.arguments()});
+        calls_.push_back(call);
+        if (tell_) {
+            tell_(call);
+        }
         for (const Method& method : methods_) {
             if (method.interface == message.interface() && method.member == message.member() &&
                 method.signature == message.signature()) {

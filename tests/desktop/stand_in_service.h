@@ -34,6 +34,8 @@ public:
 
     void teach(const QString& interface, const QString& member, const QString& signature,
                Answer answer);
+    // Told of each call as it comes, on whichever thread the bus delivers it.
+    void onEachCall(std::function<void(const ReceivedCall&)> tell) { tell_ = std::move(tell); }
     bool registered() const { return registered_; }
     // The calls received so far, in order; of one member only when named.
     std::vector<ReceivedCall> calls(const QString& member = {}) const;
@@ -55,6 +57,7 @@ private:
     mutable std::mutex lock_; // the bus may deliver calls on its own thread
     std::vector<Method> methods_;
     std::vector<ReceivedCall> calls_;
+    std::function<void(const ReceivedCall&)> tell_;
 };
 
 } // namespace desktop_test

@@ -3,6 +3,7 @@
 // server on a private bus receives it.
 #include "desktop/desktop_bus.h"
 #include "frontends/track_notifier.h"
+#include "mpris/bus_fixture.h"
 
 namespace {
 
@@ -23,7 +24,7 @@ class TrackNotifierTest : public testing::Test {
 protected:
     void SetUp() override {
         ASSERT_TRUE(bus_.started()) << "dbus-daemon did not start";
-        server_ = desktop_test::standInNotifications(bus_);
+        server_ = desktop_test::standInNotifications(bus_.connect(QStringLiteral("notifications")));
         ASSERT_TRUE(server_->registered());
         notifier_ = std::make_unique<TrackNotifier>(bus_.connect(QStringLiteral("player")));
     }
