@@ -79,10 +79,11 @@ SleepInhibitor::~SleepInhibitor() {
         release();
     } else if (state_ == State::Asking) {
         // The answer still on its way is released when it comes, while the event loop runs;
-        // after that the services drop an inhibition when the program that asked leaves the bus.
+        // after that the services drop an inhibition when the program that asked leaves the bus
+        // (and the application takes the watcher with it).
         asking_->disconnect(this);
-        asking_->setParent(nullptr);
-        QObject::connect(asking_, &QDBusPendingCallWatcher::finished,
+        asking_->setParent(QCoreApplication::instance());
+        QObject::connect(asking_, &QDBusPendingCallWatcher::finished, asking_,
                          [bus = bus_, service = service_](QDBusPendingCallWatcher* call) {
                              call->deleteLater();
                              if (const std::optional<Hold> hold = holdIn(call->reply(), service)) {
