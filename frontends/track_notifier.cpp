@@ -30,14 +30,20 @@ void TrackNotifier::update(const NowPlaying& now, bool windowSeen) {
     if (!now.playing || now.track <= 0) {
         return;
     }
-    if (now.medium == medium_ && now.track == track_) {
+    const bool sameTrack = now.medium == medium_ && now.track == track_;
+    // The names the look-up finds online often come after the track began: the notice that
+    // said "Track N" is replaced by one that names it.
+    const bool namedLate = sameTrack && awaitingNames_ && !now.title.isEmpty();
+    if (sameTrack && !namedLate) {
         return;
     }
     medium_ = now.medium;
     track_ = now.track;
+    awaitingNames_ = false;
     if (windowSeen || !bus_.isConnected()) {
         return;
     }
+    awaitingNames_ = now.title.isEmpty();
     const Notice notice{summaryOf(now), bodyOf(now), now.cover};
     if (asking_) {
         waiting_ = notice;

@@ -35,7 +35,8 @@ public:
 
     // Told after every change of the player: a track that has begun to play since the last call
     // (another track, or the same number on another medium) is announced unless the window is
-    // seen. Pausing, resuming and seeking within the track announce nothing.
+    // seen. Pausing, resuming and seeking within the track announce nothing; names that arrive
+    // for a track announced without any replace its notice.
     void update(const NowPlaying& now, bool windowSeen);
 
     // The summary and body a notification of this track shows.
@@ -55,6 +56,8 @@ private:
     // The track last seen playing.
     std::uint32_t medium_ = 0;
     int track_ = 0;
+    // Whether the notice of that track named nothing, so that names found later replace it.
+    bool awaitingNames_ = false;
     // The server's id of the last notification, which the next replaces.
     uint lastId_ = 0;
     bool asking_ = false;

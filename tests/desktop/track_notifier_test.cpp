@@ -120,4 +120,24 @@ TEST_F(TrackNotifierTest, EachNoticeReplacesTheOneBeforeAndOnlyTheNewestWaits) {
     EXPECT_EQ(sent[1].args[3].toString(), QStringLiteral("Track 2"));
 }
 
+// A pressed disc is named by the look-up a moment after its first track began.
+TEST_F(TrackNotifierTest, NamesThatComeLateReplaceTheNoticeOfTheirTrackOnce) {
+    notifier_->update(playing(1, 1), false);
+    ASSERT_TRUE(waitForNotices(1));
+    notifier_->update(playing(1, 1, QStringLiteral("Dusk"), QStringLiteral("Ann")), false);
+    ASSERT_TRUE(waitForNotices(2));
+    const ReceivedCall named = notices().back();
+    EXPECT_EQ(named.args[3].toString(), QStringLiteral("Dusk"));
+    EXPECT_EQ(named.args[4].toString(), QStringLiteral("Ann"));
+    EXPECT_EQ(named.args[1].toUInt(), 7u);
+    // Named already: the next tick, and a track named late while the window is seen, say nothing.
+    notifier_->update(playing(1, 1, QStringLiteral("Dusk"), QStringLiteral("Ann")), false);
+    notifier_->update(playing(1, 2), true);
+    notifier_->update(playing(1, 2, QStringLiteral("Dawn")), false);
+    notifier_->update(playing(1, 3, QStringLiteral("Noon")), false);
+    ASSERT_TRUE(waitForNotices(3));
+    EXPECT_EQ(notices().back().args[3].toString(), QStringLiteral("Noon"));
+    EXPECT_EQ(notices().size(), 3u);
+}
+
 } // namespace
