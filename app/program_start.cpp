@@ -140,9 +140,10 @@ int runTonalia(int argc, char** argv, const std::function<void(MainWindow&)>& wh
     };
     const MprisBinding mediaControls(
         core, MprisBinding::WindowActions{toFront, [&form] { form.close(); }});
-    // No suspending while it plays; a track that starts unseen is announced.
+    // No suspending while it plays; a track that starts unseen is announced. The window is seen
+    // while one of the program's windows (it, the options dialog, an about box) is the active one.
     const DesktopSessionBinding desktopSession(core, notificationsWanted(), [&form] {
-        return form.isActiveWindow() && !form.isMinimized();
+        return QApplication::activeWindow() != nullptr && !form.isMinimized();
     });
     if (onePlayer) {
         // A later start's disc or file opens as this start's command line would have opened it.
