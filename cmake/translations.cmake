@@ -27,7 +27,7 @@ add_custom_target(translations ALL DEPENDS ${TONALIA_QM_FILES})
 install(FILES ${TONALIA_QM_FILES} DESTINATION share/tonalia/translations COMPONENT program)
 
 add_custom_target(update_translations
-                  COMMAND ${LUPDATE} -silent -locations relative -no-obsolete
+                  COMMAND ${LUPDATE} -silent -locations none -no-obsolete
                           ${CMAKE_SOURCE_DIR}/app ${CMAKE_SOURCE_DIR}/core
                           ${CMAKE_SOURCE_DIR}/frontends ${CMAKE_SOURCE_DIR}/platform
                           ${CMAKE_SOURCE_DIR}/ui -ts ${TONALIA_TS_FILES}

@@ -4,7 +4,6 @@
 <context>
     <name>SleepInhibitor</name>
     <message>
-        <location filename="../frontends/sleep_inhibitor.cpp" line="30"/>
         <source>Playing music</source>
         <translation>音楽を再生中</translation>
     </message>
@@ -12,7 +11,6 @@
 <context>
     <name>TrackNotifier</name>
     <message>
-        <location filename="../frontends/track_notifier.cpp" line="21"/>
         <source>Track %1</source>
         <translation>トラック %1</translation>
     </message>
