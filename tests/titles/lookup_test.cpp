@@ -46,6 +46,15 @@ const QByteArray kDiscPath = "/ws/2/discid/" + QByteArray::fromStdString(aerial(
 const QByteArray kTocPath = "/ws/2/discid/-";
 const QByteArray kCoverPath = "/release/f205627f-b70a-409d-adbe-66289b614e80/front-250";
 
+// What a failure writes on stderr: one line, naming the disc, then the step and what happened
+// (which starts with says).
+void expectOneLineSaying(const QByteArray& said, const char* says) {
+    EXPECT_EQ(said.count('\n'), 1) << said.constData();
+    EXPECT_TRUE(said.startsWith("tonalia: titles of disc " +
+                                QByteArray::fromStdString(aerial().musicBrainzId) + ": " + says))
+        << said.constData();
+}
+
 // One lookup's reports.
 struct Reports {
     std::vector<LookedUpTitles> titles;
@@ -278,11 +287,7 @@ TEST_F(TitleLookupTest, EveryFailureGivesNoTitlesOneLineOnStderrAndNothingKept) 
         const Reports reports = lookUp(o);
         const QByteArray said = capture.text();
         EXPECT_TRUE(reports.titles.empty());
-        EXPECT_EQ(said.count('\n'), 1) << said.constData();
-        EXPECT_TRUE(said.startsWith("tonalia: titles of disc " +
-                                    QByteArray::fromStdString(aerial().musicBrainzId) + ": " +
-                                    test.says))
-            << said.constData();
+        expectOneLineSaying(said, test.says);
         EXPECT_EQ(TitleCache(cache.path())
                       .find(aerial().musicBrainzId, QDateTime::currentDateTimeUtc())
                       .kind,
@@ -339,11 +344,7 @@ TEST_F(TitleLookupTest, EveryCoverFailureGivesOneLineAndNoCover) {
         const QByteArray said = capture.text();
         EXPECT_EQ(reports.titles.size(), 1U);
         EXPECT_TRUE(reports.covers.empty());
-        EXPECT_EQ(said.count('\n'), 1) << said.constData();
-        EXPECT_TRUE(said.startsWith("tonalia: titles of disc " +
-                                    QByteArray::fromStdString(aerial().musicBrainzId) + ": " +
-                                    test.says))
-            << said.constData();
+        expectOneLineSaying(said, test.says);
         EXPECT_EQ(server.requestsTo(kCoverPath).size() - before, test.requests);
         EXPECT_FALSE(TitleCache(cache.path()).cover(aerial().musicBrainzId).has_value());
     }
