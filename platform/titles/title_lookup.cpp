@@ -34,6 +34,12 @@ QString tooBig(bool cover) {
         .arg(maxBytesOf(cover) / (1024 * 1024));
 }
 
+// Whether a reply is still under way and has met no error, so that it may be aborted: Qt warns
+// on stderr when a reply that already failed is aborted (its error would be set twice).
+bool abortable(const QNetworkReply* reply) {
+    return reply->isRunning() && reply->error() == QNetworkReply::NoError;
+}
+
 QString stepName(int step) {
     static const char* const kNames[] = {"disc ID lookup", "table of contents lookup", "cover art"};
     return QString::fromLatin1(kNames[step]);
@@ -80,7 +86,9 @@ void TitleLookup::cancel() {
     if (reply_ != nullptr) {
         QNetworkReply* reply = std::exchange(reply_, nullptr);
         reply->disconnect(this);
-        reply->abort();
+        if (abortable(reply)) {
+            reply->abort();
+        }
         reply->deleteLater();
     }
 }
@@ -190,8 +198,8 @@ void TitleLookup::send(const Ask& ask) {
     limit->setSingleShot(true);
     auto cut = std::make_shared<Cut>(Cut::None);
     connect(limit, &QTimer::timeout, reply, [reply, cut] {
-        if (*cut == Cut::None && reply->isRunning()) {
-            *cut = Cut::TimedOut;
+        if (*cut == Cut::None && abortable(reply)) {
+            *cut = Cut::TimedOut; // before abort(), which finishes the reply at once
             reply->abort();
         }
     });
@@ -200,7 +208,7 @@ void TitleLookup::send(const Ask& ask) {
     connect(reply, &QNetworkReply::downloadProgress, reply,
             [reply, maxBytes, cut](qint64 received, qint64 total) {
                 if ((received > maxBytes || total > maxBytes) && *cut == Cut::None &&
-                    reply->isRunning()) {
+                    abortable(reply)) {
                     *cut = Cut::TooBig;
                     reply->abort();
                 }
