@@ -99,7 +99,8 @@ long Drive::ioctl(unsigned long request, void* arg, int openCount) {
             return CDS_NO_DISC;
         }
         const auto& t = d->tracks();
-        const auto audio = std::count_if(t.begin(), t.end(), [](const ImageTrack& x) { return x.audio; });
+        const auto audio =
+            std::count_if(t.begin(), t.end(), [](const ImageTrack& x) { return x.audio; });
         return audio == long(t.size()) ? CDS_AUDIO : audio > 0 ? CDS_MIXED : CDS_DATA_1;
     }
     case CDROMREADTOCHDR:
@@ -202,7 +203,8 @@ long Drive::ioctl(unsigned long request, void* arg, int openCount) {
         // The driver asks SET CD SPEED for so many times 177 kB/s; 0 is the fastest.
         const unsigned long x = static_cast<unsigned>(reinterpret_cast<std::uintptr_t>(arg));
         const std::uint32_t kBps = x == 0 ? 0xffff : std::uint32_t(std::min(x * 177ul, 0xfffful));
-        const std::uint8_t cdb[12] = {0xbb, 0, std::uint8_t(kBps >> 8), std::uint8_t(kBps), 0xff, 0xff};
+        const std::uint8_t cdb[12] = {0xbb, 0,   std::uint8_t(kBps >> 8), std::uint8_t(kBps),
+                                      0xff, 0xff};
         return errnoOf(packet({cdb, nullptr, 0, false}).sense);
     }
     case CDROM_SET_OPTIONS:

@@ -15,8 +15,7 @@ namespace {
 
 // Opened by the system call itself: the emulation's open() is in this process too.
 int openForReading(const std::string& path) {
-    return static_cast<int>(
-        ::syscall(SYS_openat, AT_FDCWD, path.c_str(), O_RDONLY | O_CLOEXEC, 0));
+    return static_cast<int>(::syscall(SYS_openat, AT_FDCWD, path.c_str(), O_RDONLY | O_CLOEXEC, 0));
 }
 
 std::string upper(std::string s) {
@@ -56,8 +55,8 @@ struct SheetTrack {
     ImageTrack track;
     int file = -1;
     int sectorBytes = kRawSectorBytes;
-    int pregapFrames = 0;  // PREGAP: silence not in the file
-    int index0 = -1;       // frames from the file's start
+    int pregapFrames = 0; // PREGAP: silence not in the file
+    int index0 = -1;      // frames from the file's start
     int index1 = -1;
 };
 
@@ -155,9 +154,10 @@ std::unique_ptr<DiscImage> DiscImage::load(const std::string& cueSheet, std::str
             image->catalog_ = argument(in);
         } else if (word == "TITLE" || word == "PERFORMER" || word == "SONGWRITER") {
             const std::string value = argument(in);
-            std::string& field = word == "TITLE"       ? (track ? track->title : image->title_)
-                                 : word == "PERFORMER" ? (track ? track->performer : image->performer_)
-                                                       : (track ? track->songwriter : image->songwriter_);
+            std::string& field = word == "TITLE" ? (track ? track->title : image->title_)
+                                 : word == "PERFORMER"
+                                     ? (track ? track->performer : image->performer_)
+                                     : (track ? track->songwriter : image->songwriter_);
             field = value;
         }
     }
@@ -213,15 +213,16 @@ std::unique_ptr<DiscImage> DiscImage::load(const std::string& cueSheet, std::str
         image->pieces_.push_back(piece);
         lastFrame = first;
         t.track.startLsn = cursor + shift + t.index1;
-        t.track.pregapLsn = t.index0 >= 0 ? cursor + shift + t.index0
-                                          : t.track.startLsn - t.pregapFrames;
+        t.track.pregapLsn =
+            t.index0 >= 0 ? cursor + shift + t.index0 : t.track.startLsn - t.pregapFrames;
         const bool lastOfFile = i + 1 == sheet.size() || sheet[i + 1].file != t.file;
         if (lastOfFile) {
             struct stat st {};
             ::fstat(image->files_[std::size_t(t.file)], &st);
             const std::uint64_t left =
                 std::uint64_t(st.st_size) > byteAt ? std::uint64_t(st.st_size) - byteAt : 0;
-            image->pieces_.back().count = static_cast<std::int32_t>(left / std::uint64_t(t.sectorBytes));
+            image->pieces_.back().count =
+                static_cast<std::int32_t>(left / std::uint64_t(t.sectorBytes));
         }
         image->tracks_.push_back(t.track);
     }
@@ -277,7 +278,7 @@ bool DiscImage::readRaw(std::int32_t lsn, std::uint8_t* out) const {
     const int fd = files_[std::size_t(piece->file)];
     if (piece->sectorBytes == 2048) {
         // Mode 1 user data only: the drive adds the sync and the header.
-        static const std::uint8_t sync[12] = {0, 0xff, 0xff, 0xff, 0xff, 0xff,
+        static const std::uint8_t sync[12] = {0,    0xff, 0xff, 0xff, 0xff, 0xff,
                                               0xff, 0xff, 0xff, 0xff, 0xff, 0};
         std::memcpy(out, sync, sizeof sync);
         const Msf msf = toMsf(lsn + kLeadIn);

@@ -18,9 +18,9 @@ constexpr int kLeadIn = 150;
 struct ImageTrack {
     int number = 0;
     bool audio = true;
-    int control = 0;        // the Q sub-channel's control nibble: 4 data, 1 pre-emphasis, 2 copy
-    std::int32_t startLsn = 0;   // index 01
-    std::int32_t pregapLsn = 0;  // index 00 (or the PREGAP's start); startLsn when none
+    int control = 0;           // the Q sub-channel's control nibble: 4 data, 1 pre-emphasis, 2 copy
+    std::int32_t startLsn = 0; // index 01
+    std::int32_t pregapLsn = 0; // index 00 (or the PREGAP's start); startLsn when none
     std::string title, performer, songwriter, isrc;
 };
 

@@ -41,8 +41,8 @@ DriveControl::~DriveControl() {
 // The node as a file in the folder, for whoever lists it; the emulation answers for it. Made
 // by the system call: an open() here would go to the emulation, if it is in this process.
 void DriveControl::makeNode() {
-    const long fd = ::syscall(SYS_openat, AT_FDCWD, node().c_str(),
-                              O_WRONLY | O_CREAT | O_CLOEXEC, 0660);
+    const long fd =
+        ::syscall(SYS_openat, AT_FDCWD, node().c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0660);
     if (fd >= 0) {
         ::syscall(SYS_close, fd);
     }

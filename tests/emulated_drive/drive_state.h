@@ -28,7 +28,7 @@ enum class Damage : std::uint32_t {
 struct DamagedStretch {
     std::int32_t firstLsn; // from 0, the first sector after the lead-in
     std::int32_t count;
-    std::uint32_t kind; // a Damage
+    std::uint32_t kind;    // a Damage
     std::uint32_t delayMs; // what each read of the stretch takes the drive
 };
 
@@ -60,15 +60,15 @@ struct SharedState {
     pthread_mutex_t commandLock; // held through one command, its delays included
 
     // --- what a test sets -----------------------------------------------------------------
-    char image[kPathBytes];    // the cue sheet of the disc in the drive; empty: no disc
+    char image[kPathBytes];       // the cue sheet of the disc in the drive; empty: no disc
     std::uint32_t discGeneration; // counts the discs put in, so a process reloads its copy
     std::uint32_t trayOpen;
     std::uint32_t plugged;
     std::uint32_t plugGeneration; // counts the plug-ins; older descriptors are dead
     std::uint32_t heldByOther;    // another program holds the drive's exclusive claim
     char alias[256]; // a name under /dev that is this drive too (for libcdio's scan), or empty
-    std::uint32_t readRateX;      // full read speed, as a multiple of 75 sectors/s; 0: instant
-    std::uint32_t spinUpMs;       // the first read after the spindle stopped waits this long
+    std::uint32_t readRateX;       // full read speed, as a multiple of 75 sectors/s; 0: instant
+    std::uint32_t spinUpMs;        // the first read after the spindle stopped waits this long
     std::uint32_t spinDownAfterMs; // the spindle stops after this long without a read; 0: never
     std::uint32_t loadMs;          // after the tray closes on a disc, not ready for this long
     std::uint32_t jitterSamples;   // reads start up to this many stereo samples off
@@ -78,8 +78,8 @@ struct SharedState {
     DamagedStretch damage[kMaxDamage];
 
     // --- the drive's own state --------------------------------------------------------------
-    std::uint32_t discIn;       // a disc is on the tray or in the drive
-    std::uint32_t eventPending; // a media event the drive has not yet told (GET EVENT STATUS)
+    std::uint32_t discIn;        // a disc is on the tray or in the drive
+    std::uint32_t eventPending;  // a media event the drive has not yet told (GET EVENT STATUS)
     std::uint32_t changePending; // a disc change the CD-ROM driver has not yet noticed
     std::uint32_t changedFlag;   // the driver's media-changed flag for its ioctl
     std::int64_t lastChangeMs;   // when the driver noticed the last change (CLOCK_MONOTONIC)

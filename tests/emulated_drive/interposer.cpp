@@ -50,8 +50,7 @@ struct Real {
     int (*lstat)(const char*, struct stat*) = next<decltype(lstat)>("lstat");
     int (*fstat)(int, struct stat*) = next<decltype(fstat)>("fstat");
     int (*fstatat)(int, const char*, struct stat*, int) = next<decltype(fstatat)>("fstatat");
-    int (*statx)(int, const char*, int, unsigned, struct statx*) =
-        next<decltype(statx)>("statx");
+    int (*statx)(int, const char*, int, unsigned, struct statx*) = next<decltype(statx)>("statx");
     int (*access)(const char*, int) = next<decltype(access)>("access");
     int (*faccessat)(int, const char*, int, int) = next<decltype(faccessat)>("faccessat");
     ssize_t (*readlink)(const char*, char*, size_t) = next<decltype(readlink)>("readlink");
@@ -102,9 +101,9 @@ bool isScannedName(const char* path) {
     if (std::strncmp(path, "/dev/", 5) != 0) {
         return false;
     }
-    static const char* const prefixes[] = {"cdrom", "cdrw", "dvd", "scd", "sr", "sg", "hd",
-                                           "cdu",   "aztcd", "sbpcd", "mcd", "sonycd", "cm206cd",
-                                           "gscd",  "optcd", "sjcd"};
+    static const char* const prefixes[] = {"cdrom",   "cdrw", "dvd",   "scd",   "sr",  "sg",
+                                           "hd",      "cdu",  "aztcd", "sbpcd", "mcd", "sonycd",
+                                           "cm206cd", "gscd", "optcd", "sjcd"};
     for (const char* p : prefixes) {
         if (std::strncmp(path + 5, p, std::strlen(p)) == 0) {
             return true;
@@ -210,7 +209,8 @@ int openNode(Drive* d, int flags) {
         if (flags & O_EXCL) {
             bool claimed = s.heldByOther != 0;
             for (const OpenRecord& r : s.opens) {
-                claimed = claimed || (r.pid != 0 && r.exclusive && r.plugGeneration == s.plugGeneration);
+                claimed =
+                    claimed || (r.pid != 0 && r.exclusive && r.plugGeneration == s.plugGeneration);
             }
             if (claimed) {
                 return fail(EBUSY);
@@ -500,8 +500,8 @@ __attribute__((visibility("default"))) int fstatat(int dirfd, const char* path, 
     return real().fstatat(dirfd, path, st, flags);
 }
 
-__attribute__((visibility("default"))) int fstatat64(int dirfd, const char* path,
-                                                     struct stat64* st, int flags) {
+__attribute__((visibility("default"))) int fstatat64(int dirfd, const char* path, struct stat64* st,
+                                                     int flags) {
     return fstatat(dirfd, path, reinterpret_cast<struct stat*>(st), flags);
 }
 

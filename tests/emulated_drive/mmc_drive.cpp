@@ -213,7 +213,7 @@ PacketResult Drive::packet(const Packet& p) {
         case 0x5a: // MODE SENSE (10)
             result = modeSense(cdb, p.data, p.length);
             break;
-        case 0x15: // MODE SELECT (6)
+        case 0x15:   // MODE SELECT (6)
         case 0x55: { // MODE SELECT (10): the block length, if a descriptor gives it
             const std::uint32_t header = op == 0x15 ? 4 : 8;
             if (p.toDrive && p.length >= header + 8) {
@@ -236,7 +236,7 @@ PacketResult Drive::packet(const Packet& p) {
             result = give(r, p.data, p.length, 8);
             break;
         }
-        case 0x28: // READ (10)
+        case 0x28:   // READ (10)
         case 0xa8: { // READ (12): data sectors only
             lba = std::int32_t(be32(cdb + 2));
             count = std::int32_t(op == 0x28 ? be16(cdb + 7) : be32(cdb + 6));
@@ -363,7 +363,8 @@ PacketResult Drive::readCd(const std::uint8_t* cdb, std::int32_t lsn, std::int32
         jitter = state_->jitterSamples;
         seed = state_->jitterSeed = state_->jitterSeed * 1103515245u + 12345u;
         noC2 = state_->noC2 != 0;
-        damage.assign(state_->damage, state_->damage + std::min<std::uint32_t>(state_->damageCount, kMaxDamage));
+        damage.assign(state_->damage,
+                      state_->damage + std::min<std::uint32_t>(state_->damageCount, kMaxDamage));
     }
     if (c2Bytes > 0 && noC2) {
         return {kInvalidField, 0};
@@ -538,12 +539,21 @@ PacketResult Drive::readToc(const std::uint8_t* cdb, std::uint8_t* out, std::uin
     case 2: { // the full TOC, as the lead-in has it
         r[2] = r[3] = 1;
         const auto entry = [&](int control, int point, int pm, int ps, int pf) {
-            std::uint8_t e[11] = {1, std::uint8_t(control << 4 | 1), 0, std::uint8_t(point),
-                                  0, 0, 0, 0, std::uint8_t(pm), std::uint8_t(ps), std::uint8_t(pf)};
+            std::uint8_t e[11] = {1,
+                                  std::uint8_t(control << 4 | 1),
+                                  0,
+                                  std::uint8_t(point),
+                                  0,
+                                  0,
+                                  0,
+                                  0,
+                                  std::uint8_t(pm),
+                                  std::uint8_t(ps),
+                                  std::uint8_t(pf)};
             r.insert(r.end(), e, e + 11);
         };
-        const bool anyData = std::any_of(tracks.begin(), tracks.end(),
-                                         [](const ImageTrack& t) { return !t.audio; });
+        const bool anyData =
+            std::any_of(tracks.begin(), tracks.end(), [](const ImageTrack& t) { return !t.audio; });
         entry(tracks.front().control, 0xa0, tracks.front().number, 0, 0);
         entry(tracks.back().control, 0xa1, tracks.back().number, 0, 0);
         const Msf out_ = toMsf(d->leadOutLsn() + kLeadIn);
@@ -654,21 +664,21 @@ PacketResult Drive::configuration(const std::uint8_t* cdb, std::uint8_t* out,
         if (code < start || (rt == 2 && code != start) || (rt == 1 && !current)) {
             return;
         }
-        const std::uint8_t header[4] = {std::uint8_t(code >> 8), std::uint8_t(code),
-                                        std::uint8_t(version << 2 | (code < 4 ? 2 : 0) |
-                                                     (current ? 1 : 0)),
-                                        std::uint8_t(body.size())};
+        const std::uint8_t header[4] = {
+            std::uint8_t(code >> 8), std::uint8_t(code),
+            std::uint8_t(version << 2 | (code < 4 ? 2 : 0) | (current ? 1 : 0)),
+            std::uint8_t(body.size())};
         r.insert(r.end(), header, header + 4);
         r.insert(r.end(), body.begin(), body.end());
     };
     feature(0x0000, 0, true, {0x00, 0x08, std::uint8_t(present ? 1 : 0), 0}); // profiles
-    feature(0x0001, 0, true, {0, 0, 0, 8});                                    // core: USB
-    feature(0x0002, 1, true, {0x02, 0, 0, 0});                                 // morphing
-    feature(0x0003, 0, true, {0x29, 0, 0, 0});                 // removable medium, a tray
-    feature(0x001d, 0, present, {});                           // multi-read
+    feature(0x0001, 0, true, {0, 0, 0, 8});                                   // core: USB
+    feature(0x0002, 1, true, {0x02, 0, 0, 0});                                // morphing
+    feature(0x0003, 0, true, {0x29, 0, 0, 0}); // removable medium, a tray
+    feature(0x001d, 0, present, {});           // multi-read
     feature(0x001e, 2, present, {std::uint8_t(noC2 ? 0x01 : 0x03), 0, 0, 0}); // CD read
-    feature(0x0103, 0, present, {0x03, 0, 0x01, 0x00});        // CD audio play
-    feature(0x0107, 3, present, {0x08, 0, 0, 0});              // streaming, SET CD SPEED
+    feature(0x0103, 0, present, {0x03, 0, 0x01, 0x00});                       // CD audio play
+    feature(0x0107, 3, present, {0x08, 0, 0, 0}); // streaming, SET CD SPEED
     put32(&r[0], std::uint32_t(r.size() - 4));
     return give(r, out, length, allocation);
 }
@@ -727,8 +737,9 @@ PacketResult Drive::subChannel(const std::uint8_t* cdb, std::uint8_t* out, std::
             }
         } else if (format == 3) {
             const int number = cdb[6];
-            const auto t = std::find_if(d->tracks().begin(), d->tracks().end(),
-                                        [number](const ImageTrack& x) { return x.number == number; });
+            const auto t =
+                std::find_if(d->tracks().begin(), d->tracks().end(),
+                             [number](const ImageTrack& x) { return x.number == number; });
             if (t == d->tracks().end()) {
                 return {kInvalidField, 0};
             }
