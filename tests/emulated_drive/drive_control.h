@@ -94,3 +94,7 @@ private:
 };
 
 } // namespace emulated_drive
+
+// In a program that links the emulation (emulated_drive_preload) rather than preloading it: the
+// drive in dir is the one its calls reach from now on.
+extern "C" void emulated_drive_attach(const char* dir);
