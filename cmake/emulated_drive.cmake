@@ -27,6 +27,11 @@ add_executable(emulated_drive ${emulated_drive_dir}/drive_tool.cpp)
 target_compile_options(emulated_drive PRIVATE ${TONALIA_WARNINGS})
 target_link_libraries(emulated_drive PRIVATE emulated_drive_control)
 
+# make bench: the program on the emulated drive beside the same disc as an image.
+tonalia_add_bench(drive_bench ${CMAKE_SOURCE_DIR}/bench/drive_bench.cpp)
+target_link_libraries(drive_bench PRIVATE tonalia_core emulated_drive_control)
+add_dependencies(drive_bench cd_demo_disc emulated_drive_preload)
+
 # The drive tier: the program's CD device, libcdio and paranoia, and libcdio's own tools, on the
 # emulated drive (label drive_tier). The emulation is linked into the test program, so the
 # test's own calls reach it; the tools it starts get it preloaded. Not in the ThreadSanitizer
