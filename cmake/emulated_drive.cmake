@@ -71,3 +71,11 @@ file(WRITE ${CMAKE_BINARY_DIR}/drive_tier_tests_env.cmake
      "ENVIRONMENT [==[${drive_tier_env}]==])\n")
 set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES
              ${CMAKE_BINARY_DIR}/drive_tier_tests_env.cmake)
+
+# The real program on the emulated drive, under a virtual display.
+set(drive_e2e_env ${TONALIA_TEST_ENV})
+list(FILTER drive_e2e_env EXCLUDE REGEX "^(QT_QPA_PLATFORM|TONALIA_AUDIO_SINK)=")
+add_test(NAME e2e_emulated_drive COMMAND ${CMAKE_SOURCE_DIR}/tests/e2e/emulated_drive.sh
+                                         ${CMAKE_BINARY_DIR})
+set_tests_properties(e2e_emulated_drive PROPERTIES TIMEOUT 300 LABELS drive_tier
+                     ENVIRONMENT "${drive_e2e_env}")
