@@ -198,8 +198,18 @@ TEST_F(EmulatedDrive, TheTrayAndADiscSwapShowInTheDriverStatusAndItsMediaChangeF
     EXPECT_EQ(::ioctl(fd, CDROMREADTOCHDR, &header), -1);
     EXPECT_EQ(errno, ENOMEDIUM);
 
+    // Another program's poll takes the news from the plain query, not from the timed one.
+    // (The driver counts in milliseconds: the next change comes in a later one, as a tray's
+    // movement always does.)
+    ASSERT_TRUE(waitFor(
+        [&] { return std::int64_t(emulated_drive::nowMs()) > later.last_media_change; }, 1000ms));
     drive->insert((imagesDir() / "single.cue").string());
     drive->pressButton();
+    drive->otherProgramPolls();
+    EXPECT_EQ(::ioctl(fd, CDROM_MEDIA_CHANGED, CDSL_CURRENT), 0) << "swallowed by the other";
+    cdrom_timed_media_change_info after = later;
+    ASSERT_EQ(::ioctl(fd, CDROM_TIMED_MEDIA_CHANGE, &after), 0);
+    EXPECT_EQ(after.media_flags & MEDIA_CHANGED_FLAG, MEDIA_CHANGED_FLAG);
     EXPECT_EQ(::ioctl(fd, CDROM_DRIVE_STATUS, CDSL_CURRENT), CDS_DISC_OK);
     ASSERT_EQ(::ioctl(fd, CDROMREADTOCHDR, &header), 0);
     EXPECT_EQ(header.cdth_trk1, 1) << "the new disc's one track";
@@ -298,6 +308,46 @@ TEST_F(EmulatedDrive, ItTakesOneCommandAtATime) {
     a.join();
     b.join();
     EXPECT_GE(std::chrono::steady_clock::now() - began, 400ms) << "the two reads overlapped";
+}
+
+TEST_F(EmulatedDrive, AFaultyDriveGivesTheBadInputItIsToldTo) {
+    using emulated_drive::Fault;
+    const int fd = openNode();
+    ASSERT_GE(fd, 0);
+    drive->setFaults(Fault::BadCdTextCrc | Fault::ShortReads | Fault::NonsenseSense |
+                     Fault::EmptyToc);
+    const Reply text = sendCommand(fd, {0x43, 0, 5, 0, 0, 0, 0, 0x10, 0x00, 0}, 4096);
+    ASSERT_GT(text.data.size(), 4u + 18u);
+    for (std::size_t at = 4; at + 18 <= text.data.size(); at += 18) {
+        EXPECT_NE(crcByDefinition(&text.data[at], 16),
+                  text.data[at + 16] << 8 | text.data[at + 17]);
+    }
+    const Reply shortRead = readCd(fd, 0, 4);
+    EXPECT_EQ(shortRead.key, 0);
+    EXPECT_EQ(shortRead.data.size(), 2u * 2352u) << "half of what was asked";
+    drive->addDamage(50, 1, Damage::Unreadable, 0);
+    std::array<std::uint8_t, 32> sense{};
+    std::vector<std::uint8_t> buffer(2352);
+    std::uint8_t cdb[12] = {0xbe, 0x04, 0, 0, 0, 50, 0, 0, 1, 0xf8, 0, 0};
+    sg_io_hdr_t h{};
+    h.interface_id = 'S';
+    h.cmd_len = 12;
+    h.cmdp = cdb;
+    h.dxfer_direction = SG_DXFER_FROM_DEV;
+    h.dxferp = buffer.data();
+    h.dxfer_len = 2352;
+    h.sbp = sense.data();
+    h.mx_sb_len = sense.size();
+    ASSERT_EQ(::ioctl(fd, SG_IO, &h), 0);
+    EXPECT_TRUE(h.info & SG_INFO_CHECK);
+    EXPECT_EQ(sense[0], 0x7f) << "no known sense format";
+    EXPECT_EQ(sense[7], 0) << "no additional length";
+    cdrom_tochdr header{};
+    ASSERT_EQ(::ioctl(fd, CDROMREADTOCHDR, &header), 0);
+    EXPECT_LT(header.cdth_trk1, header.cdth_trk0) << "no tracks";
+    const Reply toc = sendCommand(fd, {0x43, 0, 0, 0, 0, 0, 0, 0x03, 0x24, 0}, 804);
+    EXPECT_EQ(toc.data.size(), 4u + 8u) << "the lead-out alone";
+    ::close(fd);
 }
 
 TEST_F(EmulatedDrive, LibcdiosOwnScanFindsOnlyTheEmulatedDriveAndOnlyUnderItsAlias) {

@@ -280,6 +280,10 @@ bool deadDescriptor(const LocalOpen& f) {
 
 void writeSense(std::uint8_t* to, std::size_t room, const Sense& sense) {
     std::uint8_t s[18] = {0x70, 0, sense.key, 0, 0, 0, 0, 10, 0, 0, 0, 0, sense.asc, sense.ascq};
+    if (sense.nonsense) {
+        s[0] = 0x7f; // no response code of any known format, and no length
+        s[7] = 0;
+    }
     std::memcpy(to, s, std::min(room, sizeof s));
 }
 
