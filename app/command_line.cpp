@@ -4,6 +4,7 @@
 #include "platform/media/cd/cd_device.h"
 #include "platform/media/system_devices.h"
 #include "platform/paths/launch_argument.h"
+#include "program_version.h"
 
 #include <QCommandLineParser>
 #include <QStringList>
@@ -188,7 +189,7 @@ CommandLine parseCommandLine(int argc, char** argv, std::ostream& out, std::ostr
         return {{}, {}, false, false, 0};
     }
     if (parser.isSet(version)) {
-        out << "Tonalia 3.0\n";
+        out << "Tonalia " TONALIA_VERSION "\n";
         return {{}, {}, false, false, 0};
     }
     CommandLine line;
