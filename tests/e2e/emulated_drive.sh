@@ -10,6 +10,8 @@ build=$(realpath "$1")
 
 # shellcheck source=../support/x_session.sh
 source "$(dirname "$0")/../support/x_session.sh"
+# shellcheck source=../support/window_title.sh
+source "$(dirname "$0")/../support/window_title.sh"
 
 # In the AddressSanitizer build the sanitizer's runtime comes first in the preload list.
 preload="$build/libemulated_drive.so"
@@ -27,49 +29,22 @@ EMULATED_DRIVE_DIR="$drive" LD_PRELOAD="$preload" XDG_CONFIG_HOME="$work/config"
     TONALIA_AUDIO_SINK=null "$build/tonalia" > "$work/out.log" 2>&1 &
 program=$!
 
-window=""
-title() { xdotool getwindowname "$window" 2>/dev/null || true; }
 drive_says() { "$build/emulated_drive" "$drive" status | sed -n "s/^$1=//p"; }
+await_window
 
-# Waits for the window title to match an extended regular expression: up to 120 s, ten times
-# and more the longest the program takes for it (a second's retry or look at the drive, and two
-# seconds of playing, slower in the sanitizer build on busy cores).
-expect_title() {
-    local pattern=$1 deadline=$((SECONDS + 120))
-    while [ $SECONDS -lt $deadline ]; do
-        if [[ "$(title)" =~ $pattern ]]; then
-            echo "ok: title \"$(title)\""
-            return 0
-        fi
-        sleep 0.2
-    done
-    echo "FAIL: title \"$(title)\" never matched /$pattern/" >&2
-    cat "$work/out.log" >&2
-    exit 1
-}
-
-press() {
-    xdotool windowfocus --sync "$window" 2>/dev/null || true
-    xdotool key --clearmodifiers "$1"
-}
-
+# While another program holds the drive the program waits, trying again each second: three
+# tries refused (up to 120 s), and no disc shown meanwhile.
+busy_tries() { "$build/emulated_drive" "$drive" log | grep -c ' open .*result=0x10$' || true; }
 deadline=$((SECONDS + 120))
-while [ -z "$window" ] && [ $SECONDS -lt $deadline ]; do
-    window=$(xdotool search --pid "$program" --onlyvisible 2>/dev/null | head -n 1 || true)
+while [ "$(busy_tries)" -lt 3 ] && [ $SECONDS -lt $deadline ]; do
     sleep 0.2
 done
-[ -n "$window" ] || { echo "FAIL: no window" >&2; cat "$work/out.log" >&2; exit 1; }
-
-# While another program holds the drive the program waits, trying again each second.
-sleep_until=$((SECONDS + 3))
-while [ $SECONDS -lt $sleep_until ]; do
-    if [[ "$(title)" =~ ^Track ]]; then
-        echo "FAIL: the program showed the disc of a drive another program holds" >&2
-        exit 1
-    fi
-    sleep 0.2
-done
-echo "ok: a held drive is waited for (title \"$(title)\")"
+[ "$(busy_tries)" -ge 3 ] || { echo "FAIL: the program did not try the held drive again" >&2; exit 1; }
+if [[ "$(title)" =~ ^Track ]]; then
+    echo "FAIL: the program showed the disc of a drive another program holds" >&2
+    exit 1
+fi
+echo "ok: a held drive is waited for, tried $(busy_tries) times (title \"$(title)\")"
 "$build/emulated_drive" "$drive" release
 expect_title '^Track \[1\] 0:00   0%$'
 

@@ -48,14 +48,15 @@ struct OpenRecord {
     std::uint32_t plugGeneration; // the drive as it was plugged in when opened
 };
 
-// What the drive was asked: an ioctl of the CD-ROM driver or an MMC command.
-enum class Asked : std::uint32_t { Ioctl = 1, Packet = 2 };
+// What the drive was asked: an ioctl of the CD-ROM driver, an MMC command, or an open of its
+// node (not a command to the drive: neither counted nor timed).
+enum class Asked : std::uint32_t { Ioctl = 1, Packet = 2, Open = 3 };
 
 struct LogEntry {
     std::uint64_t atMs; // CLOCK_MONOTONIC
     std::int32_t pid;
     std::uint32_t kind;  // an Asked
-    std::uint32_t code;  // the ioctl's request number, or the MMC operation code
+    std::uint32_t code;  // the ioctl's request number, the MMC operation code, the open's flags
     std::int32_t lba;    // READ CD: the first sector (lsn); else -1
     std::int32_t count;  // READ CD: the sectors; SET CD SPEED, SET STREAMING: kB/s; else 0
     std::int32_t result; // 0, or the errno of a failed ioctl, or key<<16|asc<<8|ascq

@@ -110,8 +110,10 @@ int main(int argc, char** argv) {
         for (const LogEntry& e : drive->log(arg(0) ? number(arg(0)) : 0)) {
             std::printf("%llu pid=%d %s 0x%x lba=%d count=%d result=0x%x\n",
                         (unsigned long long)e.atMs, e.pid,
-                        e.kind == std::uint32_t(Asked::Packet) ? "mmc" : "ioctl", e.code, e.lba,
-                        e.count, unsigned(e.result));
+                        e.kind == std::uint32_t(Asked::Packet) ? "mmc"
+                        : e.kind == std::uint32_t(Asked::Open) ? "open"
+                                                               : "ioctl",
+                        e.code, e.lba, e.count, unsigned(e.result));
         }
     } else {
         return usage();

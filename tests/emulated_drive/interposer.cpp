@@ -195,7 +195,18 @@ void fillStat(struct stat* st) {
     st->st_blksize = 2048;
 }
 
+int tryOpenNode(Drive* d, int flags);
+
+// Opens the node as the kernel's driver would; each try goes in the drive's log.
 int openNode(Drive* d, int flags) {
+    const int fd = tryOpenNode(d, flags);
+    const int error = fd < 0 ? errno : 0;
+    d->record(Asked::Open, std::uint32_t(flags), -1, 0, error);
+    errno = error;
+    return fd;
+}
+
+int tryOpenNode(Drive* d, int flags) {
     SharedState& s = d->state();
     int slot = -1;
     std::uint32_t generation = 0;
@@ -387,14 +398,6 @@ __attribute__((visibility("default"))) int open(const char* path, int flags, ...
     return openPath(path, flags, mode, AT_FDCWD, false);
 }
 
-__attribute__((visibility("default"))) int open64(const char* path, int flags, ...) {
-    va_list ap;
-    va_start(ap, flags);
-    const mode_t mode = modeOf(flags, ap);
-    va_end(ap);
-    return openPath(path, flags, mode, AT_FDCWD, false);
-}
-
 __attribute__((visibility("default"))) int openat(int dirfd, const char* path, int flags, ...) {
     va_list ap;
     va_start(ap, flags);
@@ -403,13 +406,10 @@ __attribute__((visibility("default"))) int openat(int dirfd, const char* path, i
     return openPath(path, flags, mode, dirfd, true);
 }
 
-__attribute__((visibility("default"))) int openat64(int dirfd, const char* path, int flags, ...) {
-    va_list ap;
-    va_start(ap, flags);
-    const mode_t mode = modeOf(flags, ap);
-    va_end(ap);
-    return openPath(path, flags, mode, dirfd, true);
-}
+// The large-file names are the same calls on this system.
+__attribute__((visibility("default"), alias("open"))) int open64(const char* path, int flags, ...);
+__attribute__((visibility("default"), alias("openat"))) int openat64(int dirfd, const char* path,
+                                                                     int flags, ...);
 
 __attribute__((visibility("default"))) int __open_2(const char* path, int flags) {
     return openPath(path, flags, 0, AT_FDCWD, false);

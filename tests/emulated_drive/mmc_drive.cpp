@@ -134,7 +134,7 @@ void Drive::record(Asked kind, std::uint32_t code, std::int32_t lba, std::int32_
     if (kind == Asked::Packet) {
         ++state_->packets;
         ++state_->opcodes[code & 0xff];
-    } else {
+    } else if (kind == Asked::Ioctl) {
         ++state_->ioctls;
     }
 }
