@@ -363,7 +363,8 @@ int ioctlNode(LocalOpen& f, int fd, unsigned long request, void* arg) {
     return result < 0 ? fail(int(-result)) : int(result);
 }
 
-int statPath(const char* path, struct stat* st, int (*pass)(const char*, struct stat*)) {
+// A stat of a path: the node's, none for a hidden name, else what `pass` finds.
+template <typename Pass> int statPath(const char* path, struct stat* st, Pass pass) {
     Drive* d = nullptr;
     switch (classify(path, &d)) {
     case Path::Hidden:
@@ -487,19 +488,9 @@ __attribute__((visibility("default"))) int fstatat(int dirfd, const char* path, 
             return 0;
         }
     } else if (dirfd == AT_FDCWD || (path != nullptr && path[0] == '/')) {
-        Drive* d = nullptr;
-        switch (classify(path, &d)) {
-        case Path::Hidden:
-            return fail(ENOENT);
-        case Path::Node:
-            if (!plugged(d)) {
-                return fail(ENOENT);
-            }
-            fillStat(st);
-            return 0;
-        default:
-            break;
-        }
+        return statPath(path, st, [dirfd, flags](const char* p, struct stat* s) {
+            return real().fstatat(dirfd, p, s, flags);
+        });
     }
     return real().fstatat(dirfd, path, st, flags);
 }
