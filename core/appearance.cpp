@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The skin, colour and volume commands.
+#include "core/display_texts.h"
 #include "core/player_core.h"
 #include "core/settings_keys.h"
 #include "platform/pictures/picture_loader.h"
@@ -14,8 +15,9 @@ void PlayerCore::loadSkin(const QString& path) {
 void PlayerCore::selectSkin() {
     guard([this] {
         FileRequest request;
-        request.title = QStringLiteral("Select a skin");
-        request.filter = QStringLiteral("Suported Skins|*.bmp");
+        request.title = display_texts::text(QT_TRANSLATE_NOOP("DisplayTexts", "Select a skin"));
+        request.filter = display_texts::text(QT_TRANSLATE_NOOP("DisplayTexts", "Suported Skins")) +
+                         QStringLiteral("|*.bmp");
         request.previous = lastSkinChoice_;
         const std::optional<QString> chosen = dialogs_.pickFile(request);
         if (!chosen) {

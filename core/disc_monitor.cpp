@@ -32,7 +32,7 @@ void PlayerCore::clearTrackSelector() {
     views_.clearTrackSelector();
     discText_ = DiscText();
     discOwnText_ = DiscText();
-    showSelectorHint(disc_titles::kPlainSelectorHint);
+    showSelectorHint(disc_titles::plainSelectorHint());
 }
 
 void PlayerCore::showSelectorHint(const QString& hint) {
@@ -44,11 +44,11 @@ void PlayerCore::showSelectorHint(const QString& hint) {
 
 // The track count and the disc's whole play time, bottom left and bottom right.
 void PlayerCore::showDiscTotals() {
-    views_.showTrackCount(QString::number(state_.trackCount) + QStringLiteral(" Tracks"));
+    views_.showTrackCount(display_texts::trackCount(state_.trackCount));
     player_.setTimeFormat(TimeFormat::Milliseconds);
     splitMinutesSeconds(player_.length(), state_.shownMinutes, state_.shownSeconds);
-    views_.showTotalTime(QStringLiteral("Total Play : ") +
-                         timeText(state_.shownMinutes, state_.shownSeconds));
+    views_.showTotalTime(
+        display_texts::totalPlay(timeText(state_.shownMinutes, state_.shownSeconds)));
 }
 
 void PlayerCore::clearDiscTotals() {
@@ -63,12 +63,12 @@ void PlayerCore::showNoDisc(const QString& why) {
     if (state_.showInfoInTitle) {
         setTitle(why);
     }
-    views_.showTrackLine(display_texts::kNoTrackLine);
+    views_.showTrackLine(display_texts::noTrackLine());
 }
 
 void PlayerCore::showLoading() {
-    views_.showTrackLine(display_texts::kWait);
-    views_.showTime(display_texts::kLoadingDisc);
+    views_.showTrackLine(display_texts::wait());
+    views_.showTime(display_texts::loadingDisc());
 }
 
 void PlayerCore::showNoPlayableDisc(const QString& why) {
@@ -81,7 +81,7 @@ void PlayerCore::mediumArrived() {
     state_.trackCount = static_cast<std::uint8_t>(player_.tracks());
     if (isDataDisc()) {
         enableTransport(false);
-        showNoPlayableDisc(display_texts::kDataDisc);
+        showNoPlayableDisc(display_texts::dataDisc());
         return;
     }
     enableTransport(true);
@@ -101,7 +101,7 @@ void PlayerCore::showTrayOpened() {
     clearTrackSelector();
     state_.currentTrack = 0;
     enableTransport(false);
-    showNoPlayableDisc(display_texts::kNoDisc);
+    showNoPlayableDisc(display_texts::noDisc());
     clearDiscTotals();
     showBar(0);
 }
@@ -109,7 +109,7 @@ void PlayerCore::showTrayOpened() {
 void PlayerCore::readTrackFigures() {
     state_.trackLengthMs = player_.trackLength(state_.currentTrack);
     splitMinutesSeconds(state_.trackLengthMs, state_.trackMinutes, state_.trackSeconds);
-    views_.showTrackLine(display_texts::kTrackPrefix);
+    views_.showTrackLine(display_texts::trackPrefix());
     state_.discLengthMs = player_.length();
     state_.trackStartMs = player_.trackPosition(state_.currentTrack);
     state_.onLastTrack = player_.tracks() == state_.currentTrack;
@@ -134,9 +134,9 @@ void PlayerCore::pollDisc() {
             enableTransport(false);
             if (isDataDisc()) {
                 state_.trackCount = static_cast<std::uint8_t>(player_.tracks());
-                showNoPlayableDisc(display_texts::kDataDisc);
+                showNoPlayableDisc(display_texts::dataDisc());
             } else {
-                showNoPlayableDisc(display_texts::kNoDisc);
+                showNoPlayableDisc(display_texts::noDisc());
             }
             showBar(0);
         }
@@ -204,10 +204,8 @@ void PlayerCore::updateTrackAndTime() {
         // The title shows the bar as the previous tick left it, and the track by the disc's own
         // number (a disc may start at another than 1, as a drive reports it).
         if (state_.showInfoInTitle) {
-            setTitle(QStringLiteral("Track [") +
-                     QString::number(state_.currentTrack + firstTrackNumber_ - 1) +
-                     QStringLiteral("] ") + time + QStringLiteral("   ") +
-                     QString::number(barPercent_) + QLatin1Char('%'));
+            setTitle(display_texts::trackInTitle(state_.currentTrack + firstTrackNumber_ - 1, time,
+                                                 barPercent_));
         } else {
             setTitle(kCaption);
         }

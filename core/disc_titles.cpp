@@ -54,14 +54,14 @@ QString selectorHint(const DiscText& text, int n) {
     const QString title = trackTitle(text, n);
     const QString performer = trackPerformer(text, n);
     if (title.isEmpty() && performer.isEmpty()) {
-        return kPlainSelectorHint;
+        return plainSelectorHint();
     }
     QString names = title;
     if (!title.isEmpty() && !performer.isEmpty()) {
         names += QStringLiteral(" - ");
     }
     names += performer;
-    return kPlainSelectorHint + QLatin1Char('\n') + names;
+    return plainSelectorHint() + QLatin1Char('\n') + names;
 }
 
 } // namespace disc_titles

@@ -6,13 +6,16 @@
 
 #include "platform/media/disc_text.h"
 
+#include <QCoreApplication>
 #include <QString>
 #include <QStringList>
 
 namespace disc_titles {
 
 // The selector's hint without titles, and while no track is current.
-inline const QString kPlainSelectorHint = QStringLiteral("Select track");
+inline QString plainSelectorHint() {
+    return QCoreApplication::translate("MainWindow", "Select track");
+}
 
 // Title of track n (from 1); empty when the disc names none.
 QString trackTitle(const DiscText& text, int n);

@@ -9,9 +9,17 @@
 
 namespace {
 
-const QString kMediaFilter =
-    QStringLiteral("Supported media files |*.wav;*.mid;*.rmi;*.avi;*.mpg|Wave Files (*.wav)|*.wav|"
-                   "Midi Files (*.mid; *.rmi)|*.mid;*.rmi|All files (*.*)|*.*");
+// The open dialog's filter: only the descriptions are translated, never the patterns.
+QString mediaFilter() {
+    return display_texts::text(QT_TRANSLATE_NOOP("DisplayTexts", "Supported media files ")) +
+           QStringLiteral("|*.wav;*.mid;*.rmi;*.avi;*.mpg|") +
+           display_texts::text(QT_TRANSLATE_NOOP("DisplayTexts", "Wave Files (*.wav)")) +
+           QStringLiteral("|*.wav|") +
+           display_texts::text(QT_TRANSLATE_NOOP("DisplayTexts", "Midi Files (*.mid; *.rmi)")) +
+           QStringLiteral("|*.mid;*.rmi|") +
+           display_texts::text(QT_TRANSLATE_NOOP("DisplayTexts", "All files (*.*)")) +
+           QStringLiteral("|*.*");
+}
 
 // Where the system keeps its sounds, when it has such a folder.
 QString systemSoundFolder() {
@@ -48,7 +56,7 @@ void PlayerCore::switchToFileMode() {
         enable(button, false);
     }
     views_.showTrackSelector(false);
-    views_.showTrackCount(display_texts::kFileMode);
+    views_.showTrackCount(display_texts::fileMode());
     views_.showFileModeControls(true);
     state_.cdMode = false;
 }
@@ -62,7 +70,7 @@ void PlayerCore::switchToCdMode() {
     fileProgress_.stop();
     player_.openCdAudio();
     discPoll_.start();
-    views_.showTrackLine(display_texts::kTrackPrefix);
+    views_.showTrackLine(display_texts::trackPrefix());
     state_.firstPoll = true;
     state_.trackDirty = true;
     setLamp(LampColour::Stopped);
@@ -75,8 +83,9 @@ void PlayerCore::switchToCdMode() {
 
 void PlayerCore::openFile() {
     guard([this] {
-        const std::optional<QString> chosen = dialogs_.pickFile(FileRequest{
-            QStringLiteral("Open File"), kMediaFilter, systemSoundFolder(), lastMediaChoice_});
+        const std::optional<QString> chosen = dialogs_.pickFile(
+            FileRequest{display_texts::text(QT_TRANSLATE_NOOP("DisplayTexts", "Open File")),
+                        mediaFilter(), systemSoundFolder(), lastMediaChoice_});
         if (chosen) {
             openFile(QFile::encodeName(*chosen));
         }

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Opening what a front end names (the desktop's "open"): a disc image becomes the disc, as when
 // the command line names it; any other file plays in file mode.
+#include "core/display_texts.h"
 #include "core/player_core.h"
 
 #include <QScopeGuard>
@@ -10,8 +11,9 @@
 namespace {
 // While start-up waits for the drive, the settings are not read and no mode is set up: a file
 // cannot open then, and the retry goes on.
-const char* const kFileWhileDriveInUse =
-    "The CD drive is still in use by another program; open the file again once it is free";
+const char* const kFileWhileDriveInUse = QT_TRANSLATE_NOOP(
+    "DisplayTexts",
+    "The CD drive is still in use by another program; open the file again once it is free");
 } // namespace
 
 void PlayerCore::openMedia(const QByteArray& fileName) {
@@ -40,7 +42,7 @@ void PlayerCore::openNamed(const QByteArray& fileName, NamedMedia kind) {
         return;
     }
     if (retry_.isActive()) {
-        throw std::runtime_error(kFileWhileDriveInUse);
+        throw std::runtime_error(display_texts::text(kFileWhileDriveInUse).toStdString());
     }
     if (state_.cdMode) {
         switchToFileMode();

@@ -298,10 +298,10 @@ private:
     int firstTrackNumber_ = 1;
     bool fromDesktop_ = false; // a command the desktop sent is running: its errors share a box
     std::uint32_t windowColour_ = 0x989898;
-    DiscText discText_;                                      // as the selector was filled
-    DiscText discOwnText_;                                   // the disc's CD-Text alone
-    QString selectorHint_ = disc_titles::kPlainSelectorHint; // as the view shows it
-    Preferences shown_;                                      // the options dialog's content
+    DiscText discText_;                                       // as the selector was filled
+    DiscText discOwnText_;                                    // the disc's CD-Text alone
+    QString selectorHint_ = disc_titles::plainSelectorHint(); // as the view shows it
+    Preferences shown_;                                       // the options dialog's content
 
     // The dialogs open on the previous choice.
     QString lastSkinChoice_;

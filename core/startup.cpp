@@ -20,8 +20,8 @@ void PlayerCore::openCdAndApplySettings() {
     }
     discPoll_.start();
     state_.mode = player_.mode();
-    views_.showTrackLine(display_texts::kWait);
-    views_.showTime(display_texts::kLoadingDrive);
+    views_.showTrackLine(display_texts::wait());
+    views_.showTime(display_texts::loadingDrive());
     retry_.stop();
     views_.showModeButton();
     player_.setTimeFormat(TimeFormat::Milliseconds);
@@ -90,6 +90,6 @@ void PlayerCore::showDriveInUse() {
     discPoll_.stop();
     retry_.start();
     enableTransport(false);
-    views_.showTrackLine(display_texts::kWait);
-    views_.showTime(display_texts::kDriveInUse);
+    views_.showTrackLine(display_texts::wait());
+    views_.showTime(display_texts::driveInUse());
 }

@@ -65,7 +65,7 @@ void PlayerCore::ejectOrClose() {
         return;
     }
     clearTrackSelector();
-    showNoDisc(display_texts::kNoDisc);
+    showNoDisc(display_texts::noDisc());
     showBar(0);
     enable(TransportButton::Eject, true);
     state_.trackDirty = true;

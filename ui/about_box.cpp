@@ -7,6 +7,7 @@
 #include "resources/about_art.h"
 #include "ui/accessible_windows.h"
 
+#include <QCoreApplication>
 #include <QPainter>
 #include <QScreen>
 
@@ -81,12 +82,12 @@ QString osVersionText(const OsVersionRecord& record) {
         return version;
     }
     if (!record.servicePack.empty()) {
-        return QStringLiteral("%1 (Build %2: %3)")
+        return QCoreApplication::translate("AboutBox", "%1 (Build %2: %3)")
             .arg(version)
             .arg(build)
             .arg(QString::fromStdString(record.servicePack));
     }
-    return QStringLiteral("%1 (Build %2)").arg(version).arg(build);
+    return QCoreApplication::translate("AboutBox", "%1 (Build %2)").arg(version).arg(build);
 }
 
 QString memoryText(std::uint64_t totalBytes, const QLocale& locale) {
@@ -99,12 +100,12 @@ QString memoryText(std::uint64_t totalBytes, const QLocale& locale) {
         }
         grouped += digits[i];
     }
-    return grouped + QStringLiteral(" KB");
+    return QCoreApplication::translate("AboutBox", "%1 KB").arg(grouped);
 }
 
 AboutBox::AboutBox(QWidget* owner) : QWidget(owner, Qt::Tool) {
     accessible_windows::install();
-    setWindowTitle(kCaption);
+    setWindowTitle(tr(kCaption));
     setFixedSize(kClientWidth, kClientHeight);
     QPalette palette = this->palette();
     palette.setColor(QPalette::Window, Qt::black);
@@ -119,24 +120,25 @@ AboutBox::AboutBox(QWidget* owner) : QWidget(owner, Qt::Tool) {
     logo = new PictureBox(panel);
     logo->setPicture(aboutLogo());
     logo->setGeometry(1, 24, 97, 57);
-    version = label(panel, 8, 80, kAqua, QStringLiteral("Version " TONALIA_VERSION " Beta "));
-    osLabel = label(panel, 120, 8, kYellow, QStringLiteral("OS"));
-    memoryLabel = label(panel, 120, 32, kYellow, QStringLiteral("Memory"));
-    memoryCaption = label(panel, 176, 32, kYellow, QStringLiteral("Total memory"));
+    version =
+        label(panel, 8, 80, kAqua, tr("Version %1 Beta ").arg(QStringLiteral(TONALIA_VERSION)));
+    osLabel = label(panel, 120, 8, kYellow, tr("OS"));
+    memoryLabel = label(panel, 120, 32, kYellow, tr("Memory"));
+    memoryCaption = label(panel, 176, 32, kYellow, tr("Total memory"));
     figure = new PictureBox(panel);
     figure->setPicture(aboutFigure());
     figure->setGeometry(272, 8, 65, 145);
 
     // The labels are named by their texts; what each text is goes in its description.
-    panel->setAccessibleName(QStringLiteral("Program information"));
-    productName->setAccessibleDescription(QStringLiteral("Product name"));
-    logo->setAccessibleName(QStringLiteral("Logo"));
-    version->setAccessibleDescription(QStringLiteral("Version"));
-    osLabel->setAccessibleDescription(QStringLiteral("Operating system"));
-    memoryLabel->setAccessibleDescription(QStringLiteral("Total physical memory"));
-    figure->setAccessibleName(QStringLiteral("Figure"));
+    panel->setAccessibleName(tr("Program information"));
+    productName->setAccessibleDescription(tr("Product name"));
+    logo->setAccessibleName(tr("Logo"));
+    version->setAccessibleDescription(tr("Version"));
+    osLabel->setAccessibleDescription(tr("Operating system"));
+    memoryLabel->setAccessibleDescription(tr("Total physical memory"));
+    figure->setAccessibleName(tr("Figure"));
 
-    okButton = new QPushButton(QStringLiteral("OK"), this);
+    okButton = new QPushButton(tr("OK"), this);
     okButton->setGeometry(143, 180, 75, 25);
     // OK hides this box, not the box made last.
     connect(okButton, &QPushButton::clicked, this, [this] { hide(); });

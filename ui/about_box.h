@@ -29,7 +29,7 @@ class AboutBox : public QWidget {
 public:
     static constexpr int kClientWidth = 362;
     static constexpr int kClientHeight = 213;
-    static inline const QString kCaption = QStringLiteral("About Tonalia");
+    static constexpr const char* kCaption = QT_TR_NOOP("About Tonalia");
 
     // A hidden box owned by owner (the main window), its system facts filled in.
     explicit AboutBox(QWidget* owner);

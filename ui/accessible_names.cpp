@@ -15,47 +15,48 @@
 #include "ui/main_window.h"
 
 #include <QAbstractItemView>
+#include <QCoreApplication>
 
 #include <utility>
 
 QString lampStateText(LampState state) {
     switch (state) {
     case LampState::NoDisc:
-        return QStringLiteral("no disc");
+        return QCoreApplication::translate("MainWindow", "no disc");
     case LampState::Stopped:
-        return QStringLiteral("stopped");
+        return QCoreApplication::translate("MainWindow", "stopped");
     case LampState::Playing:
-        return QStringLiteral("playing");
+        return QCoreApplication::translate("MainWindow", "playing");
     case LampState::Paused:
-        return QStringLiteral("paused");
+        return QCoreApplication::translate("MainWindow", "paused");
     }
     return {};
 }
 
 void MainWindow::nameControls() {
     const std::pair<QWidget*, const char*> names[] = {
-        {c_.client, "Player"},
-        {c_.skin, "Skin"},
-        {c_.playButton, "Play"},
-        {c_.pauseButton, "Pause"},
-        {c_.stopButton, "Stop"},
-        {c_.ejectButton, "Eject"},
-        {c_.rewindButton, "Rewind"},
-        {c_.fastForwardButton, "Fast forward"},
-        {c_.previousTrackButton, "Previous track"},
-        {c_.nextTrackButton, "Next track"},
-        {c_.trackLine, "Track information"},
-        {c_.timeLabel, "Time"},
-        {c_.trackCountLabel, "Track count"},
-        {c_.totalTimeLabel, "Total play time"},
-        {c_.lamp, "Status lamp"},
-        {c_.modeButton, "Mode"},
-        {c_.positionBar, "Position"},
-        {c_.trackSelector, "Track"},
-        {c_.volumeSlider, "Volume"},
-        {c_.trackSelector->view(), "Tracks"},
+        {c_.client, QT_TR_NOOP("Player")},
+        {c_.skin, QT_TR_NOOP("Skin")},
+        {c_.playButton, QT_TR_NOOP("Play")},
+        {c_.pauseButton, QT_TR_NOOP("Pause")},
+        {c_.stopButton, QT_TR_NOOP("Stop")},
+        {c_.ejectButton, QT_TR_NOOP("Eject")},
+        {c_.rewindButton, QT_TR_NOOP("Rewind")},
+        {c_.fastForwardButton, QT_TR_NOOP("Fast forward")},
+        {c_.previousTrackButton, QT_TR_NOOP("Previous track")},
+        {c_.nextTrackButton, QT_TR_NOOP("Next track")},
+        {c_.trackLine, QT_TR_NOOP("Track information")},
+        {c_.timeLabel, QT_TR_NOOP("Time")},
+        {c_.trackCountLabel, QT_TR_NOOP("Track count")},
+        {c_.totalTimeLabel, QT_TR_NOOP("Total play time")},
+        {c_.lamp, QT_TR_NOOP("Status lamp")},
+        {c_.modeButton, QT_TR_NOOP("Mode")},
+        {c_.positionBar, QT_TR_NOOP("Position")},
+        {c_.trackSelector, QT_TR_NOOP("Track")},
+        {c_.volumeSlider, QT_TR_NOOP("Volume")},
+        {c_.trackSelector->view(), QT_TR_NOOP("Tracks")},
     };
     for (const auto& [control, name] : names) {
-        control->setAccessibleName(QString::fromUtf8(name));
+        control->setAccessibleName(tr(name));
     }
 }

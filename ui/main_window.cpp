@@ -68,17 +68,15 @@ void MainWindow::buildControls() {
         hints::set(made, hint);
         return made;
     };
-    c_.playButton = makeButton({0, 0, 60, 24}, QStringLiteral("Play"), Glyph::Play);
-    c_.pauseButton = makeButton({59, 0, 30, 26}, QStringLiteral("Pause"), Glyph::Pause);
-    c_.stopButton = makeButton({89, 0, 30, 24}, QStringLiteral("Stop"), Glyph::Stop);
-    c_.ejectButton = makeButton({117, 0, 30, 24}, QStringLiteral("Eject"), Glyph::Eject);
-    c_.rewindButton = makeButton({0, 24, 30, 24}, QStringLiteral("Rew"), Glyph::Rewind);
-    c_.fastForwardButton =
-        makeButton({30, 24, 30, 24}, QStringLiteral("Fast Forward"), Glyph::FastForward);
+    c_.playButton = makeButton({0, 0, 60, 24}, tr("Play"), Glyph::Play);
+    c_.pauseButton = makeButton({59, 0, 30, 26}, tr("Pause"), Glyph::Pause);
+    c_.stopButton = makeButton({89, 0, 30, 24}, tr("Stop"), Glyph::Stop);
+    c_.ejectButton = makeButton({117, 0, 30, 24}, tr("Eject"), Glyph::Eject);
+    c_.rewindButton = makeButton({0, 24, 30, 24}, tr("Rew"), Glyph::Rewind);
+    c_.fastForwardButton = makeButton({30, 24, 30, 24}, tr("Fast Forward"), Glyph::FastForward);
     c_.previousTrackButton =
-        makeButton({87, 24, 30, 24}, QStringLiteral("Previous Track"), Glyph::PreviousTrack);
-    c_.nextTrackButton =
-        makeButton({117, 24, 30, 24}, QStringLiteral("Next Track"), Glyph::NextTrack);
+        makeButton({87, 24, 30, 24}, tr("Previous Track"), Glyph::PreviousTrack);
+    c_.nextTrackButton = makeButton({117, 24, 30, 24}, tr("Next Track"), Glyph::NextTrack);
 
     auto makeLabel = [this](int left, int top) {
         auto* label = new AutoLabel(c_.client);
@@ -88,7 +86,7 @@ void MainWindow::buildControls() {
     c_.trackLine = makeLabel(151, 6);
     c_.trackLine->setAlignment(Qt::AlignCenter);
     c_.timeLabel = makeLabel(151, 30);
-    hints::set(c_.timeLabel, QStringLiteral("Click to change mode"));
+    hints::set(c_.timeLabel, tr("Click to change mode"));
     c_.trackCountLabel = makeLabel(0, 57);
     c_.trackCountLabel->setFont(arialFont(11));
     c_.totalTimeLabel = makeLabel(150, 57);
@@ -100,26 +98,26 @@ void MainWindow::buildControls() {
     c_.lamp = new Lamp(c_.client);
     c_.lamp->setGeometry(224, 40, 6, 6);
     c_.lamp->setBrushColor(colorFromValue(LampColour::Stopped));
-    hints::set(c_.lamp, QStringLiteral("Minimize Window"));
+    hints::set(c_.lamp, tr("Minimize Window"));
 
     c_.modeButton = new SpeedButton(c_.client);
     c_.modeButton->setGeometry(59, 24, 30, 24);
     c_.modeButton->setText(QStringLiteral("M"));
     c_.modeButton->setFont(windowFont(19));
-    hints::set(c_.modeButton, QStringLiteral("Change Mode"));
+    hints::set(c_.modeButton, tr("Change Mode"));
     c_.modeButton->hide();
 
     c_.positionBar = new PositionBar(c_.client);
     c_.positionBar->setGeometry(0, 49, 231, 8);
-    hints::set(c_.positionBar, QStringLiteral("Click to change position"));
+    hints::set(c_.positionBar, tr("Click to change position"));
 
     c_.trackSelector = new TrackSelector(c_.client);
     c_.trackSelector->setGeometry(188, 3, 42, 19);
-    hints::set(c_.trackSelector, QStringLiteral("Select track"));
+    hints::set(c_.trackSelector, tr("Select track"));
 
     c_.volumeSlider = new VolumeSlider(c_.client);
     c_.volumeSlider->setGeometry(70, 58, 73, 20);
-    hints::set(c_.volumeSlider, QStringLiteral("Drag slider to change volume"));
+    hints::set(c_.volumeSlider, tr("Drag slider to change volume"));
 
     // Tab order and the first focus.
     setTabOrder(c_.positionBar, c_.trackSelector);
@@ -133,7 +131,7 @@ void MainWindow::buildControls() {
 void MainWindow::buildMenu() {
     c_.menu = new QMenu(this);
     for (const MenuItem& item : kMenuItems) {
-        QString text = QString::fromUtf8(item.caption);
+        QString text = QCoreApplication::translate("Menu", item.caption);
         if (item.shown) {
             // The shortcut is shown beside the caption; the window dispatches the keys itself.
             text += QLatin1Char('\t') +

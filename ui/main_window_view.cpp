@@ -51,7 +51,7 @@ void MainWindow::showTrackLine(const QString& text) {
 void MainWindow::tellSpokenTrackLine() {
     const QString line = c_.trackLine->text();
     const QString track = c_.trackSelector->currentText();
-    if (line == display_texts::kTrackPrefix && !track.isEmpty()) {
+    if (line == display_texts::trackPrefix() && !track.isEmpty()) {
         c_.trackLine->setProperty(accessible_controls::kSpokenValue, line + track);
     } else {
         c_.trackLine->setProperty(accessible_controls::kSpokenValue, QVariant());
@@ -94,11 +94,11 @@ void MainWindow::showFileModeControls(bool fileMode) {
     // In file mode the Eject button opens a file (PlayerCore::ejectPressed); its hint and name
     // say so.
     if (fileMode) {
-        hints::set(c_.ejectButton, QStringLiteral("Open File"));
-        c_.ejectButton->setAccessibleName(QStringLiteral("Open file"));
+        hints::set(c_.ejectButton, tr("Open File"));
+        c_.ejectButton->setAccessibleName(tr("Open file"));
     } else {
-        hints::set(c_.ejectButton, QStringLiteral("Eject"));
-        c_.ejectButton->setAccessibleName(QStringLiteral("Eject"));
+        hints::set(c_.ejectButton, tr("Eject"));
+        c_.ejectButton->setAccessibleName(tr("Eject"));
     }
 }
 

@@ -6,6 +6,7 @@
 // share one, the first in the table wins.
 
 #include <Qt>
+#include <QtGlobal>
 
 #include <array>
 #include <cstddef>
@@ -29,29 +30,42 @@ enum class MenuCommand {
 
 struct MenuItem {
     MenuCommand command;
-    const char* name; // the item's object name, for tests and accessibility
-    const char* caption;
+    const char* name;    // the item's object name, for tests and accessibility
+    const char* caption; // English; shown in the user's language (context "Menu")
     Qt::Key key;
     Qt::KeyboardModifier modifier; // Ctrl or none
     bool shown;
 };
 
 inline constexpr std::array<MenuItem, 14> kMenuItems = {{
-    {MenuCommand::Options, "options", "&Options", Qt::Key_O, Qt::ControlModifier, true},
-    {MenuCommand::SelectSkin, "selectSkin", "Select Skin", Qt::Key_K, Qt::ControlModifier, true},
-    {MenuCommand::SelectColour, "selectColour", "Select Color", Qt::Key_C, Qt::ControlModifier,
-     true},
-    {MenuCommand::RemoveSkin, "removeSkin", "RemoveSkin", Qt::Key_R, Qt::ControlModifier, true},
-    {MenuCommand::About, "about", "&About", Qt::Key_A, Qt::ControlModifier, true},
-    {MenuCommand::Minimise, "minimise", "Minimize", Qt::Key_M, Qt::ControlModifier, false},
-    {MenuCommand::Play, "play", "Play", Qt::Key_P, Qt::NoModifier, false},
-    {MenuCommand::Pause, "pause", "Pause", Qt::Key_P, Qt::NoModifier, false},
-    {MenuCommand::Stop, "stop", "Stop", Qt::Key_S, Qt::NoModifier, false},
-    {MenuCommand::Eject, "eject", "Eject", Qt::Key_S, Qt::ControlModifier, false},
-    {MenuCommand::Rewind, "rewind", "Rew", Qt::Key_BracketLeft, Qt::NoModifier, false},
-    {MenuCommand::FastForward, "fastForward", "FFwd", Qt::Key_BracketRight, Qt::NoModifier, false},
-    {MenuCommand::PreviousTrack, "previousTrack", "PrTrack", Qt::Key_Comma, Qt::NoModifier, false},
-    {MenuCommand::NextTrack, "nextTrack", "Nxttrack", Qt::Key_Period, Qt::NoModifier, false},
+    {MenuCommand::Options, "options", QT_TRANSLATE_NOOP("Menu", "&Options"), Qt::Key_O,
+     Qt::ControlModifier, true},
+    {MenuCommand::SelectSkin, "selectSkin", QT_TRANSLATE_NOOP("Menu", "Select Skin"), Qt::Key_K,
+     Qt::ControlModifier, true},
+    {MenuCommand::SelectColour, "selectColour", QT_TRANSLATE_NOOP("Menu", "Select Color"),
+     Qt::Key_C, Qt::ControlModifier, true},
+    {MenuCommand::RemoveSkin, "removeSkin", QT_TRANSLATE_NOOP("Menu", "RemoveSkin"), Qt::Key_R,
+     Qt::ControlModifier, true},
+    {MenuCommand::About, "about", QT_TRANSLATE_NOOP("Menu", "&About"), Qt::Key_A,
+     Qt::ControlModifier, true},
+    {MenuCommand::Minimise, "minimise", QT_TRANSLATE_NOOP("Menu", "Minimize"), Qt::Key_M,
+     Qt::ControlModifier, false},
+    {MenuCommand::Play, "play", QT_TRANSLATE_NOOP("Menu", "Play"), Qt::Key_P, Qt::NoModifier,
+     false},
+    {MenuCommand::Pause, "pause", QT_TRANSLATE_NOOP("Menu", "Pause"), Qt::Key_P, Qt::NoModifier,
+     false},
+    {MenuCommand::Stop, "stop", QT_TRANSLATE_NOOP("Menu", "Stop"), Qt::Key_S, Qt::NoModifier,
+     false},
+    {MenuCommand::Eject, "eject", QT_TRANSLATE_NOOP("Menu", "Eject"), Qt::Key_S,
+     Qt::ControlModifier, false},
+    {MenuCommand::Rewind, "rewind", QT_TRANSLATE_NOOP("Menu", "Rew"), Qt::Key_BracketLeft,
+     Qt::NoModifier, false},
+    {MenuCommand::FastForward, "fastForward", QT_TRANSLATE_NOOP("Menu", "FFwd"),
+     Qt::Key_BracketRight, Qt::NoModifier, false},
+    {MenuCommand::PreviousTrack, "previousTrack", QT_TRANSLATE_NOOP("Menu", "PrTrack"),
+     Qt::Key_Comma, Qt::NoModifier, false},
+    {MenuCommand::NextTrack, "nextTrack", QT_TRANSLATE_NOOP("Menu", "Nxttrack"), Qt::Key_Period,
+     Qt::NoModifier, false},
 }};
 
 // The table is in the order of the commands, so an item is found by its command.

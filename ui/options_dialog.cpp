@@ -26,7 +26,7 @@ OptionsDialog::OptionsDialog(PlayerCore& core, QWidget* owner)
     : QWidget(owner, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint), core_(core) {
     accessible_windows::install();
     setObjectName(QStringLiteral("OptionsDialog"));
-    setWindowTitle(QStringLiteral("Options"));
+    setWindowTitle(tr("Options"));
     setFont(windowFont(11));
     setFixedSize(kClientWidth, kClientHeight);
     move(kDesignLeft, kDesignTop);
@@ -42,11 +42,11 @@ OptionsDialog::OptionsDialog(PlayerCore& core, QWidget* owner)
         connect(box, &QCheckBox::toggled, this, [this] { edited(); });
         return box;
     };
-    c_.stopOnExit = makeCheckBox(QStringLiteral("Stop CD on exit"), {16, 16, 121, 17});
-    c_.autoPlay = makeCheckBox(QStringLiteral("Auto Play after loading"), {16, 32, 177, 17});
-    c_.showInfo = makeCheckBox(QStringLiteral("Show track info on the taskbar"), {16, 48, 200, 17});
-    c_.stayOnTop = makeCheckBox(QStringLiteral("Stay on top"), {16, 64, 177, 17});
-    c_.toolTips = makeCheckBox(QStringLiteral("Show Tool Tips"), {16, 80, 177, 17});
+    c_.stopOnExit = makeCheckBox(tr("Stop CD on exit"), {16, 16, 121, 17});
+    c_.autoPlay = makeCheckBox(tr("Auto Play after loading"), {16, 32, 177, 17});
+    c_.showInfo = makeCheckBox(tr("Show track info on the taskbar"), {16, 48, 200, 17});
+    c_.stayOnTop = makeCheckBox(tr("Stay on top"), {16, 64, 177, 17});
+    c_.toolTips = makeCheckBox(tr("Show Tool Tips"), {16, 80, 177, 17});
 
     auto makeNumber = [this](int top, std::int16_t minimum, std::int16_t maximum,
                              std::int16_t start, QLineEdit*& edit, UpDown*& arrows) {
@@ -67,13 +67,13 @@ OptionsDialog::OptionsDialog(PlayerCore& core, QWidget* owner)
     makeNumber(128, Preferences::kSourceMin, Preferences::kSourceMax, fresh.soundSource,
                c_.sourceEdit, c_.sourceArrows);
 
-    c_.stepLabel = new QLabel(QStringLiteral("Seconds on rew/ffwd"), this);
+    c_.stepLabel = new QLabel(tr("Seconds on rew/ffwd"), this);
     c_.stepLabel->setFont(windowFont(12));
     c_.stepLabel->move(64, 106);
     c_.stepLabel->adjustSize();
 
-    c_.sourceLabel = new QLabel(QStringLiteral("Select sound source for volume setting (try it "
-                                               "if the volume trackbar doesn't work)"),
+    c_.sourceLabel = new QLabel(tr("Select sound source for volume setting (try it "
+                                   "if the volume trackbar doesn't work)"),
                                 this);
     // The note was laid out for the narrow letters of the window's font; where that font is
     // missing a narrow fallback keeps it whole in its two lines.
@@ -82,14 +82,14 @@ OptionsDialog::OptionsDialog(PlayerCore& core, QWidget* owner)
     c_.sourceLabel->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     c_.sourceLabel->setGeometry(64, 128, 200, 26);
 
-    c_.resetButton = new QPushButton(QStringLiteral("Default Skin && Color"), this);
+    c_.resetButton = new QPushButton(tr("Default Skin && Color"), this);
     c_.resetButton->setGeometry(16, 168, 105, 25);
-    c_.restartNote = new QLabel(QStringLiteral("(Requires restarting)"), this);
+    c_.restartNote = new QLabel(tr("(Requires restarting)"), this);
     c_.restartNote->setFont(windowFont(8));
     c_.restartNote->move(127, 174);
     c_.restartNote->adjustSize();
 
-    c_.okButton = new QPushButton(QStringLiteral("&OK"), this);
+    c_.okButton = new QPushButton(tr("&OK"), this);
     c_.okButton->setGeometry(104, 208, 73, 25);
 
     // No default and no cancel button: Enter and Esc do nothing.
@@ -117,17 +117,17 @@ void OptionsDialog::nameControls() {
     // The boxes, buttons and labels are named by their captions, the numbers and their arrows by
     // the labels beside them; the sound source's long note is their description.
     const QString step = c_.stepLabel->text();
-    const QString source = QStringLiteral("Sound source");
+    const QString source = tr("Sound source");
     c_.stepEdit->setAccessibleName(step);
-    c_.stepArrows->setAccessibleName(step + QStringLiteral(" arrows"));
+    c_.stepArrows->setAccessibleName(tr("%1 arrows").arg(step));
     c_.sourceEdit->setAccessibleName(source);
-    c_.sourceArrows->setAccessibleName(source + QStringLiteral(" arrows"));
+    c_.sourceArrows->setAccessibleName(tr("%1 arrows").arg(source));
     // The labels label the edits for a reader too.
     c_.stepLabel->setBuddy(c_.stepEdit);
     c_.sourceLabel->setBuddy(c_.sourceEdit);
     c_.sourceEdit->setAccessibleDescription(c_.sourceLabel->text());
     c_.sourceArrows->setAccessibleDescription(c_.sourceLabel->text());
-    c_.resetButton->setAccessibleDescription(QStringLiteral("Requires restarting"));
+    c_.resetButton->setAccessibleDescription(tr("Requires restarting"));
 }
 
 void OptionsDialog::showPreferences(const Preferences& preferences) {
