@@ -38,3 +38,15 @@ add_custom_target(update_translations
 tonalia_add_bench(translations_bench ${CMAKE_SOURCE_DIR}/bench/translations_bench.cpp)
 target_link_libraries(translations_bench PRIVATE tonalia_platform Qt6::Core)
 add_dependencies(translations_bench translations)
+
+# The windows in every language: each translated label fits its place; the start-up's choice of
+# language, in C (as every suite runs) and again under German.
+tonalia_add_test_suite(translation_tests translations)
+if(TARGET translation_tests)
+    target_link_libraries(translation_tests PRIVATE tonalia_window_test_support)
+    add_dependencies(translation_tests translations)
+    add_test(NAME translation_tests_in_german
+             COMMAND translation_tests --gtest_filter=SystemLocaleTest.*)
+    set_tests_properties(translation_tests_in_german PROPERTIES TIMEOUT 300 ENVIRONMENT
+        "QT_QPA_PLATFORM=offscreen;TONALIA_AUDIO_SINK=null;LC_ALL=de_DE.UTF-8;LANG=de_DE.UTF-8;LANGUAGE=de")
+endif()

@@ -44,7 +44,8 @@ inline QString fileMode() {
 }
 // "12 Tracks" and "Total Play : 48:03".
 inline QString trackCount(int tracks) {
-    return text(QT_TRANSLATE_NOOP("DisplayTexts", "%1 Tracks")).arg(tracks);
+    // One form in English ("1 Tracks"); the languages with plural forms choose theirs by n.
+    return QCoreApplication::translate("DisplayTexts", "%n Tracks", nullptr, tracks);
 }
 inline QString totalPlay(const QString& time) {
     return text(QT_TRANSLATE_NOOP("DisplayTexts", "Total Play : %1")).arg(time);

@@ -5,411 +5,414 @@
     <name>AboutBox</name>
     <message>
         <source>%1 (Build %2: %3)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (Build %2: %3)</translation>
     </message>
     <message>
         <source>%1 (Build %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (Build %2)</translation>
     </message>
     <message>
         <source>%1 KB</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 KB</translation>
     </message>
     <message>
         <source>Version %1 Beta </source>
-        <translation type="unfinished"></translation>
+        <translation>Version %1 Beta </translation>
     </message>
     <message>
         <source>OS</source>
-        <translation type="unfinished"></translation>
+        <translation>BS</translation>
     </message>
     <message>
         <source>Memory</source>
-        <translation type="unfinished"></translation>
+        <translation>Speicher</translation>
     </message>
     <message>
         <source>Total memory</source>
-        <translation type="unfinished"></translation>
+        <translation>Gesamtspeicher</translation>
     </message>
     <message>
         <source>Program information</source>
-        <translation type="unfinished"></translation>
+        <translation>Programminformationen</translation>
     </message>
     <message>
         <source>Product name</source>
-        <translation type="unfinished"></translation>
+        <translation>Produktname</translation>
     </message>
     <message>
         <source>Logo</source>
-        <translation type="unfinished"></translation>
+        <translation>Logo</translation>
     </message>
     <message>
         <source>Version</source>
-        <translation type="unfinished"></translation>
+        <translation>Version</translation>
     </message>
     <message>
         <source>Operating system</source>
-        <translation type="unfinished"></translation>
+        <translation>Betriebssystem</translation>
     </message>
     <message>
         <source>Total physical memory</source>
-        <translation type="unfinished"></translation>
+        <translation>Gesamter physischer Speicher</translation>
     </message>
     <message>
         <source>Figure</source>
-        <translation type="unfinished"></translation>
+        <translation>Figur</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>About Tonalia</source>
-        <translation type="unfinished"></translation>
+        <translation>Über Tonalia</translation>
     </message>
 </context>
 <context>
     <name>DisplayTexts</name>
     <message>
         <source>Select a skin</source>
-        <translation type="unfinished"></translation>
+        <translation>Skin auswählen</translation>
     </message>
     <message>
         <source>Suported Skins</source>
-        <translation type="unfinished"></translation>
+        <translation>Unterstützte Skins</translation>
     </message>
     <message>
         <source>No Disk</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine CD</translation>
     </message>
     <message>
         <source>Data Disk</source>
-        <translation type="unfinished"></translation>
+        <translation>Daten-CD</translation>
     </message>
     <message>
         <source>Wait</source>
-        <translation type="unfinished"></translation>
+        <translation>Warten</translation>
     </message>
     <message>
         <source>Loading... </source>
-        <translation type="unfinished"></translation>
+        <translation>Lädt... </translation>
     </message>
     <message>
         <source>Loading...</source>
-        <translation type="unfinished"></translation>
+        <translation>Lädt...</translation>
     </message>
     <message>
         <source>Track: </source>
-        <translation type="unfinished"></translation>
+        <translation>Titel: </translation>
     </message>
     <message>
         <source>Drive in use</source>
-        <translation type="unfinished"></translation>
+        <translation>Gerät belegt</translation>
     </message>
     <message>
         <source>File Mode</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1 Tracks</source>
-        <translation type="unfinished"></translation>
+        <translation>Dateimodus</translation>
     </message>
     <message>
         <source>Total Play : %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Gesamt: %1</translation>
     </message>
     <message>
         <source>Track [%1] %2   %3%</source>
-        <translation type="unfinished"></translation>
+        <translation>Titel [%1] %2   %3%</translation>
     </message>
     <message>
         <source>Supported media files </source>
-        <translation type="unfinished"></translation>
+        <translation>Unterstützte Mediendateien </translation>
     </message>
     <message>
         <source>Wave Files (*.wav)</source>
-        <translation type="unfinished"></translation>
+        <translation>Wave-Dateien (*.wav)</translation>
     </message>
     <message>
         <source>Midi Files (*.mid; *.rmi)</source>
-        <translation type="unfinished"></translation>
+        <translation>MIDI-Dateien (*.mid; *.rmi)</translation>
     </message>
     <message>
         <source>All files (*.*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle Dateien (*.*)</translation>
     </message>
     <message>
         <source>Open File</source>
-        <translation type="unfinished"></translation>
+        <translation>Datei öffnen</translation>
     </message>
     <message>
         <source>The CD drive is still in use by another program; open the file again once it is free</source>
-        <translation type="unfinished"></translation>
+        <translation>Das CD-Laufwerk wird noch von einem anderen Programm verwendet; öffnen Sie die Datei erneut, sobald es frei ist</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n Tracks</source>
+        <translation>
+            <numerusform>%n Titel</numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
     <name>MainWindow</name>
     <message>
         <source>Select track</source>
-        <translation type="unfinished"></translation>
+        <translation>Titel wählen</translation>
     </message>
     <message>
         <source>Play</source>
-        <translation type="unfinished"></translation>
+        <translation>Wiedergabe</translation>
     </message>
     <message>
         <source>Pause</source>
-        <translation type="unfinished"></translation>
+        <translation>Pause</translation>
     </message>
     <message>
         <source>Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>Stopp</translation>
     </message>
     <message>
         <source>Eject</source>
-        <translation type="unfinished"></translation>
+        <translation>Auswerfen</translation>
     </message>
     <message>
         <source>Rew</source>
-        <translation type="unfinished"></translation>
+        <translation>Zurückspulen</translation>
     </message>
     <message>
         <source>Fast Forward</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorspulen</translation>
     </message>
     <message>
         <source>Previous Track</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorheriger Titel</translation>
     </message>
     <message>
         <source>Next Track</source>
-        <translation type="unfinished"></translation>
+        <translation>Nächster Titel</translation>
     </message>
     <message>
         <source>Click to change mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Klicken, um die Anzeige zu wechseln</translation>
     </message>
     <message>
         <source>Minimize Window</source>
-        <translation type="unfinished"></translation>
+        <translation>Fenster minimieren</translation>
     </message>
     <message>
         <source>Change Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Modus wechseln</translation>
     </message>
     <message>
         <source>Click to change position</source>
-        <translation type="unfinished"></translation>
+        <translation>Klicken, um die Position zu ändern</translation>
     </message>
     <message>
         <source>Drag slider to change volume</source>
-        <translation type="unfinished"></translation>
+        <translation>Regler ziehen, um die Lautstärke zu ändern</translation>
     </message>
     <message>
         <source>Open File</source>
-        <translation type="unfinished"></translation>
+        <translation>Datei öffnen</translation>
     </message>
     <message>
         <source>Open file</source>
-        <translation type="unfinished"></translation>
+        <translation>Datei öffnen</translation>
     </message>
     <message>
         <source>no disc</source>
-        <translation type="unfinished"></translation>
+        <translation>keine CD</translation>
     </message>
     <message>
         <source>stopped</source>
-        <translation type="unfinished"></translation>
+        <translation>gestoppt</translation>
     </message>
     <message>
         <source>playing</source>
-        <translation type="unfinished"></translation>
+        <translation>spielt</translation>
     </message>
     <message>
         <source>paused</source>
-        <translation type="unfinished"></translation>
+        <translation>pausiert</translation>
     </message>
     <message>
         <source>Player</source>
-        <translation type="unfinished"></translation>
+        <translation>Player</translation>
     </message>
     <message>
         <source>Skin</source>
-        <translation type="unfinished"></translation>
+        <translation>Skin</translation>
     </message>
     <message>
         <source>Rewind</source>
-        <translation type="unfinished"></translation>
+        <translation>Zurückspulen</translation>
     </message>
     <message>
         <source>Fast forward</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorspulen</translation>
     </message>
     <message>
         <source>Previous track</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorheriger Titel</translation>
     </message>
     <message>
         <source>Next track</source>
-        <translation type="unfinished"></translation>
+        <translation>Nächster Titel</translation>
     </message>
     <message>
         <source>Track information</source>
-        <translation type="unfinished"></translation>
+        <translation>Titelinformation</translation>
     </message>
     <message>
         <source>Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeit</translation>
     </message>
     <message>
         <source>Track count</source>
-        <translation type="unfinished"></translation>
+        <translation>Anzahl der Titel</translation>
     </message>
     <message>
         <source>Total play time</source>
-        <translation type="unfinished"></translation>
+        <translation>Gesamtspielzeit</translation>
     </message>
     <message>
         <source>Status lamp</source>
-        <translation type="unfinished"></translation>
+        <translation>Statuslampe</translation>
     </message>
     <message>
         <source>Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Modus</translation>
     </message>
     <message>
         <source>Position</source>
-        <translation type="unfinished"></translation>
+        <translation>Position</translation>
     </message>
     <message>
         <source>Track</source>
-        <translation type="unfinished"></translation>
+        <translation>Titel</translation>
     </message>
     <message>
         <source>Volume</source>
-        <translation type="unfinished"></translation>
+        <translation>Lautstärke</translation>
     </message>
     <message>
         <source>Tracks</source>
-        <translation type="unfinished"></translation>
+        <translation>Titel</translation>
     </message>
 </context>
 <context>
     <name>Menu</name>
     <message>
         <source>&amp;Options</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Optionen</translation>
     </message>
     <message>
         <source>Select Skin</source>
-        <translation type="unfinished"></translation>
+        <translation>Skin wählen</translation>
     </message>
     <message>
         <source>Select Color</source>
-        <translation type="unfinished"></translation>
+        <translation>Farbe wählen</translation>
     </message>
     <message>
         <source>RemoveSkin</source>
-        <translation type="unfinished"></translation>
+        <translation>Skin entfernen</translation>
     </message>
     <message>
         <source>&amp;About</source>
-        <translation type="unfinished"></translation>
+        <translation>Ü&amp;ber</translation>
     </message>
     <message>
         <source>Minimize</source>
-        <translation type="unfinished"></translation>
+        <translation>Minimieren</translation>
     </message>
     <message>
         <source>Play</source>
-        <translation type="unfinished"></translation>
+        <translation>Wiedergabe</translation>
     </message>
     <message>
         <source>Pause</source>
-        <translation type="unfinished"></translation>
+        <translation>Pause</translation>
     </message>
     <message>
         <source>Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>Stopp</translation>
     </message>
     <message>
         <source>Eject</source>
-        <translation type="unfinished"></translation>
+        <translation>Auswerfen</translation>
     </message>
     <message>
         <source>Rew</source>
-        <translation type="unfinished"></translation>
+        <translation>Zurück</translation>
     </message>
     <message>
         <source>FFwd</source>
-        <translation type="unfinished"></translation>
+        <translation>Vor</translation>
     </message>
     <message>
         <source>PrTrack</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorh. Titel</translation>
     </message>
     <message>
         <source>Nxttrack</source>
-        <translation type="unfinished"></translation>
+        <translation>Nächst. Titel</translation>
     </message>
 </context>
 <context>
     <name>OptionsDialog</name>
     <message>
         <source>Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Optionen</translation>
     </message>
     <message>
         <source>Stop CD on exit</source>
-        <translation type="unfinished"></translation>
+        <translation>Stopp bei Ende</translation>
     </message>
     <message>
         <source>Auto Play after loading</source>
-        <translation type="unfinished"></translation>
+        <translation>Beim Einlegen abspielen</translation>
     </message>
     <message>
         <source>Show track info on the taskbar</source>
-        <translation type="unfinished"></translation>
+        <translation>Titel in der Taskleiste zeigen</translation>
     </message>
     <message>
         <source>Stay on top</source>
-        <translation type="unfinished"></translation>
+        <translation>Immer im Vordergrund</translation>
     </message>
     <message>
         <source>Show Tool Tips</source>
-        <translation type="unfinished"></translation>
+        <translation>Kurzinfos anzeigen</translation>
     </message>
     <message>
         <source>Seconds on rew/ffwd</source>
-        <translation type="unfinished"></translation>
+        <translation>Sekunden pro Spulschritt</translation>
     </message>
     <message>
         <source>Select sound source for volume setting (try it if the volume trackbar doesn&apos;t work)</source>
-        <translation type="unfinished"></translation>
+        <translation>Tonquelle für die Lautstärke (falls der Lautstärkeregler nicht wirkt)</translation>
     </message>
     <message>
         <source>Default Skin &amp;&amp; Color</source>
-        <translation type="unfinished"></translation>
+        <translation>Standardoptik</translation>
     </message>
     <message>
         <source>(Requires restarting)</source>
-        <translation type="unfinished"></translation>
+        <translation>(Erfordert Neustart)</translation>
     </message>
     <message>
         <source>&amp;OK</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;OK</translation>
     </message>
     <message>
         <source>Sound source</source>
-        <translation type="unfinished"></translation>
+        <translation>Tonquelle</translation>
     </message>
     <message>
         <source>Requires restarting</source>
-        <translation type="unfinished"></translation>
+        <translation>Erfordert einen Neustart</translation>
     </message>
     <message>
         <source>%1 arrows</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (Pfeile)</translation>
     </message>
 </context>
 <context>

@@ -5,411 +5,414 @@
     <name>AboutBox</name>
     <message>
         <source>%1 (Build %2: %3)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (build %2 : %3)</translation>
     </message>
     <message>
         <source>%1 (Build %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (build %2)</translation>
     </message>
     <message>
         <source>%1 KB</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Ko</translation>
     </message>
     <message>
         <source>Version %1 Beta </source>
-        <translation type="unfinished"></translation>
+        <translation>Version %1 bêta </translation>
     </message>
     <message>
         <source>OS</source>
-        <translation type="unfinished"></translation>
+        <translation>SE</translation>
     </message>
     <message>
         <source>Memory</source>
-        <translation type="unfinished"></translation>
+        <translation>Mémoire</translation>
     </message>
     <message>
         <source>Total memory</source>
-        <translation type="unfinished"></translation>
+        <translation>Mémoire totale</translation>
     </message>
     <message>
         <source>Program information</source>
-        <translation type="unfinished"></translation>
+        <translation>Informations sur le programme</translation>
     </message>
     <message>
         <source>Product name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom du produit</translation>
     </message>
     <message>
         <source>Logo</source>
-        <translation type="unfinished"></translation>
+        <translation>Logo</translation>
     </message>
     <message>
         <source>Version</source>
-        <translation type="unfinished"></translation>
+        <translation>Version</translation>
     </message>
     <message>
         <source>Operating system</source>
-        <translation type="unfinished"></translation>
+        <translation>Système d&apos;exploitation</translation>
     </message>
     <message>
         <source>Total physical memory</source>
-        <translation type="unfinished"></translation>
+        <translation>Mémoire physique totale</translation>
     </message>
     <message>
         <source>Figure</source>
-        <translation type="unfinished"></translation>
+        <translation>Personnage</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>About Tonalia</source>
-        <translation type="unfinished"></translation>
+        <translation>À propos de Tonalia</translation>
     </message>
 </context>
 <context>
     <name>DisplayTexts</name>
     <message>
         <source>Select a skin</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisir un habillage</translation>
     </message>
     <message>
         <source>Suported Skins</source>
-        <translation type="unfinished"></translation>
+        <translation>Habillages pris en charge</translation>
     </message>
     <message>
         <source>No Disk</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun disque</translation>
     </message>
     <message>
         <source>Data Disk</source>
-        <translation type="unfinished"></translation>
+        <translation>CD-ROM</translation>
     </message>
     <message>
         <source>Wait</source>
-        <translation type="unfinished"></translation>
+        <translation>Attente</translation>
     </message>
     <message>
         <source>Loading... </source>
-        <translation type="unfinished"></translation>
+        <translation>Chargement... </translation>
     </message>
     <message>
         <source>Loading...</source>
-        <translation type="unfinished"></translation>
+        <translation>Chargement...</translation>
     </message>
     <message>
         <source>Track: </source>
-        <translation type="unfinished"></translation>
+        <translation>Piste : </translation>
     </message>
     <message>
         <source>Drive in use</source>
-        <translation type="unfinished"></translation>
+        <translation>Occupé</translation>
     </message>
     <message>
         <source>File Mode</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1 Tracks</source>
-        <translation type="unfinished"></translation>
+        <translation>Mode fichier</translation>
     </message>
     <message>
         <source>Total Play : %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Durée : %1</translation>
     </message>
     <message>
         <source>Track [%1] %2   %3%</source>
-        <translation type="unfinished"></translation>
+        <translation>Piste [%1] %2   %3 %</translation>
     </message>
     <message>
         <source>Supported media files </source>
-        <translation type="unfinished"></translation>
+        <translation>Fichiers multimédias pris en charge </translation>
     </message>
     <message>
         <source>Wave Files (*.wav)</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichiers Wave (*.wav)</translation>
     </message>
     <message>
         <source>Midi Files (*.mid; *.rmi)</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichiers MIDI (*.mid; *.rmi)</translation>
     </message>
     <message>
         <source>All files (*.*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Tous les fichiers (*.*)</translation>
     </message>
     <message>
         <source>Open File</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir un fichier</translation>
     </message>
     <message>
         <source>The CD drive is still in use by another program; open the file again once it is free</source>
-        <translation type="unfinished"></translation>
+        <translation>Le lecteur de CD est encore utilisé par un autre programme ; rouvrez le fichier dès qu&apos;il sera libre</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n Tracks</source>
+        <translation>
+            <numerusform>%n piste</numerusform>
+            <numerusform>%n pistes</numerusform>
+        </translation>
     </message>
 </context>
 <context>
     <name>MainWindow</name>
     <message>
         <source>Select track</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisir la piste</translation>
     </message>
     <message>
         <source>Play</source>
-        <translation type="unfinished"></translation>
+        <translation>Lecture</translation>
     </message>
     <message>
         <source>Pause</source>
-        <translation type="unfinished"></translation>
+        <translation>Pause</translation>
     </message>
     <message>
         <source>Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>Arrêt</translation>
     </message>
     <message>
         <source>Eject</source>
-        <translation type="unfinished"></translation>
+        <translation>Éjecter</translation>
     </message>
     <message>
         <source>Rew</source>
-        <translation type="unfinished"></translation>
+        <translation>Retour rapide</translation>
     </message>
     <message>
         <source>Fast Forward</source>
-        <translation type="unfinished"></translation>
+        <translation>Avance rapide</translation>
     </message>
     <message>
         <source>Previous Track</source>
-        <translation type="unfinished"></translation>
+        <translation>Piste précédente</translation>
     </message>
     <message>
         <source>Next Track</source>
-        <translation type="unfinished"></translation>
+        <translation>Piste suivante</translation>
     </message>
     <message>
         <source>Click to change mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Cliquer pour changer d&apos;affichage</translation>
     </message>
     <message>
         <source>Minimize Window</source>
-        <translation type="unfinished"></translation>
+        <translation>Réduire la fenêtre</translation>
     </message>
     <message>
         <source>Change Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Changer de mode</translation>
     </message>
     <message>
         <source>Click to change position</source>
-        <translation type="unfinished"></translation>
+        <translation>Cliquer pour changer de position</translation>
     </message>
     <message>
         <source>Drag slider to change volume</source>
-        <translation type="unfinished"></translation>
+        <translation>Faire glisser pour régler le volume</translation>
     </message>
     <message>
         <source>Open File</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir un fichier</translation>
     </message>
     <message>
         <source>Open file</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir un fichier</translation>
     </message>
     <message>
         <source>no disc</source>
-        <translation type="unfinished"></translation>
+        <translation>aucun disque</translation>
     </message>
     <message>
         <source>stopped</source>
-        <translation type="unfinished"></translation>
+        <translation>arrêté</translation>
     </message>
     <message>
         <source>playing</source>
-        <translation type="unfinished"></translation>
+        <translation>lecture</translation>
     </message>
     <message>
         <source>paused</source>
-        <translation type="unfinished"></translation>
+        <translation>en pause</translation>
     </message>
     <message>
         <source>Player</source>
-        <translation type="unfinished"></translation>
+        <translation>Lecteur</translation>
     </message>
     <message>
         <source>Skin</source>
-        <translation type="unfinished"></translation>
+        <translation>Habillage</translation>
     </message>
     <message>
         <source>Rewind</source>
-        <translation type="unfinished"></translation>
+        <translation>Retour rapide</translation>
     </message>
     <message>
         <source>Fast forward</source>
-        <translation type="unfinished"></translation>
+        <translation>Avance rapide</translation>
     </message>
     <message>
         <source>Previous track</source>
-        <translation type="unfinished"></translation>
+        <translation>Piste précédente</translation>
     </message>
     <message>
         <source>Next track</source>
-        <translation type="unfinished"></translation>
+        <translation>Piste suivante</translation>
     </message>
     <message>
         <source>Track information</source>
-        <translation type="unfinished"></translation>
+        <translation>Informations sur la piste</translation>
     </message>
     <message>
         <source>Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Temps</translation>
     </message>
     <message>
         <source>Track count</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre de pistes</translation>
     </message>
     <message>
         <source>Total play time</source>
-        <translation type="unfinished"></translation>
+        <translation>Durée totale</translation>
     </message>
     <message>
         <source>Status lamp</source>
-        <translation type="unfinished"></translation>
+        <translation>Voyant d&apos;état</translation>
     </message>
     <message>
         <source>Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Mode</translation>
     </message>
     <message>
         <source>Position</source>
-        <translation type="unfinished"></translation>
+        <translation>Position</translation>
     </message>
     <message>
         <source>Track</source>
-        <translation type="unfinished"></translation>
+        <translation>Piste</translation>
     </message>
     <message>
         <source>Volume</source>
-        <translation type="unfinished"></translation>
+        <translation>Volume</translation>
     </message>
     <message>
         <source>Tracks</source>
-        <translation type="unfinished"></translation>
+        <translation>Pistes</translation>
     </message>
 </context>
 <context>
     <name>Menu</name>
     <message>
         <source>&amp;Options</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Options</translation>
     </message>
     <message>
         <source>Select Skin</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisir l&apos;habillage</translation>
     </message>
     <message>
         <source>Select Color</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisir la couleur</translation>
     </message>
     <message>
         <source>RemoveSkin</source>
-        <translation type="unfinished"></translation>
+        <translation>Retirer l&apos;habillage</translation>
     </message>
     <message>
         <source>&amp;About</source>
-        <translation type="unfinished"></translation>
+        <translation>À &amp;propos</translation>
     </message>
     <message>
         <source>Minimize</source>
-        <translation type="unfinished"></translation>
+        <translation>Réduire</translation>
     </message>
     <message>
         <source>Play</source>
-        <translation type="unfinished"></translation>
+        <translation>Lecture</translation>
     </message>
     <message>
         <source>Pause</source>
-        <translation type="unfinished"></translation>
+        <translation>Pause</translation>
     </message>
     <message>
         <source>Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>Arrêt</translation>
     </message>
     <message>
         <source>Eject</source>
-        <translation type="unfinished"></translation>
+        <translation>Éjecter</translation>
     </message>
     <message>
         <source>Rew</source>
-        <translation type="unfinished"></translation>
+        <translation>Retour</translation>
     </message>
     <message>
         <source>FFwd</source>
-        <translation type="unfinished"></translation>
+        <translation>Avance</translation>
     </message>
     <message>
         <source>PrTrack</source>
-        <translation type="unfinished"></translation>
+        <translation>Piste préc.</translation>
     </message>
     <message>
         <source>Nxttrack</source>
-        <translation type="unfinished"></translation>
+        <translation>Piste suiv.</translation>
     </message>
 </context>
 <context>
     <name>OptionsDialog</name>
     <message>
         <source>Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Options</translation>
     </message>
     <message>
         <source>Stop CD on exit</source>
-        <translation type="unfinished"></translation>
+        <translation>Arrêt à la sortie</translation>
     </message>
     <message>
         <source>Auto Play after loading</source>
-        <translation type="unfinished"></translation>
+        <translation>Lecture au chargement</translation>
     </message>
     <message>
         <source>Show track info on the taskbar</source>
-        <translation type="unfinished"></translation>
+        <translation>Piste dans la barre des tâches</translation>
     </message>
     <message>
         <source>Stay on top</source>
-        <translation type="unfinished"></translation>
+        <translation>Toujours au premier plan</translation>
     </message>
     <message>
         <source>Show Tool Tips</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher les infobulles</translation>
     </message>
     <message>
         <source>Seconds on rew/ffwd</source>
-        <translation type="unfinished"></translation>
+        <translation>Secondes par saut</translation>
     </message>
     <message>
         <source>Select sound source for volume setting (try it if the volume trackbar doesn&apos;t work)</source>
-        <translation type="unfinished"></translation>
+        <translation>Source sonore du volume (à essayer si le réglage du volume ne marche pas)</translation>
     </message>
     <message>
         <source>Default Skin &amp;&amp; Color</source>
-        <translation type="unfinished"></translation>
+        <translation>Aspect par défaut</translation>
     </message>
     <message>
         <source>(Requires restarting)</source>
-        <translation type="unfinished"></translation>
+        <translation>(Redémarrage requis)</translation>
     </message>
     <message>
         <source>&amp;OK</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;OK</translation>
     </message>
     <message>
         <source>Sound source</source>
-        <translation type="unfinished"></translation>
+        <translation>Source sonore</translation>
     </message>
     <message>
         <source>Requires restarting</source>
-        <translation type="unfinished"></translation>
+        <translation>Redémarrage requis</translation>
     </message>
     <message>
         <source>%1 arrows</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (flèches)</translation>
     </message>
 </context>
 <context>

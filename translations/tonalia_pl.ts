@@ -5,411 +5,415 @@
     <name>AboutBox</name>
     <message>
         <source>%1 (Build %2: %3)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (kompilacja %2: %3)</translation>
     </message>
     <message>
         <source>%1 (Build %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (kompilacja %2)</translation>
     </message>
     <message>
         <source>%1 KB</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 KB</translation>
     </message>
     <message>
         <source>Version %1 Beta </source>
-        <translation type="unfinished"></translation>
+        <translation>Wersja %1 beta </translation>
     </message>
     <message>
         <source>OS</source>
-        <translation type="unfinished"></translation>
+        <translation>System</translation>
     </message>
     <message>
         <source>Memory</source>
-        <translation type="unfinished"></translation>
+        <translation>Pamięć</translation>
     </message>
     <message>
         <source>Total memory</source>
-        <translation type="unfinished"></translation>
+        <translation>Pamięć ogółem</translation>
     </message>
     <message>
         <source>Program information</source>
-        <translation type="unfinished"></translation>
+        <translation>Informacje o programie</translation>
     </message>
     <message>
         <source>Product name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nazwa produktu</translation>
     </message>
     <message>
         <source>Logo</source>
-        <translation type="unfinished"></translation>
+        <translation>Logo</translation>
     </message>
     <message>
         <source>Version</source>
-        <translation type="unfinished"></translation>
+        <translation>Wersja</translation>
     </message>
     <message>
         <source>Operating system</source>
-        <translation type="unfinished"></translation>
+        <translation>System operacyjny</translation>
     </message>
     <message>
         <source>Total physical memory</source>
-        <translation type="unfinished"></translation>
+        <translation>Całkowita pamięć fizyczna</translation>
     </message>
     <message>
         <source>Figure</source>
-        <translation type="unfinished"></translation>
+        <translation>Postać</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>About Tonalia</source>
-        <translation type="unfinished"></translation>
+        <translation>O programie Tonalia</translation>
     </message>
 </context>
 <context>
     <name>DisplayTexts</name>
     <message>
         <source>Select a skin</source>
-        <translation type="unfinished"></translation>
+        <translation>Wybierz skórkę</translation>
     </message>
     <message>
         <source>Suported Skins</source>
-        <translation type="unfinished"></translation>
+        <translation>Obsługiwane skórki</translation>
     </message>
     <message>
         <source>No Disk</source>
-        <translation type="unfinished"></translation>
+        <translation>Brak płyty</translation>
     </message>
     <message>
         <source>Data Disk</source>
-        <translation type="unfinished"></translation>
+        <translation>Płyta z danymi</translation>
     </message>
     <message>
         <source>Wait</source>
-        <translation type="unfinished"></translation>
+        <translation>Czekaj</translation>
     </message>
     <message>
         <source>Loading... </source>
-        <translation type="unfinished"></translation>
+        <translation>Wczytuję... </translation>
     </message>
     <message>
         <source>Loading...</source>
-        <translation type="unfinished"></translation>
+        <translation>Wczytuję...</translation>
     </message>
     <message>
         <source>Track: </source>
-        <translation type="unfinished"></translation>
+        <translation>Utwór: </translation>
     </message>
     <message>
         <source>Drive in use</source>
-        <translation type="unfinished"></translation>
+        <translation>Napęd zajęty</translation>
     </message>
     <message>
         <source>File Mode</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1 Tracks</source>
-        <translation type="unfinished"></translation>
+        <translation>Tryb pliku</translation>
     </message>
     <message>
         <source>Total Play : %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Razem: %1</translation>
     </message>
     <message>
         <source>Track [%1] %2   %3%</source>
-        <translation type="unfinished"></translation>
+        <translation>Utwór [%1] %2   %3%</translation>
     </message>
     <message>
         <source>Supported media files </source>
-        <translation type="unfinished"></translation>
+        <translation>Obsługiwane pliki multimedialne </translation>
     </message>
     <message>
         <source>Wave Files (*.wav)</source>
-        <translation type="unfinished"></translation>
+        <translation>Pliki Wave (*.wav)</translation>
     </message>
     <message>
         <source>Midi Files (*.mid; *.rmi)</source>
-        <translation type="unfinished"></translation>
+        <translation>Pliki MIDI (*.mid; *.rmi)</translation>
     </message>
     <message>
         <source>All files (*.*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Wszystkie pliki (*.*)</translation>
     </message>
     <message>
         <source>Open File</source>
-        <translation type="unfinished"></translation>
+        <translation>Otwórz plik</translation>
     </message>
     <message>
         <source>The CD drive is still in use by another program; open the file again once it is free</source>
-        <translation type="unfinished"></translation>
+        <translation>Napęd CD jest nadal używany przez inny program; otwórz plik ponownie, gdy się zwolni</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n Tracks</source>
+        <translation>
+            <numerusform>%n utwór</numerusform>
+            <numerusform>%n utwory</numerusform>
+            <numerusform>%n utworów</numerusform>
+        </translation>
     </message>
 </context>
 <context>
     <name>MainWindow</name>
     <message>
         <source>Select track</source>
-        <translation type="unfinished"></translation>
+        <translation>Wybierz utwór</translation>
     </message>
     <message>
         <source>Play</source>
-        <translation type="unfinished"></translation>
+        <translation>Odtwórz</translation>
     </message>
     <message>
         <source>Pause</source>
-        <translation type="unfinished"></translation>
+        <translation>Pauza</translation>
     </message>
     <message>
         <source>Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>Zatrzymaj</translation>
     </message>
     <message>
         <source>Eject</source>
-        <translation type="unfinished"></translation>
+        <translation>Wysuń</translation>
     </message>
     <message>
         <source>Rew</source>
-        <translation type="unfinished"></translation>
+        <translation>Przewiń do tyłu</translation>
     </message>
     <message>
         <source>Fast Forward</source>
-        <translation type="unfinished"></translation>
+        <translation>Przewiń do przodu</translation>
     </message>
     <message>
         <source>Previous Track</source>
-        <translation type="unfinished"></translation>
+        <translation>Poprzedni utwór</translation>
     </message>
     <message>
         <source>Next Track</source>
-        <translation type="unfinished"></translation>
+        <translation>Następny utwór</translation>
     </message>
     <message>
         <source>Click to change mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Kliknij, aby zmienić widok</translation>
     </message>
     <message>
         <source>Minimize Window</source>
-        <translation type="unfinished"></translation>
+        <translation>Minimalizuj okno</translation>
     </message>
     <message>
         <source>Change Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Zmień tryb</translation>
     </message>
     <message>
         <source>Click to change position</source>
-        <translation type="unfinished"></translation>
+        <translation>Kliknij, aby zmienić pozycję</translation>
     </message>
     <message>
         <source>Drag slider to change volume</source>
-        <translation type="unfinished"></translation>
+        <translation>Przeciągnij suwak, aby zmienić głośność</translation>
     </message>
     <message>
         <source>Open File</source>
-        <translation type="unfinished"></translation>
+        <translation>Otwórz plik</translation>
     </message>
     <message>
         <source>Open file</source>
-        <translation type="unfinished"></translation>
+        <translation>Otwórz plik</translation>
     </message>
     <message>
         <source>no disc</source>
-        <translation type="unfinished"></translation>
+        <translation>brak płyty</translation>
     </message>
     <message>
         <source>stopped</source>
-        <translation type="unfinished"></translation>
+        <translation>zatrzymany</translation>
     </message>
     <message>
         <source>playing</source>
-        <translation type="unfinished"></translation>
+        <translation>odtwarzanie</translation>
     </message>
     <message>
         <source>paused</source>
-        <translation type="unfinished"></translation>
+        <translation>wstrzymany</translation>
     </message>
     <message>
         <source>Player</source>
-        <translation type="unfinished"></translation>
+        <translation>Odtwarzacz</translation>
     </message>
     <message>
         <source>Skin</source>
-        <translation type="unfinished"></translation>
+        <translation>Skórka</translation>
     </message>
     <message>
         <source>Rewind</source>
-        <translation type="unfinished"></translation>
+        <translation>Przewiń do tyłu</translation>
     </message>
     <message>
         <source>Fast forward</source>
-        <translation type="unfinished"></translation>
+        <translation>Przewiń do przodu</translation>
     </message>
     <message>
         <source>Previous track</source>
-        <translation type="unfinished"></translation>
+        <translation>Poprzedni utwór</translation>
     </message>
     <message>
         <source>Next track</source>
-        <translation type="unfinished"></translation>
+        <translation>Następny utwór</translation>
     </message>
     <message>
         <source>Track information</source>
-        <translation type="unfinished"></translation>
+        <translation>Informacje o utworze</translation>
     </message>
     <message>
         <source>Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Czas</translation>
     </message>
     <message>
         <source>Track count</source>
-        <translation type="unfinished"></translation>
+        <translation>Liczba utworów</translation>
     </message>
     <message>
         <source>Total play time</source>
-        <translation type="unfinished"></translation>
+        <translation>Łączny czas</translation>
     </message>
     <message>
         <source>Status lamp</source>
-        <translation type="unfinished"></translation>
+        <translation>Lampka stanu</translation>
     </message>
     <message>
         <source>Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Tryb</translation>
     </message>
     <message>
         <source>Position</source>
-        <translation type="unfinished"></translation>
+        <translation>Pozycja</translation>
     </message>
     <message>
         <source>Track</source>
-        <translation type="unfinished"></translation>
+        <translation>Utwór</translation>
     </message>
     <message>
         <source>Volume</source>
-        <translation type="unfinished"></translation>
+        <translation>Głośność</translation>
     </message>
     <message>
         <source>Tracks</source>
-        <translation type="unfinished"></translation>
+        <translation>Utwory</translation>
     </message>
 </context>
 <context>
     <name>Menu</name>
     <message>
         <source>&amp;Options</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Opcje</translation>
     </message>
     <message>
         <source>Select Skin</source>
-        <translation type="unfinished"></translation>
+        <translation>Wybierz skórkę</translation>
     </message>
     <message>
         <source>Select Color</source>
-        <translation type="unfinished"></translation>
+        <translation>Wybierz kolor</translation>
     </message>
     <message>
         <source>RemoveSkin</source>
-        <translation type="unfinished"></translation>
+        <translation>Usuń skórkę</translation>
     </message>
     <message>
         <source>&amp;About</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;O programie</translation>
     </message>
     <message>
         <source>Minimize</source>
-        <translation type="unfinished"></translation>
+        <translation>Minimalizuj</translation>
     </message>
     <message>
         <source>Play</source>
-        <translation type="unfinished"></translation>
+        <translation>Odtwórz</translation>
     </message>
     <message>
         <source>Pause</source>
-        <translation type="unfinished"></translation>
+        <translation>Pauza</translation>
     </message>
     <message>
         <source>Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>Zatrzymaj</translation>
     </message>
     <message>
         <source>Eject</source>
-        <translation type="unfinished"></translation>
+        <translation>Wysuń</translation>
     </message>
     <message>
         <source>Rew</source>
-        <translation type="unfinished"></translation>
+        <translation>Do tyłu</translation>
     </message>
     <message>
         <source>FFwd</source>
-        <translation type="unfinished"></translation>
+        <translation>Do przodu</translation>
     </message>
     <message>
         <source>PrTrack</source>
-        <translation type="unfinished"></translation>
+        <translation>Poprz. utwór</translation>
     </message>
     <message>
         <source>Nxttrack</source>
-        <translation type="unfinished"></translation>
+        <translation>Nast. utwór</translation>
     </message>
 </context>
 <context>
     <name>OptionsDialog</name>
     <message>
         <source>Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Opcje</translation>
     </message>
     <message>
         <source>Stop CD on exit</source>
-        <translation type="unfinished"></translation>
+        <translation>Stop na wyjściu</translation>
     </message>
     <message>
         <source>Auto Play after loading</source>
-        <translation type="unfinished"></translation>
+        <translation>Odtwarzaj po wczytaniu</translation>
     </message>
     <message>
         <source>Show track info on the taskbar</source>
-        <translation type="unfinished"></translation>
+        <translation>Utwór na pasku zadań</translation>
     </message>
     <message>
         <source>Stay on top</source>
-        <translation type="unfinished"></translation>
+        <translation>Zawsze na wierzchu</translation>
     </message>
     <message>
         <source>Show Tool Tips</source>
-        <translation type="unfinished"></translation>
+        <translation>Pokazuj podpowiedzi</translation>
     </message>
     <message>
         <source>Seconds on rew/ffwd</source>
-        <translation type="unfinished"></translation>
+        <translation>Sekundy przewijania</translation>
     </message>
     <message>
         <source>Select sound source for volume setting (try it if the volume trackbar doesn&apos;t work)</source>
-        <translation type="unfinished"></translation>
+        <translation>Źródło dźwięku dla głośności (spróbuj, jeśli suwak nie działa)</translation>
     </message>
     <message>
         <source>Default Skin &amp;&amp; Color</source>
-        <translation type="unfinished"></translation>
+        <translation>Domyślny wygląd</translation>
     </message>
     <message>
         <source>(Requires restarting)</source>
-        <translation type="unfinished"></translation>
+        <translation>(Wymaga ponownego uruchomienia)</translation>
     </message>
     <message>
         <source>&amp;OK</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;OK</translation>
     </message>
     <message>
         <source>Sound source</source>
-        <translation type="unfinished"></translation>
+        <translation>Źródło dźwięku</translation>
     </message>
     <message>
         <source>Requires restarting</source>
-        <translation type="unfinished"></translation>
+        <translation>Wymaga ponownego uruchomienia</translation>
     </message>
     <message>
         <source>%1 arrows</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (strzałki)</translation>
     </message>
 </context>
 <context>

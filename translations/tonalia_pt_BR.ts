@@ -5,411 +5,414 @@
     <name>AboutBox</name>
     <message>
         <source>%1 (Build %2: %3)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (build %2: %3)</translation>
     </message>
     <message>
         <source>%1 (Build %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (build %2)</translation>
     </message>
     <message>
         <source>%1 KB</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 KB</translation>
     </message>
     <message>
         <source>Version %1 Beta </source>
-        <translation type="unfinished"></translation>
+        <translation>Versão %1 beta </translation>
     </message>
     <message>
         <source>OS</source>
-        <translation type="unfinished"></translation>
+        <translation>SO</translation>
     </message>
     <message>
         <source>Memory</source>
-        <translation type="unfinished"></translation>
+        <translation>Memória</translation>
     </message>
     <message>
         <source>Total memory</source>
-        <translation type="unfinished"></translation>
+        <translation>Memória total</translation>
     </message>
     <message>
         <source>Program information</source>
-        <translation type="unfinished"></translation>
+        <translation>Informações do programa</translation>
     </message>
     <message>
         <source>Product name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome do produto</translation>
     </message>
     <message>
         <source>Logo</source>
-        <translation type="unfinished"></translation>
+        <translation>Logotipo</translation>
     </message>
     <message>
         <source>Version</source>
-        <translation type="unfinished"></translation>
+        <translation>Versão</translation>
     </message>
     <message>
         <source>Operating system</source>
-        <translation type="unfinished"></translation>
+        <translation>Sistema operacional</translation>
     </message>
     <message>
         <source>Total physical memory</source>
-        <translation type="unfinished"></translation>
+        <translation>Memória física total</translation>
     </message>
     <message>
         <source>Figure</source>
-        <translation type="unfinished"></translation>
+        <translation>Figura</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>About Tonalia</source>
-        <translation type="unfinished"></translation>
+        <translation>Sobre o Tonalia</translation>
     </message>
 </context>
 <context>
     <name>DisplayTexts</name>
     <message>
         <source>Select a skin</source>
-        <translation type="unfinished"></translation>
+        <translation>Escolher uma skin</translation>
     </message>
     <message>
         <source>Suported Skins</source>
-        <translation type="unfinished"></translation>
+        <translation>Skins compatíveis</translation>
     </message>
     <message>
         <source>No Disk</source>
-        <translation type="unfinished"></translation>
+        <translation>Sem disco</translation>
     </message>
     <message>
         <source>Data Disk</source>
-        <translation type="unfinished"></translation>
+        <translation>CD de dados</translation>
     </message>
     <message>
         <source>Wait</source>
-        <translation type="unfinished"></translation>
+        <translation>Espere</translation>
     </message>
     <message>
         <source>Loading... </source>
-        <translation type="unfinished"></translation>
+        <translation>Carregando... </translation>
     </message>
     <message>
         <source>Loading...</source>
-        <translation type="unfinished"></translation>
+        <translation>Carregando...</translation>
     </message>
     <message>
         <source>Track: </source>
-        <translation type="unfinished"></translation>
+        <translation>Faixa: </translation>
     </message>
     <message>
         <source>Drive in use</source>
-        <translation type="unfinished"></translation>
+        <translation>Em uso</translation>
     </message>
     <message>
         <source>File Mode</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1 Tracks</source>
-        <translation type="unfinished"></translation>
+        <translation>Modo arquivo</translation>
     </message>
     <message>
         <source>Total Play : %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Total: %1</translation>
     </message>
     <message>
         <source>Track [%1] %2   %3%</source>
-        <translation type="unfinished"></translation>
+        <translation>Faixa [%1] %2   %3%</translation>
     </message>
     <message>
         <source>Supported media files </source>
-        <translation type="unfinished"></translation>
+        <translation>Arquivos de mídia compatíveis </translation>
     </message>
     <message>
         <source>Wave Files (*.wav)</source>
-        <translation type="unfinished"></translation>
+        <translation>Arquivos Wave (*.wav)</translation>
     </message>
     <message>
         <source>Midi Files (*.mid; *.rmi)</source>
-        <translation type="unfinished"></translation>
+        <translation>Arquivos MIDI (*.mid; *.rmi)</translation>
     </message>
     <message>
         <source>All files (*.*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Todos os arquivos (*.*)</translation>
     </message>
     <message>
         <source>Open File</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir arquivo</translation>
     </message>
     <message>
         <source>The CD drive is still in use by another program; open the file again once it is free</source>
-        <translation type="unfinished"></translation>
+        <translation>A unidade de CD ainda está em uso por outro programa; abra o arquivo de novo quando ela ficar livre</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n Tracks</source>
+        <translation>
+            <numerusform>%n faixa</numerusform>
+            <numerusform>%n faixas</numerusform>
+        </translation>
     </message>
 </context>
 <context>
     <name>MainWindow</name>
     <message>
         <source>Select track</source>
-        <translation type="unfinished"></translation>
+        <translation>Escolher faixa</translation>
     </message>
     <message>
         <source>Play</source>
-        <translation type="unfinished"></translation>
+        <translation>Reproduzir</translation>
     </message>
     <message>
         <source>Pause</source>
-        <translation type="unfinished"></translation>
+        <translation>Pausar</translation>
     </message>
     <message>
         <source>Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>Parar</translation>
     </message>
     <message>
         <source>Eject</source>
-        <translation type="unfinished"></translation>
+        <translation>Ejetar</translation>
     </message>
     <message>
         <source>Rew</source>
-        <translation type="unfinished"></translation>
+        <translation>Retroceder</translation>
     </message>
     <message>
         <source>Fast Forward</source>
-        <translation type="unfinished"></translation>
+        <translation>Avançar</translation>
     </message>
     <message>
         <source>Previous Track</source>
-        <translation type="unfinished"></translation>
+        <translation>Faixa anterior</translation>
     </message>
     <message>
         <source>Next Track</source>
-        <translation type="unfinished"></translation>
+        <translation>Próxima faixa</translation>
     </message>
     <message>
         <source>Click to change mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Clique para mudar a exibição</translation>
     </message>
     <message>
         <source>Minimize Window</source>
-        <translation type="unfinished"></translation>
+        <translation>Minimizar janela</translation>
     </message>
     <message>
         <source>Change Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Mudar modo</translation>
     </message>
     <message>
         <source>Click to change position</source>
-        <translation type="unfinished"></translation>
+        <translation>Clique para mudar a posição</translation>
     </message>
     <message>
         <source>Drag slider to change volume</source>
-        <translation type="unfinished"></translation>
+        <translation>Arraste para ajustar o volume</translation>
     </message>
     <message>
         <source>Open File</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir arquivo</translation>
     </message>
     <message>
         <source>Open file</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir arquivo</translation>
     </message>
     <message>
         <source>no disc</source>
-        <translation type="unfinished"></translation>
+        <translation>sem disco</translation>
     </message>
     <message>
         <source>stopped</source>
-        <translation type="unfinished"></translation>
+        <translation>parado</translation>
     </message>
     <message>
         <source>playing</source>
-        <translation type="unfinished"></translation>
+        <translation>reproduzindo</translation>
     </message>
     <message>
         <source>paused</source>
-        <translation type="unfinished"></translation>
+        <translation>pausado</translation>
     </message>
     <message>
         <source>Player</source>
-        <translation type="unfinished"></translation>
+        <translation>Player</translation>
     </message>
     <message>
         <source>Skin</source>
-        <translation type="unfinished"></translation>
+        <translation>Skin</translation>
     </message>
     <message>
         <source>Rewind</source>
-        <translation type="unfinished"></translation>
+        <translation>Retroceder</translation>
     </message>
     <message>
         <source>Fast forward</source>
-        <translation type="unfinished"></translation>
+        <translation>Avançar</translation>
     </message>
     <message>
         <source>Previous track</source>
-        <translation type="unfinished"></translation>
+        <translation>Faixa anterior</translation>
     </message>
     <message>
         <source>Next track</source>
-        <translation type="unfinished"></translation>
+        <translation>Próxima faixa</translation>
     </message>
     <message>
         <source>Track information</source>
-        <translation type="unfinished"></translation>
+        <translation>Informações da faixa</translation>
     </message>
     <message>
         <source>Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Tempo</translation>
     </message>
     <message>
         <source>Track count</source>
-        <translation type="unfinished"></translation>
+        <translation>Número de faixas</translation>
     </message>
     <message>
         <source>Total play time</source>
-        <translation type="unfinished"></translation>
+        <translation>Duração total</translation>
     </message>
     <message>
         <source>Status lamp</source>
-        <translation type="unfinished"></translation>
+        <translation>Luz de status</translation>
     </message>
     <message>
         <source>Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Modo</translation>
     </message>
     <message>
         <source>Position</source>
-        <translation type="unfinished"></translation>
+        <translation>Posição</translation>
     </message>
     <message>
         <source>Track</source>
-        <translation type="unfinished"></translation>
+        <translation>Faixa</translation>
     </message>
     <message>
         <source>Volume</source>
-        <translation type="unfinished"></translation>
+        <translation>Volume</translation>
     </message>
     <message>
         <source>Tracks</source>
-        <translation type="unfinished"></translation>
+        <translation>Faixas</translation>
     </message>
 </context>
 <context>
     <name>Menu</name>
     <message>
         <source>&amp;Options</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Opções</translation>
     </message>
     <message>
         <source>Select Skin</source>
-        <translation type="unfinished"></translation>
+        <translation>Escolher skin</translation>
     </message>
     <message>
         <source>Select Color</source>
-        <translation type="unfinished"></translation>
+        <translation>Escolher cor</translation>
     </message>
     <message>
         <source>RemoveSkin</source>
-        <translation type="unfinished"></translation>
+        <translation>Remover skin</translation>
     </message>
     <message>
         <source>&amp;About</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Sobre</translation>
     </message>
     <message>
         <source>Minimize</source>
-        <translation type="unfinished"></translation>
+        <translation>Minimizar</translation>
     </message>
     <message>
         <source>Play</source>
-        <translation type="unfinished"></translation>
+        <translation>Reproduzir</translation>
     </message>
     <message>
         <source>Pause</source>
-        <translation type="unfinished"></translation>
+        <translation>Pausar</translation>
     </message>
     <message>
         <source>Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>Parar</translation>
     </message>
     <message>
         <source>Eject</source>
-        <translation type="unfinished"></translation>
+        <translation>Ejetar</translation>
     </message>
     <message>
         <source>Rew</source>
-        <translation type="unfinished"></translation>
+        <translation>Voltar</translation>
     </message>
     <message>
         <source>FFwd</source>
-        <translation type="unfinished"></translation>
+        <translation>Avançar</translation>
     </message>
     <message>
         <source>PrTrack</source>
-        <translation type="unfinished"></translation>
+        <translation>Faixa ant.</translation>
     </message>
     <message>
         <source>Nxttrack</source>
-        <translation type="unfinished"></translation>
+        <translation>Próx. faixa</translation>
     </message>
 </context>
 <context>
     <name>OptionsDialog</name>
     <message>
         <source>Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Opções</translation>
     </message>
     <message>
         <source>Stop CD on exit</source>
-        <translation type="unfinished"></translation>
+        <translation>Parar ao sair</translation>
     </message>
     <message>
         <source>Auto Play after loading</source>
-        <translation type="unfinished"></translation>
+        <translation>Reproduzir ao carregar</translation>
     </message>
     <message>
         <source>Show track info on the taskbar</source>
-        <translation type="unfinished"></translation>
+        <translation>Faixa na barra de tarefas</translation>
     </message>
     <message>
         <source>Stay on top</source>
-        <translation type="unfinished"></translation>
+        <translation>Sempre visível</translation>
     </message>
     <message>
         <source>Show Tool Tips</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar dicas</translation>
     </message>
     <message>
         <source>Seconds on rew/ffwd</source>
-        <translation type="unfinished"></translation>
+        <translation>Segundos por salto</translation>
     </message>
     <message>
         <source>Select sound source for volume setting (try it if the volume trackbar doesn&apos;t work)</source>
-        <translation type="unfinished"></translation>
+        <translation>Fonte de som do volume (tente se o controle de volume não funcionar)</translation>
     </message>
     <message>
         <source>Default Skin &amp;&amp; Color</source>
-        <translation type="unfinished"></translation>
+        <translation>Aparência padrão</translation>
     </message>
     <message>
         <source>(Requires restarting)</source>
-        <translation type="unfinished"></translation>
+        <translation>(Requer reinício)</translation>
     </message>
     <message>
         <source>&amp;OK</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;OK</translation>
     </message>
     <message>
         <source>Sound source</source>
-        <translation type="unfinished"></translation>
+        <translation>Fonte de som</translation>
     </message>
     <message>
         <source>Requires restarting</source>
-        <translation type="unfinished"></translation>
+        <translation>Requer reinício</translation>
     </message>
     <message>
         <source>%1 arrows</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (setas)</translation>
     </message>
 </context>
 <context>

@@ -5,411 +5,415 @@
     <name>AboutBox</name>
     <message>
         <source>%1 (Build %2: %3)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (сборка %2: %3)</translation>
     </message>
     <message>
         <source>%1 (Build %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (сборка %2)</translation>
     </message>
     <message>
         <source>%1 KB</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 КБ</translation>
     </message>
     <message>
         <source>Version %1 Beta </source>
-        <translation type="unfinished"></translation>
+        <translation>Версия %1 бета </translation>
     </message>
     <message>
         <source>OS</source>
-        <translation type="unfinished"></translation>
+        <translation>ОС</translation>
     </message>
     <message>
         <source>Memory</source>
-        <translation type="unfinished"></translation>
+        <translation>Память</translation>
     </message>
     <message>
         <source>Total memory</source>
-        <translation type="unfinished"></translation>
+        <translation>Всего памяти</translation>
     </message>
     <message>
         <source>Program information</source>
-        <translation type="unfinished"></translation>
+        <translation>Сведения о программе</translation>
     </message>
     <message>
         <source>Product name</source>
-        <translation type="unfinished"></translation>
+        <translation>Название продукта</translation>
     </message>
     <message>
         <source>Logo</source>
-        <translation type="unfinished"></translation>
+        <translation>Логотип</translation>
     </message>
     <message>
         <source>Version</source>
-        <translation type="unfinished"></translation>
+        <translation>Версия</translation>
     </message>
     <message>
         <source>Operating system</source>
-        <translation type="unfinished"></translation>
+        <translation>Операционная система</translation>
     </message>
     <message>
         <source>Total physical memory</source>
-        <translation type="unfinished"></translation>
+        <translation>Всего физической памяти</translation>
     </message>
     <message>
         <source>Figure</source>
-        <translation type="unfinished"></translation>
+        <translation>Фигурка</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>ОК</translation>
     </message>
     <message>
         <source>About Tonalia</source>
-        <translation type="unfinished"></translation>
+        <translation>О программе Tonalia</translation>
     </message>
 </context>
 <context>
     <name>DisplayTexts</name>
     <message>
         <source>Select a skin</source>
-        <translation type="unfinished"></translation>
+        <translation>Выбор скина</translation>
     </message>
     <message>
         <source>Suported Skins</source>
-        <translation type="unfinished"></translation>
+        <translation>Поддерживаемые скины</translation>
     </message>
     <message>
         <source>No Disk</source>
-        <translation type="unfinished"></translation>
+        <translation>Нет диска</translation>
     </message>
     <message>
         <source>Data Disk</source>
-        <translation type="unfinished"></translation>
+        <translation>Диск данных</translation>
     </message>
     <message>
         <source>Wait</source>
-        <translation type="unfinished"></translation>
+        <translation>Ждите</translation>
     </message>
     <message>
         <source>Loading... </source>
-        <translation type="unfinished"></translation>
+        <translation>Загрузка... </translation>
     </message>
     <message>
         <source>Loading...</source>
-        <translation type="unfinished"></translation>
+        <translation>Загрузка...</translation>
     </message>
     <message>
         <source>Track: </source>
-        <translation type="unfinished"></translation>
+        <translation>Трек: </translation>
     </message>
     <message>
         <source>Drive in use</source>
-        <translation type="unfinished"></translation>
+        <translation>Привод занят</translation>
     </message>
     <message>
         <source>File Mode</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1 Tracks</source>
-        <translation type="unfinished"></translation>
+        <translation>Файл</translation>
     </message>
     <message>
         <source>Total Play : %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Всего: %1</translation>
     </message>
     <message>
         <source>Track [%1] %2   %3%</source>
-        <translation type="unfinished"></translation>
+        <translation>Трек [%1] %2   %3%</translation>
     </message>
     <message>
         <source>Supported media files </source>
-        <translation type="unfinished"></translation>
+        <translation>Поддерживаемые медиафайлы </translation>
     </message>
     <message>
         <source>Wave Files (*.wav)</source>
-        <translation type="unfinished"></translation>
+        <translation>Файлы Wave (*.wav)</translation>
     </message>
     <message>
         <source>Midi Files (*.mid; *.rmi)</source>
-        <translation type="unfinished"></translation>
+        <translation>Файлы MIDI (*.mid; *.rmi)</translation>
     </message>
     <message>
         <source>All files (*.*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Все файлы (*.*)</translation>
     </message>
     <message>
         <source>Open File</source>
-        <translation type="unfinished"></translation>
+        <translation>Открыть файл</translation>
     </message>
     <message>
         <source>The CD drive is still in use by another program; open the file again once it is free</source>
-        <translation type="unfinished"></translation>
+        <translation>Привод компакт-дисков всё ещё занят другой программой; откройте файл снова, когда он освободится</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n Tracks</source>
+        <translation>
+            <numerusform>%n трек</numerusform>
+            <numerusform>%n трека</numerusform>
+            <numerusform>%n треков</numerusform>
+        </translation>
     </message>
 </context>
 <context>
     <name>MainWindow</name>
     <message>
         <source>Select track</source>
-        <translation type="unfinished"></translation>
+        <translation>Выбор трека</translation>
     </message>
     <message>
         <source>Play</source>
-        <translation type="unfinished"></translation>
+        <translation>Воспроизвести</translation>
     </message>
     <message>
         <source>Pause</source>
-        <translation type="unfinished"></translation>
+        <translation>Пауза</translation>
     </message>
     <message>
         <source>Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>Стоп</translation>
     </message>
     <message>
         <source>Eject</source>
-        <translation type="unfinished"></translation>
+        <translation>Извлечь</translation>
     </message>
     <message>
         <source>Rew</source>
-        <translation type="unfinished"></translation>
+        <translation>Назад</translation>
     </message>
     <message>
         <source>Fast Forward</source>
-        <translation type="unfinished"></translation>
+        <translation>Вперёд</translation>
     </message>
     <message>
         <source>Previous Track</source>
-        <translation type="unfinished"></translation>
+        <translation>Предыдущий трек</translation>
     </message>
     <message>
         <source>Next Track</source>
-        <translation type="unfinished"></translation>
+        <translation>Следующий трек</translation>
     </message>
     <message>
         <source>Click to change mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Щёлкните, чтобы сменить вид</translation>
     </message>
     <message>
         <source>Minimize Window</source>
-        <translation type="unfinished"></translation>
+        <translation>Свернуть окно</translation>
     </message>
     <message>
         <source>Change Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Сменить режим</translation>
     </message>
     <message>
         <source>Click to change position</source>
-        <translation type="unfinished"></translation>
+        <translation>Щёлкните, чтобы перейти</translation>
     </message>
     <message>
         <source>Drag slider to change volume</source>
-        <translation type="unfinished"></translation>
+        <translation>Перетащите ползунок, чтобы изменить громкость</translation>
     </message>
     <message>
         <source>Open File</source>
-        <translation type="unfinished"></translation>
+        <translation>Открыть файл</translation>
     </message>
     <message>
         <source>Open file</source>
-        <translation type="unfinished"></translation>
+        <translation>Открыть файл</translation>
     </message>
     <message>
         <source>no disc</source>
-        <translation type="unfinished"></translation>
+        <translation>нет диска</translation>
     </message>
     <message>
         <source>stopped</source>
-        <translation type="unfinished"></translation>
+        <translation>остановлено</translation>
     </message>
     <message>
         <source>playing</source>
-        <translation type="unfinished"></translation>
+        <translation>воспроизведение</translation>
     </message>
     <message>
         <source>paused</source>
-        <translation type="unfinished"></translation>
+        <translation>пауза</translation>
     </message>
     <message>
         <source>Player</source>
-        <translation type="unfinished"></translation>
+        <translation>Проигрыватель</translation>
     </message>
     <message>
         <source>Skin</source>
-        <translation type="unfinished"></translation>
+        <translation>Скин</translation>
     </message>
     <message>
         <source>Rewind</source>
-        <translation type="unfinished"></translation>
+        <translation>Перемотка назад</translation>
     </message>
     <message>
         <source>Fast forward</source>
-        <translation type="unfinished"></translation>
+        <translation>Перемотка вперёд</translation>
     </message>
     <message>
         <source>Previous track</source>
-        <translation type="unfinished"></translation>
+        <translation>Предыдущий трек</translation>
     </message>
     <message>
         <source>Next track</source>
-        <translation type="unfinished"></translation>
+        <translation>Следующий трек</translation>
     </message>
     <message>
         <source>Track information</source>
-        <translation type="unfinished"></translation>
+        <translation>Сведения о треке</translation>
     </message>
     <message>
         <source>Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Время</translation>
     </message>
     <message>
         <source>Track count</source>
-        <translation type="unfinished"></translation>
+        <translation>Число треков</translation>
     </message>
     <message>
         <source>Total play time</source>
-        <translation type="unfinished"></translation>
+        <translation>Общее время</translation>
     </message>
     <message>
         <source>Status lamp</source>
-        <translation type="unfinished"></translation>
+        <translation>Индикатор состояния</translation>
     </message>
     <message>
         <source>Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Режим</translation>
     </message>
     <message>
         <source>Position</source>
-        <translation type="unfinished"></translation>
+        <translation>Позиция</translation>
     </message>
     <message>
         <source>Track</source>
-        <translation type="unfinished"></translation>
+        <translation>Трек</translation>
     </message>
     <message>
         <source>Volume</source>
-        <translation type="unfinished"></translation>
+        <translation>Громкость</translation>
     </message>
     <message>
         <source>Tracks</source>
-        <translation type="unfinished"></translation>
+        <translation>Треки</translation>
     </message>
 </context>
 <context>
     <name>Menu</name>
     <message>
         <source>&amp;Options</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Параметры</translation>
     </message>
     <message>
         <source>Select Skin</source>
-        <translation type="unfinished"></translation>
+        <translation>Выбрать скин</translation>
     </message>
     <message>
         <source>Select Color</source>
-        <translation type="unfinished"></translation>
+        <translation>Выбрать цвет</translation>
     </message>
     <message>
         <source>RemoveSkin</source>
-        <translation type="unfinished"></translation>
+        <translation>Убрать скин</translation>
     </message>
     <message>
         <source>&amp;About</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;О программе</translation>
     </message>
     <message>
         <source>Minimize</source>
-        <translation type="unfinished"></translation>
+        <translation>Свернуть</translation>
     </message>
     <message>
         <source>Play</source>
-        <translation type="unfinished"></translation>
+        <translation>Воспроизвести</translation>
     </message>
     <message>
         <source>Pause</source>
-        <translation type="unfinished"></translation>
+        <translation>Пауза</translation>
     </message>
     <message>
         <source>Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>Стоп</translation>
     </message>
     <message>
         <source>Eject</source>
-        <translation type="unfinished"></translation>
+        <translation>Извлечь</translation>
     </message>
     <message>
         <source>Rew</source>
-        <translation type="unfinished"></translation>
+        <translation>Назад</translation>
     </message>
     <message>
         <source>FFwd</source>
-        <translation type="unfinished"></translation>
+        <translation>Вперёд</translation>
     </message>
     <message>
         <source>PrTrack</source>
-        <translation type="unfinished"></translation>
+        <translation>Пред. трек</translation>
     </message>
     <message>
         <source>Nxttrack</source>
-        <translation type="unfinished"></translation>
+        <translation>След. трек</translation>
     </message>
 </context>
 <context>
     <name>OptionsDialog</name>
     <message>
         <source>Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Параметры</translation>
     </message>
     <message>
         <source>Stop CD on exit</source>
-        <translation type="unfinished"></translation>
+        <translation>Стоп на выходе</translation>
     </message>
     <message>
         <source>Auto Play after loading</source>
-        <translation type="unfinished"></translation>
+        <translation>Автовоспроизведение</translation>
     </message>
     <message>
         <source>Show track info on the taskbar</source>
-        <translation type="unfinished"></translation>
+        <translation>Трек на панели задач</translation>
     </message>
     <message>
         <source>Stay on top</source>
-        <translation type="unfinished"></translation>
+        <translation>Поверх всех окон</translation>
     </message>
     <message>
         <source>Show Tool Tips</source>
-        <translation type="unfinished"></translation>
+        <translation>Показывать подсказки</translation>
     </message>
     <message>
         <source>Seconds on rew/ffwd</source>
-        <translation type="unfinished"></translation>
+        <translation>Секунд на перемотку</translation>
     </message>
     <message>
         <source>Select sound source for volume setting (try it if the volume trackbar doesn&apos;t work)</source>
-        <translation type="unfinished"></translation>
+        <translation>Источник звука для громкости (если ползунок громкости не работает)</translation>
     </message>
     <message>
         <source>Default Skin &amp;&amp; Color</source>
-        <translation type="unfinished"></translation>
+        <translation>Исходный вид</translation>
     </message>
     <message>
         <source>(Requires restarting)</source>
-        <translation type="unfinished"></translation>
+        <translation>(Нужен перезапуск)</translation>
     </message>
     <message>
         <source>&amp;OK</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;ОК</translation>
     </message>
     <message>
         <source>Sound source</source>
-        <translation type="unfinished"></translation>
+        <translation>Источник звука</translation>
     </message>
     <message>
         <source>Requires restarting</source>
-        <translation type="unfinished"></translation>
+        <translation>Нужен перезапуск</translation>
     </message>
     <message>
         <source>%1 arrows</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (стрелки)</translation>
     </message>
 </context>
 <context>
