@@ -298,6 +298,113 @@
     </message>
 </context>
 <context>
+    <name>MediaDevice</name>
+    <message>
+        <source>There is no disc in the drive</source>
+        <translation>Es liegt keine CD im Laufwerk</translation>
+    </message>
+    <message>
+        <source>The specified track does not exist</source>
+        <translation>Der angegebene Titel existiert nicht</translation>
+    </message>
+    <message>
+        <source>The specified parameter is out of range for the specified command</source>
+        <translation>Der angegebene Parameter liegt außerhalb des Bereichs für diesen Befehl</translation>
+    </message>
+    <message>
+        <source>The sound output failed</source>
+        <translation>Die Tonausgabe ist ausgefallen</translation>
+    </message>
+    <message>
+        <source>there is no CD drive</source>
+        <translation>es gibt kein CD-Laufwerk</translation>
+    </message>
+    <message>
+        <source>Cannot open %1: %2</source>
+        <translation>%1 kann nicht geöffnet werden: %2</translation>
+    </message>
+    <message>
+        <source>the drive is in use by another program</source>
+        <translation>das Laufwerk wird von einem anderen Programm verwendet</translation>
+    </message>
+    <message>
+        <source>cannot open the drive: %1</source>
+        <translation>das Laufwerk lässt sich nicht öffnen: %1</translation>
+    </message>
+    <message>
+        <source>the drive did not open its tray: %1</source>
+        <translation>das Laufwerk hat die Schublade nicht geöffnet: %1</translation>
+    </message>
+    <message>
+        <source>the drive did not close its tray: %1</source>
+        <translation>das Laufwerk hat die Schublade nicht geschlossen: %1</translation>
+    </message>
+    <message>
+        <source>cannot read the drive</source>
+        <translation>das Laufwerk lässt sich nicht lesen</translation>
+    </message>
+    <message>
+        <source>no disc in the drive</source>
+        <translation>keine CD im Laufwerk</translation>
+    </message>
+    <message>
+        <source>cannot read the disc: %1</source>
+        <translation>die CD lässt sich nicht lesen: %1</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a file, not a media file that can be played</source>
+        <translation>„%1“ ist keine Datei und damit keine abspielbare Mediendatei</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is a named pipe, not a media file that can be played</source>
+        <translation>„%1“ ist eine benannte Pipe, keine abspielbare Mediendatei</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is a folder, not a media file that can be played</source>
+        <translation>„%1“ ist ein Ordner, keine abspielbare Mediendatei</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is a socket, not a media file that can be played</source>
+        <translation>„%1“ ist ein Socket, keine abspielbare Mediendatei</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is a device, not a media file that can be played</source>
+        <translation>„%1“ ist ein Gerät, keine abspielbare Mediendatei</translation>
+    </message>
+    <message>
+        <source>The device is not paused</source>
+        <translation>Das Gerät ist nicht angehalten</translation>
+    </message>
+    <message>
+        <source>The device could not start playing</source>
+        <translation>Das Gerät konnte die Wiedergabe nicht starten</translation>
+    </message>
+    <message>
+        <source>The file cannot be positioned</source>
+        <translation>In dieser Datei kann nicht gesprungen werden</translation>
+    </message>
+    <message>
+        <source>The MCI device the system is using does not support the specified command</source>
+        <translation>Das vom System verwendete Gerät unterstützt diesen Befehl nicht</translation>
+    </message>
+    <message>
+        <source>The file did not open within the time allowed</source>
+        <translation>Die Datei wurde nicht in der vorgesehenen Zeit geöffnet</translation>
+    </message>
+    <message>
+        <source>Cannot open %1: not a disc this player plays</source>
+        <translation>%1 kann nicht geöffnet werden: keine CD, die dieser Player abspielt</translation>
+    </message>
+    <message>
+        <source>No MCI device open</source>
+        <translation>Kein Gerät geöffnet</translation>
+    </message>
+    <message>
+        <source>Unknown error code</source>
+        <translation>Unbekannter Fehlercode</translation>
+    </message>
+</context>
+<context>
     <name>Menu</name>
     <message>
         <source>&amp;Options</source>

@@ -298,6 +298,113 @@
     </message>
 </context>
 <context>
+    <name>MediaDevice</name>
+    <message>
+        <source>There is no disc in the drive</source>
+        <translation>No hay ningún disco en la unidad</translation>
+    </message>
+    <message>
+        <source>The specified track does not exist</source>
+        <translation>La pista indicada no existe</translation>
+    </message>
+    <message>
+        <source>The specified parameter is out of range for the specified command</source>
+        <translation>El parámetro indicado está fuera del intervalo de esta orden</translation>
+    </message>
+    <message>
+        <source>The sound output failed</source>
+        <translation>La salida de sonido ha fallado</translation>
+    </message>
+    <message>
+        <source>there is no CD drive</source>
+        <translation>no hay ninguna unidad de CD</translation>
+    </message>
+    <message>
+        <source>Cannot open %1: %2</source>
+        <translation>No se puede abrir %1: %2</translation>
+    </message>
+    <message>
+        <source>the drive is in use by another program</source>
+        <translation>otro programa está usando la unidad</translation>
+    </message>
+    <message>
+        <source>cannot open the drive: %1</source>
+        <translation>no se puede abrir la unidad: %1</translation>
+    </message>
+    <message>
+        <source>the drive did not open its tray: %1</source>
+        <translation>la unidad no abrió la bandeja: %1</translation>
+    </message>
+    <message>
+        <source>the drive did not close its tray: %1</source>
+        <translation>la unidad no cerró la bandeja: %1</translation>
+    </message>
+    <message>
+        <source>cannot read the drive</source>
+        <translation>no se puede leer la unidad</translation>
+    </message>
+    <message>
+        <source>no disc in the drive</source>
+        <translation>no hay disco en la unidad</translation>
+    </message>
+    <message>
+        <source>cannot read the disc: %1</source>
+        <translation>no se puede leer el disco: %1</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a file, not a media file that can be played</source>
+        <translation>«%1» no es un archivo, y por tanto no es un archivo multimedia reproducible</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is a named pipe, not a media file that can be played</source>
+        <translation>«%1» es una tubería con nombre, no un archivo multimedia reproducible</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is a folder, not a media file that can be played</source>
+        <translation>«%1» es una carpeta, no un archivo multimedia reproducible</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is a socket, not a media file that can be played</source>
+        <translation>«%1» es un socket, no un archivo multimedia reproducible</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is a device, not a media file that can be played</source>
+        <translation>«%1» es un dispositivo, no un archivo multimedia reproducible</translation>
+    </message>
+    <message>
+        <source>The device is not paused</source>
+        <translation>El dispositivo no está en pausa</translation>
+    </message>
+    <message>
+        <source>The device could not start playing</source>
+        <translation>El dispositivo no pudo iniciar la reproducción</translation>
+    </message>
+    <message>
+        <source>The file cannot be positioned</source>
+        <translation>No se puede cambiar la posición en este archivo</translation>
+    </message>
+    <message>
+        <source>The MCI device the system is using does not support the specified command</source>
+        <translation>El dispositivo que usa el sistema no admite esta orden</translation>
+    </message>
+    <message>
+        <source>The file did not open within the time allowed</source>
+        <translation>El archivo no se abrió en el tiempo previsto</translation>
+    </message>
+    <message>
+        <source>Cannot open %1: not a disc this player plays</source>
+        <translation>No se puede abrir %1: no es un disco que este reproductor pueda reproducir</translation>
+    </message>
+    <message>
+        <source>No MCI device open</source>
+        <translation>No hay ningún dispositivo abierto</translation>
+    </message>
+    <message>
+        <source>Unknown error code</source>
+        <translation>Código de error desconocido</translation>
+    </message>
+</context>
+<context>
     <name>Menu</name>
     <message>
         <source>&amp;Options</source>

@@ -298,6 +298,113 @@
     </message>
 </context>
 <context>
+    <name>MediaDevice</name>
+    <message>
+        <source>There is no disc in the drive</source>
+        <translation>Il n&apos;y a pas de disque dans le lecteur</translation>
+    </message>
+    <message>
+        <source>The specified track does not exist</source>
+        <translation>La piste indiquée n&apos;existe pas</translation>
+    </message>
+    <message>
+        <source>The specified parameter is out of range for the specified command</source>
+        <translation>Le paramètre indiqué est hors limites pour cette commande</translation>
+    </message>
+    <message>
+        <source>The sound output failed</source>
+        <translation>La sortie audio a échoué</translation>
+    </message>
+    <message>
+        <source>there is no CD drive</source>
+        <translation>il n&apos;y a pas de lecteur de CD</translation>
+    </message>
+    <message>
+        <source>Cannot open %1: %2</source>
+        <translation>Impossible d&apos;ouvrir %1 : %2</translation>
+    </message>
+    <message>
+        <source>the drive is in use by another program</source>
+        <translation>le lecteur est utilisé par un autre programme</translation>
+    </message>
+    <message>
+        <source>cannot open the drive: %1</source>
+        <translation>impossible d&apos;ouvrir le lecteur : %1</translation>
+    </message>
+    <message>
+        <source>the drive did not open its tray: %1</source>
+        <translation>le lecteur n&apos;a pas ouvert son tiroir : %1</translation>
+    </message>
+    <message>
+        <source>the drive did not close its tray: %1</source>
+        <translation>le lecteur n&apos;a pas fermé son tiroir : %1</translation>
+    </message>
+    <message>
+        <source>cannot read the drive</source>
+        <translation>impossible de lire le lecteur</translation>
+    </message>
+    <message>
+        <source>no disc in the drive</source>
+        <translation>pas de disque dans le lecteur</translation>
+    </message>
+    <message>
+        <source>cannot read the disc: %1</source>
+        <translation>impossible de lire le disque : %1</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a file, not a media file that can be played</source>
+        <translation>« %1 » n&apos;est pas un fichier, ni donc un fichier multimédia lisible</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is a named pipe, not a media file that can be played</source>
+        <translation>« %1 » est un tube nommé, pas un fichier multimédia lisible</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is a folder, not a media file that can be played</source>
+        <translation>« %1 » est un dossier, pas un fichier multimédia lisible</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is a socket, not a media file that can be played</source>
+        <translation>« %1 » est un socket, pas un fichier multimédia lisible</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is a device, not a media file that can be played</source>
+        <translation>« %1 » est un périphérique, pas un fichier multimédia lisible</translation>
+    </message>
+    <message>
+        <source>The device is not paused</source>
+        <translation>Le périphérique n&apos;est pas en pause</translation>
+    </message>
+    <message>
+        <source>The device could not start playing</source>
+        <translation>Le périphérique n&apos;a pas pu démarrer la lecture</translation>
+    </message>
+    <message>
+        <source>The file cannot be positioned</source>
+        <translation>Impossible de se déplacer dans ce fichier</translation>
+    </message>
+    <message>
+        <source>The MCI device the system is using does not support the specified command</source>
+        <translation>Le périphérique utilisé par le système ne prend pas en charge cette commande</translation>
+    </message>
+    <message>
+        <source>The file did not open within the time allowed</source>
+        <translation>Le fichier ne s&apos;est pas ouvert dans le délai imparti</translation>
+    </message>
+    <message>
+        <source>Cannot open %1: not a disc this player plays</source>
+        <translation>Impossible d&apos;ouvrir %1 : ce n&apos;est pas un disque que ce lecteur sait lire</translation>
+    </message>
+    <message>
+        <source>No MCI device open</source>
+        <translation>Aucun périphérique ouvert</translation>
+    </message>
+    <message>
+        <source>Unknown error code</source>
+        <translation>Code d&apos;erreur inconnu</translation>
+    </message>
+</context>
+<context>
     <name>Menu</name>
     <message>
         <source>&amp;Options</source>

@@ -298,6 +298,113 @@
     </message>
 </context>
 <context>
+    <name>MediaDevice</name>
+    <message>
+        <source>There is no disc in the drive</source>
+        <translation>Non c&apos;è alcun disco nell&apos;unità</translation>
+    </message>
+    <message>
+        <source>The specified track does not exist</source>
+        <translation>Il brano indicato non esiste</translation>
+    </message>
+    <message>
+        <source>The specified parameter is out of range for the specified command</source>
+        <translation>Il parametro indicato è fuori dall&apos;intervallo ammesso per questo comando</translation>
+    </message>
+    <message>
+        <source>The sound output failed</source>
+        <translation>L&apos;uscita audio non funziona</translation>
+    </message>
+    <message>
+        <source>there is no CD drive</source>
+        <translation>non c&apos;è alcuna unità CD</translation>
+    </message>
+    <message>
+        <source>Cannot open %1: %2</source>
+        <translation>Impossibile aprire %1: %2</translation>
+    </message>
+    <message>
+        <source>the drive is in use by another program</source>
+        <translation>l&apos;unità è in uso da un altro programma</translation>
+    </message>
+    <message>
+        <source>cannot open the drive: %1</source>
+        <translation>impossibile aprire l&apos;unità: %1</translation>
+    </message>
+    <message>
+        <source>the drive did not open its tray: %1</source>
+        <translation>l&apos;unità non ha aperto il cassetto: %1</translation>
+    </message>
+    <message>
+        <source>the drive did not close its tray: %1</source>
+        <translation>l&apos;unità non ha chiuso il cassetto: %1</translation>
+    </message>
+    <message>
+        <source>cannot read the drive</source>
+        <translation>impossibile leggere l&apos;unità</translation>
+    </message>
+    <message>
+        <source>no disc in the drive</source>
+        <translation>nessun disco nell&apos;unità</translation>
+    </message>
+    <message>
+        <source>cannot read the disc: %1</source>
+        <translation>impossibile leggere il disco: %1</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a file, not a media file that can be played</source>
+        <translation>«%1» non è un file, quindi non è un file multimediale riproducibile</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is a named pipe, not a media file that can be played</source>
+        <translation>«%1» è una pipe con nome, non un file multimediale riproducibile</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is a folder, not a media file that can be played</source>
+        <translation>«%1» è una cartella, non un file multimediale riproducibile</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is a socket, not a media file that can be played</source>
+        <translation>«%1» è un socket, non un file multimediale riproducibile</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is a device, not a media file that can be played</source>
+        <translation>«%1» è un dispositivo, non un file multimediale riproducibile</translation>
+    </message>
+    <message>
+        <source>The device is not paused</source>
+        <translation>Il dispositivo non è in pausa</translation>
+    </message>
+    <message>
+        <source>The device could not start playing</source>
+        <translation>Il dispositivo non è riuscito ad avviare la riproduzione</translation>
+    </message>
+    <message>
+        <source>The file cannot be positioned</source>
+        <translation>Impossibile spostarsi in questo file</translation>
+    </message>
+    <message>
+        <source>The MCI device the system is using does not support the specified command</source>
+        <translation>Il dispositivo usato dal sistema non supporta questo comando</translation>
+    </message>
+    <message>
+        <source>The file did not open within the time allowed</source>
+        <translation>Il file non si è aperto entro il tempo previsto</translation>
+    </message>
+    <message>
+        <source>Cannot open %1: not a disc this player plays</source>
+        <translation>Impossibile aprire %1: non è un disco che questo lettore riproduce</translation>
+    </message>
+    <message>
+        <source>No MCI device open</source>
+        <translation>Nessun dispositivo aperto</translation>
+    </message>
+    <message>
+        <source>Unknown error code</source>
+        <translation>Codice di errore sconosciuto</translation>
+    </message>
+</context>
+<context>
     <name>Menu</name>
     <message>
         <source>&amp;Options</source>

@@ -297,6 +297,113 @@
     </message>
 </context>
 <context>
+    <name>MediaDevice</name>
+    <message>
+        <source>There is no disc in the drive</source>
+        <translation>ドライブにディスクがありません</translation>
+    </message>
+    <message>
+        <source>The specified track does not exist</source>
+        <translation>指定したトラックは存在しません</translation>
+    </message>
+    <message>
+        <source>The specified parameter is out of range for the specified command</source>
+        <translation>指定したパラメーターはこのコマンドの範囲外です</translation>
+    </message>
+    <message>
+        <source>The sound output failed</source>
+        <translation>音声出力に失敗しました</translation>
+    </message>
+    <message>
+        <source>there is no CD drive</source>
+        <translation>CD ドライブがありません</translation>
+    </message>
+    <message>
+        <source>Cannot open %1: %2</source>
+        <translation>%1 を開けません: %2</translation>
+    </message>
+    <message>
+        <source>the drive is in use by another program</source>
+        <translation>ドライブは別のプログラムが使用中です</translation>
+    </message>
+    <message>
+        <source>cannot open the drive: %1</source>
+        <translation>ドライブを開けません: %1</translation>
+    </message>
+    <message>
+        <source>the drive did not open its tray: %1</source>
+        <translation>ドライブのトレイが開きませんでした: %1</translation>
+    </message>
+    <message>
+        <source>the drive did not close its tray: %1</source>
+        <translation>ドライブのトレイが閉じませんでした: %1</translation>
+    </message>
+    <message>
+        <source>cannot read the drive</source>
+        <translation>ドライブを読み取れません</translation>
+    </message>
+    <message>
+        <source>no disc in the drive</source>
+        <translation>ドライブにディスクがありません</translation>
+    </message>
+    <message>
+        <source>cannot read the disc: %1</source>
+        <translation>ディスクを読み取れません: %1</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a file, not a media file that can be played</source>
+        <translation>“%1” はファイルではないため、再生できるメディアファイルではありません</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is a named pipe, not a media file that can be played</source>
+        <translation>“%1” は名前付きパイプで、再生できるメディアファイルではありません</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is a folder, not a media file that can be played</source>
+        <translation>“%1” はフォルダーで、再生できるメディアファイルではありません</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is a socket, not a media file that can be played</source>
+        <translation>“%1” はソケットで、再生できるメディアファイルではありません</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is a device, not a media file that can be played</source>
+        <translation>“%1” はデバイスで、再生できるメディアファイルではありません</translation>
+    </message>
+    <message>
+        <source>The device is not paused</source>
+        <translation>デバイスは一時停止していません</translation>
+    </message>
+    <message>
+        <source>The device could not start playing</source>
+        <translation>デバイスが再生を開始できませんでした</translation>
+    </message>
+    <message>
+        <source>The file cannot be positioned</source>
+        <translation>このファイルでは再生位置を変更できません</translation>
+    </message>
+    <message>
+        <source>The MCI device the system is using does not support the specified command</source>
+        <translation>システムが使用しているデバイスはこのコマンドに対応していません</translation>
+    </message>
+    <message>
+        <source>The file did not open within the time allowed</source>
+        <translation>ファイルが制限時間内に開きませんでした</translation>
+    </message>
+    <message>
+        <source>Cannot open %1: not a disc this player plays</source>
+        <translation>%1 を開けません: このプレーヤーで再生できるディスクではありません</translation>
+    </message>
+    <message>
+        <source>No MCI device open</source>
+        <translation>デバイスが開かれていません</translation>
+    </message>
+    <message>
+        <source>Unknown error code</source>
+        <translation>不明なエラーコード</translation>
+    </message>
+</context>
+<context>
     <name>Menu</name>
     <message>
         <source>&amp;Options</source>

@@ -299,6 +299,113 @@
     </message>
 </context>
 <context>
+    <name>MediaDevice</name>
+    <message>
+        <source>There is no disc in the drive</source>
+        <translation>W napędzie nie ma płyty</translation>
+    </message>
+    <message>
+        <source>The specified track does not exist</source>
+        <translation>Wskazany utwór nie istnieje</translation>
+    </message>
+    <message>
+        <source>The specified parameter is out of range for the specified command</source>
+        <translation>Podany parametr jest poza zakresem dla tego polecenia</translation>
+    </message>
+    <message>
+        <source>The sound output failed</source>
+        <translation>Wyjście dźwięku zawiodło</translation>
+    </message>
+    <message>
+        <source>there is no CD drive</source>
+        <translation>brak napędu CD</translation>
+    </message>
+    <message>
+        <source>Cannot open %1: %2</source>
+        <translation>Nie można otworzyć %1: %2</translation>
+    </message>
+    <message>
+        <source>the drive is in use by another program</source>
+        <translation>napęd jest używany przez inny program</translation>
+    </message>
+    <message>
+        <source>cannot open the drive: %1</source>
+        <translation>nie można otworzyć napędu: %1</translation>
+    </message>
+    <message>
+        <source>the drive did not open its tray: %1</source>
+        <translation>napęd nie wysunął tacki: %1</translation>
+    </message>
+    <message>
+        <source>the drive did not close its tray: %1</source>
+        <translation>napęd nie wsunął tacki: %1</translation>
+    </message>
+    <message>
+        <source>cannot read the drive</source>
+        <translation>nie można odczytać napędu</translation>
+    </message>
+    <message>
+        <source>no disc in the drive</source>
+        <translation>brak płyty w napędzie</translation>
+    </message>
+    <message>
+        <source>cannot read the disc: %1</source>
+        <translation>nie można odczytać płyty: %1</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a file, not a media file that can be played</source>
+        <translation>„%1” nie jest plikiem, więc nie jest plikiem multimedialnym do odtworzenia</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is a named pipe, not a media file that can be played</source>
+        <translation>„%1” jest potokiem nazwanym, a nie plikiem multimedialnym do odtworzenia</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is a folder, not a media file that can be played</source>
+        <translation>„%1” jest folderem, a nie plikiem multimedialnym do odtworzenia</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is a socket, not a media file that can be played</source>
+        <translation>„%1” jest gniazdem, a nie plikiem multimedialnym do odtworzenia</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is a device, not a media file that can be played</source>
+        <translation>„%1” jest urządzeniem, a nie plikiem multimedialnym do odtworzenia</translation>
+    </message>
+    <message>
+        <source>The device is not paused</source>
+        <translation>Urządzenie nie jest wstrzymane</translation>
+    </message>
+    <message>
+        <source>The device could not start playing</source>
+        <translation>Urządzenie nie mogło rozpocząć odtwarzania</translation>
+    </message>
+    <message>
+        <source>The file cannot be positioned</source>
+        <translation>W tym pliku nie można zmienić pozycji</translation>
+    </message>
+    <message>
+        <source>The MCI device the system is using does not support the specified command</source>
+        <translation>Urządzenie używane przez system nie obsługuje tego polecenia</translation>
+    </message>
+    <message>
+        <source>The file did not open within the time allowed</source>
+        <translation>Plik nie otworzył się w wyznaczonym czasie</translation>
+    </message>
+    <message>
+        <source>Cannot open %1: not a disc this player plays</source>
+        <translation>Nie można otworzyć %1: to nie jest płyta, którą ten odtwarzacz odtwarza</translation>
+    </message>
+    <message>
+        <source>No MCI device open</source>
+        <translation>Żadne urządzenie nie jest otwarte</translation>
+    </message>
+    <message>
+        <source>Unknown error code</source>
+        <translation>Nieznany kod błędu</translation>
+    </message>
+</context>
+<context>
     <name>Menu</name>
     <message>
         <source>&amp;Options</source>

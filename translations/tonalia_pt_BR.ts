@@ -298,6 +298,113 @@
     </message>
 </context>
 <context>
+    <name>MediaDevice</name>
+    <message>
+        <source>There is no disc in the drive</source>
+        <translation>Não há disco na unidade</translation>
+    </message>
+    <message>
+        <source>The specified track does not exist</source>
+        <translation>A faixa indicada não existe</translation>
+    </message>
+    <message>
+        <source>The specified parameter is out of range for the specified command</source>
+        <translation>O parâmetro indicado está fora do intervalo deste comando</translation>
+    </message>
+    <message>
+        <source>The sound output failed</source>
+        <translation>A saída de som falhou</translation>
+    </message>
+    <message>
+        <source>there is no CD drive</source>
+        <translation>não há unidade de CD</translation>
+    </message>
+    <message>
+        <source>Cannot open %1: %2</source>
+        <translation>Não é possível abrir %1: %2</translation>
+    </message>
+    <message>
+        <source>the drive is in use by another program</source>
+        <translation>a unidade está em uso por outro programa</translation>
+    </message>
+    <message>
+        <source>cannot open the drive: %1</source>
+        <translation>não é possível abrir a unidade: %1</translation>
+    </message>
+    <message>
+        <source>the drive did not open its tray: %1</source>
+        <translation>a unidade não abriu a bandeja: %1</translation>
+    </message>
+    <message>
+        <source>the drive did not close its tray: %1</source>
+        <translation>a unidade não fechou a bandeja: %1</translation>
+    </message>
+    <message>
+        <source>cannot read the drive</source>
+        <translation>não é possível ler a unidade</translation>
+    </message>
+    <message>
+        <source>no disc in the drive</source>
+        <translation>nenhum disco na unidade</translation>
+    </message>
+    <message>
+        <source>cannot read the disc: %1</source>
+        <translation>não é possível ler o disco: %1</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a file, not a media file that can be played</source>
+        <translation>“%1” não é um arquivo, portanto não é um arquivo de mídia reproduzível</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is a named pipe, not a media file that can be played</source>
+        <translation>“%1” é um pipe nomeado, não um arquivo de mídia reproduzível</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is a folder, not a media file that can be played</source>
+        <translation>“%1” é uma pasta, não um arquivo de mídia reproduzível</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is a socket, not a media file that can be played</source>
+        <translation>“%1” é um socket, não um arquivo de mídia reproduzível</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is a device, not a media file that can be played</source>
+        <translation>“%1” é um dispositivo, não um arquivo de mídia reproduzível</translation>
+    </message>
+    <message>
+        <source>The device is not paused</source>
+        <translation>O dispositivo não está pausado</translation>
+    </message>
+    <message>
+        <source>The device could not start playing</source>
+        <translation>O dispositivo não conseguiu iniciar a reprodução</translation>
+    </message>
+    <message>
+        <source>The file cannot be positioned</source>
+        <translation>Não é possível mudar a posição neste arquivo</translation>
+    </message>
+    <message>
+        <source>The MCI device the system is using does not support the specified command</source>
+        <translation>O dispositivo usado pelo sistema não oferece suporte a este comando</translation>
+    </message>
+    <message>
+        <source>The file did not open within the time allowed</source>
+        <translation>O arquivo não abriu dentro do tempo previsto</translation>
+    </message>
+    <message>
+        <source>Cannot open %1: not a disc this player plays</source>
+        <translation>Não é possível abrir %1: não é um disco que este player reproduz</translation>
+    </message>
+    <message>
+        <source>No MCI device open</source>
+        <translation>Nenhum dispositivo aberto</translation>
+    </message>
+    <message>
+        <source>Unknown error code</source>
+        <translation>Código de erro desconhecido</translation>
+    </message>
+</context>
+<context>
     <name>Menu</name>
     <message>
         <source>&amp;Options</source>

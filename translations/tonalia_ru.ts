@@ -299,6 +299,113 @@
     </message>
 </context>
 <context>
+    <name>MediaDevice</name>
+    <message>
+        <source>There is no disc in the drive</source>
+        <translation>В приводе нет диска</translation>
+    </message>
+    <message>
+        <source>The specified track does not exist</source>
+        <translation>Указанный трек не существует</translation>
+    </message>
+    <message>
+        <source>The specified parameter is out of range for the specified command</source>
+        <translation>Указанный параметр вне допустимого диапазона для этой команды</translation>
+    </message>
+    <message>
+        <source>The sound output failed</source>
+        <translation>Сбой вывода звука</translation>
+    </message>
+    <message>
+        <source>there is no CD drive</source>
+        <translation>нет привода компакт-дисков</translation>
+    </message>
+    <message>
+        <source>Cannot open %1: %2</source>
+        <translation>Не удаётся открыть %1: %2</translation>
+    </message>
+    <message>
+        <source>the drive is in use by another program</source>
+        <translation>привод занят другой программой</translation>
+    </message>
+    <message>
+        <source>cannot open the drive: %1</source>
+        <translation>не удаётся открыть привод: %1</translation>
+    </message>
+    <message>
+        <source>the drive did not open its tray: %1</source>
+        <translation>привод не открыл лоток: %1</translation>
+    </message>
+    <message>
+        <source>the drive did not close its tray: %1</source>
+        <translation>привод не закрыл лоток: %1</translation>
+    </message>
+    <message>
+        <source>cannot read the drive</source>
+        <translation>не удаётся прочитать привод</translation>
+    </message>
+    <message>
+        <source>no disc in the drive</source>
+        <translation>в приводе нет диска</translation>
+    </message>
+    <message>
+        <source>cannot read the disc: %1</source>
+        <translation>не удаётся прочитать диск: %1</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a file, not a media file that can be played</source>
+        <translation>«%1» — не файл и не медиафайл, который можно воспроизвести</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is a named pipe, not a media file that can be played</source>
+        <translation>«%1» — именованный канал, а не медиафайл, который можно воспроизвести</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is a folder, not a media file that can be played</source>
+        <translation>«%1» — папка, а не медиафайл, который можно воспроизвести</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is a socket, not a media file that can be played</source>
+        <translation>«%1» — сокет, а не медиафайл, который можно воспроизвести</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is a device, not a media file that can be played</source>
+        <translation>«%1» — устройство, а не медиафайл, который можно воспроизвести</translation>
+    </message>
+    <message>
+        <source>The device is not paused</source>
+        <translation>Устройство не на паузе</translation>
+    </message>
+    <message>
+        <source>The device could not start playing</source>
+        <translation>Устройству не удалось начать воспроизведение</translation>
+    </message>
+    <message>
+        <source>The file cannot be positioned</source>
+        <translation>В этом файле нельзя сменить позицию</translation>
+    </message>
+    <message>
+        <source>The MCI device the system is using does not support the specified command</source>
+        <translation>Устройство, которое использует система, не поддерживает эту команду</translation>
+    </message>
+    <message>
+        <source>The file did not open within the time allowed</source>
+        <translation>Файл не открылся за отведённое время</translation>
+    </message>
+    <message>
+        <source>Cannot open %1: not a disc this player plays</source>
+        <translation>Не удаётся открыть %1: этот проигрыватель такой диск не воспроизводит</translation>
+    </message>
+    <message>
+        <source>No MCI device open</source>
+        <translation>Устройство не открыто</translation>
+    </message>
+    <message>
+        <source>Unknown error code</source>
+        <translation>Неизвестный код ошибки</translation>
+    </message>
+</context>
+<context>
     <name>Menu</name>
     <message>
         <source>&amp;Options</source>

@@ -8,6 +8,7 @@
 // of its own. Positions and lengths are always milliseconds here; the component converts them
 // to the time format the program selected.
 
+#include "platform/media/device_texts.h"
 #include "platform/media/disc_sectors.h"
 #include "platform/media/disc_text.h"
 
@@ -115,6 +116,8 @@ public:
     // that openCdAudio() opens from then on. Raises DeviceOpenError with the text to show, the
     // choice of drive unchanged.
     virtual std::unique_ptr<MediaDevice> openDisc(const std::string& path) {
-        throw DeviceOpenError("Cannot open " + path + ": not a disc this player plays");
+        throw DeviceOpenError(deviceText(
+            QT_TRANSLATE_NOOP("MediaDevice", "Cannot open %1: not a disc this player plays"),
+            path));
     }
 };

@@ -1,12 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/media/media_player.h"
+#include "platform/media/device_texts.h"
 
 #include "platform/media/tmsf.h"
 
 #include <utility>
 
 namespace {
-const char* const kNoDevice = "No MCI device open";
+const char* const kNoDevice = QT_TRANSLATE_NOOP("MediaDevice", "No MCI device open");
 } // namespace
 
 MediaPlayer::MediaPlayer(std::shared_ptr<MediaDeviceFactory> factory)
@@ -65,7 +66,7 @@ void MediaPlayer::openDisc(const std::string& path) {
 
 void MediaPlayer::adopt(std::unique_ptr<MediaDevice> device) {
     if (!device) {
-        throw DeviceOpenError("Unknown error code");
+        throw DeviceOpenError(deviceText(QT_TRANSLATE_NOOP("MediaDevice", "Unknown error code")));
     }
     device_ = std::move(device);
     canEject_ = device_->canEject();
@@ -79,7 +80,7 @@ void MediaPlayer::close() {
 
 MediaDevice& MediaPlayer::requireDevice() const {
     if (!device_) {
-        throw DeviceOpenError(kNoDevice);
+        throw DeviceOpenError(deviceText(kNoDevice));
     }
     return *device_;
 }
@@ -119,7 +120,8 @@ void MediaPlayer::setTimeFormat(int format) {
         timeFormat_ = format;
         lastError_.clear();
     } else {
-        lastError_ = "The specified parameter is out of range for the specified command";
+        lastError_ = deviceText(QT_TRANSLATE_NOOP(
+            "MediaDevice", "The specified parameter is out of range for the specified command"));
     }
 }
 

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/media/cd/cd_device.h"
+#include "platform/media/device_texts.h"
 
 #include "platform/media/cd/cd_pipeline.h"
 #include "platform/media/cd/cd_reader.h"
@@ -26,10 +27,11 @@ constexpr int kFirstLookMs = 300;
 // which on a scratched disc can take long; the tray then opens without the wait.
 constexpr int kTrayWaitMs = 3000;
 
-const char* const kNoDisc = "There is no disc in the drive";
-const char* const kNoTrack = "The specified track does not exist";
-const char* const kOutOfRange = "The specified parameter is out of range for the specified command";
-const char* const kOutputFailed = "The sound output failed";
+const char* const kNoDisc = QT_TRANSLATE_NOOP("MediaDevice", "There is no disc in the drive");
+const char* const kNoTrack = QT_TRANSLATE_NOOP("MediaDevice", "The specified track does not exist");
+const char* const kOutOfRange = QT_TRANSLATE_NOOP(
+    "MediaDevice", "The specified parameter is out of range for the specified command");
+const char* const kOutputFailed = QT_TRANSLATE_NOOP("MediaDevice", "The sound output failed");
 
 class CdDevice : public MediaDevice {
 public:
@@ -102,7 +104,7 @@ public:
     void seekTo(std::int32_t p, bool /*wait*/) override {
         const CdToc& toc = disc();
         if (p < 0 || p > msOfLba(toc.leadoutLba)) {
-            throw MediaDeviceFailure(kOutOfRange);
+            throw MediaDeviceFailure(deviceText(kOutOfRange));
         }
         endFeed();
         stoppedAt_ = samplesOfLba(std::min(lbaOfMs(p), toc.leadoutLba));
@@ -233,7 +235,7 @@ private:
                 stoppedAt_ = heard();
                 endFeed();
                 mode_ = DeviceMode::Stopped;
-                fault_ = kOutputFailed;
+                fault_ = deviceText(kOutputFailed);
             } else if (mode_ == DeviceMode::Playing &&
                        heardPosition_.pastEnd(feedEnd_ - feedStart_, Clock::now())) {
                 // The output's clock failed, and the output waits on it for the end in vain.
@@ -303,7 +305,7 @@ private:
     const CdToc& disc() {
         refresh();
         if (!medium_) {
-            throw MediaDeviceFailure(kNoDisc);
+            throw MediaDeviceFailure(deviceText(kNoDisc));
         }
         return *medium_;
     }
@@ -313,7 +315,7 @@ private:
     std::pair<std::int32_t, std::int32_t> trackSpan(std::int32_t n) {
         const CdToc& toc = disc();
         if (n < 1 || n > toc.reportedTrackCount()) {
-            throw MediaDeviceFailure(kNoTrack);
+            throw MediaDeviceFailure(deviceText(kNoTrack));
         }
         if (!toc.hasAudio()) {
             return {toc.trackLba(1), toc.leadoutLba};
@@ -369,7 +371,7 @@ private:
 // UI thread. With hold, opens the drive or image for use; without, only checks it.
 std::unique_ptr<DiscSource> openSource(const std::string& drive, bool hold) {
     if (drive.empty()) {
-        throw SourceError("there is no CD drive");
+        throw SourceError(deviceText(QT_TRANSLATE_NOOP("MediaDevice", "there is no CD drive")));
     }
     if (isDeviceNode(drive)) {
         if (!hold) {
@@ -400,9 +402,11 @@ std::unique_ptr<MediaDevice> openCdDevice(const std::string& drive) {
         text[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(text[0])));
         throw DeviceOpenError(text);
     } catch (const cd::SourceError& error) {
-        throw DeviceOpenError("Cannot open " + drive + ": " + error.what());
+        throw DeviceOpenError(deviceText(QT_TRANSLATE_NOOP("MediaDevice", "Cannot open %1: %2"),
+                                         drive, error.what()));
     } catch (const std::exception& error) {
-        throw DeviceOpenError("Cannot open " + drive + ": " + error.what());
+        throw DeviceOpenError(deviceText(QT_TRANSLATE_NOOP("MediaDevice", "Cannot open %1: %2"),
+                                         drive, error.what()));
     }
 }
 

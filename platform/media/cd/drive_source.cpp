@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/media/cd/drive_source.h"
+#include "platform/media/device_texts.h"
 
 #include "platform/media/cd/cdio_messages.h"
 #include "platform/media/cd/cdio_toc.h"
@@ -74,9 +75,11 @@ public:
             // The look at the mounts sets errno of its own; the open's tells why.
             errno = error;
             if (errno == EBUSY) {
-                throw SourceBusy("the drive is in use by another program");
+                throw SourceBusy(deviceText(
+                    QT_TRANSLATE_NOOP("MediaDevice", "the drive is in use by another program")));
             }
-            throw SourceError("cannot open the drive: " + errorText());
+            throw SourceError(deviceText(
+                QT_TRANSLATE_NOOP("MediaDevice", "cannot open the drive: %1"), errorText()));
         }
     }
 
@@ -102,14 +105,18 @@ public:
     // Reader thread.
     void eject() override {
         if (::ioctl(fd_, CDROMEJECT, 0) != 0) {
-            throw SourceError("the drive did not open its tray: " + errorText());
+            throw SourceError(
+                deviceText(QT_TRANSLATE_NOOP("MediaDevice", "the drive did not open its tray: %1"),
+                           errorText()));
         }
     }
 
     // Reader thread.
     void closeTray() override {
         if (::ioctl(fd_, CDROMCLOSETRAY, 0) != 0) {
-            throw SourceError("the drive did not close its tray: " + errorText());
+            throw SourceError(
+                deviceText(QT_TRANSLATE_NOOP("MediaDevice", "the drive did not close its tray: %1"),
+                           errorText()));
         }
     }
 
@@ -149,17 +156,19 @@ public:
         clearLibcdioMessage();
         cdio_ = parts_.openDisc();
         if (cdio_ == nullptr) {
-            throw SourceError("cannot read the drive");
+            throw SourceError(
+                deviceText(QT_TRANSLATE_NOOP("MediaDevice", "cannot read the drive")));
         }
         CdToc toc = readCdioToc(cdio_);
         if (toc.tracks.empty()) {
             closeDisc();
-            throw SourceError("no disc in the drive");
+            throw SourceError(deviceText(QT_TRANSLATE_NOOP("MediaDevice", "no disc in the drive")));
         }
         const std::string problem = toc.problem();
         if (!problem.empty()) {
             closeDisc();
-            throw SourceError("cannot read the disc: " + problem);
+            throw SourceError(
+                deviceText(QT_TRANSLATE_NOOP("MediaDevice", "cannot read the disc: %1"), problem));
         }
         return toc;
     }

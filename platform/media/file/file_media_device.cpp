@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/media/file/file_media_device.h"
+#include "platform/media/device_texts.h"
 
 #include "platform/media/file/bounded_call.h"
 #include "platform/media/file/file_kind_check.h"
@@ -16,14 +17,16 @@
 namespace file_device {
 namespace {
 
-const char* const kNoSuchTrack =
-    "The specified parameter is out of range for the specified command";
-const char* const kNotPaused = "The device is not paused";
-const char* const kCannotStart = "The device could not start playing";
-const char* const kCannotSeek = "The file cannot be positioned";
-const char* const kNoDoor =
-    "The MCI device the system is using does not support the specified command";
-const char* const kOpenTimedOut = "The file did not open within the time allowed";
+const char* const kNoSuchTrack = QT_TRANSLATE_NOOP(
+    "MediaDevice", "The specified parameter is out of range for the specified command");
+const char* const kNotPaused = QT_TRANSLATE_NOOP("MediaDevice", "The device is not paused");
+const char* const kCannotStart =
+    QT_TRANSLATE_NOOP("MediaDevice", "The device could not start playing");
+const char* const kCannotSeek = QT_TRANSLATE_NOOP("MediaDevice", "The file cannot be positioned");
+const char* const kNoDoor = QT_TRANSLATE_NOOP(
+    "MediaDevice", "The MCI device the system is using does not support the specified command");
+const char* const kOpenTimedOut =
+    QT_TRANSLATE_NOOP("MediaDevice", "The file did not open within the time allowed");
 // Beyond the time opening itself allows: a failed file's second look at it.
 constexpr int kOpenMarginMs = 3000;
 
@@ -57,7 +60,7 @@ FileDevice::FileDevice(const std::string& path, const Options& options) {
         },
         std::chrono::milliseconds(timeoutMs + kOpenMarginMs));
     if (!opened) {
-        throw DeviceOpenError(kOpenTimedOut);
+        throw DeviceOpenError(deviceText(kOpenTimedOut));
     }
     pipeline_ = std::move(*opened);
 
@@ -220,7 +223,7 @@ std::int32_t FileDevice::trackCount() {
 std::int32_t FileDevice::trackPosition(std::int32_t n) {
     assertUiThread();
     if (n != 1) {
-        throw MediaDeviceFailure(kNoSuchTrack);
+        throw MediaDeviceFailure(deviceText(kNoSuchTrack));
     }
     return 0;
 }
@@ -228,7 +231,7 @@ std::int32_t FileDevice::trackPosition(std::int32_t n) {
 std::int32_t FileDevice::trackLength(std::int32_t n) {
     assertUiThread();
     if (n != 1) {
-        throw MediaDeviceFailure(kNoSuchTrack);
+        throw MediaDeviceFailure(deviceText(kNoSuchTrack));
     }
     return length();
 }
@@ -256,7 +259,7 @@ void FileDevice::seekTo(std::int32_t p, bool wait) {
         return;
     }
     if (!pipeline_->seekTo(target + originMs_)) {
-        throw MediaDeviceFailure(kCannotSeek);
+        throw MediaDeviceFailure(deviceText(kCannotSeek));
     }
     ended_ = false;
     seekPending_ = true;
@@ -275,7 +278,7 @@ void FileDevice::play() {
             return;
         }
         if (!pipeline_->setPlaying()) {
-            throw MediaDeviceFailure(kCannotStart);
+            throw MediaDeviceFailure(deviceText(kCannotStart));
         }
         mode_ = DeviceMode::Playing;
     }
@@ -301,10 +304,10 @@ void FileDevice::resume() {
             return;
         }
         if (mode_ != DeviceMode::Paused) {
-            throw MediaDeviceFailure(kNotPaused);
+            throw MediaDeviceFailure(deviceText(kNotPaused));
         }
         if (!pipeline_->setPlaying()) {
-            throw MediaDeviceFailure(kCannotStart);
+            throw MediaDeviceFailure(deviceText(kCannotStart));
         }
         mode_ = DeviceMode::Playing;
     }
@@ -323,12 +326,12 @@ void FileDevice::stop(bool) {
 
 void FileDevice::openDoor(bool) {
     assertUiThread();
-    throw MediaDeviceFailure(kNoDoor);
+    throw MediaDeviceFailure(deviceText(kNoDoor));
 }
 
 void FileDevice::closeDoor() {
     assertUiThread();
-    throw MediaDeviceFailure(kNoDoor);
+    throw MediaDeviceFailure(deviceText(kNoDoor));
 }
 
 void FileDevice::showWindow() {
