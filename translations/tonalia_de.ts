@@ -146,7 +146,7 @@
         <source>%n Tracks</source>
         <translation>
             <numerusform>%n Titel</numerusform>
-            <numerusform></numerusform>
+            <numerusform>%n Titel</numerusform>
         </translation>
     </message>
 </context>

@@ -111,7 +111,15 @@ TEST_P(TranslatedLayoutTest, EveryLabelOfTheMainWindowFitsItsPlace) {
         expectFitsBefore(language_, "time", c.timeLabel, c.lamp->x());
     }
     // The bottom line: the count left of the volume slider, the play time to the window's edge.
-    for (const QString& text : {display_texts::trackCount(99), display_texts::fileMode()}) {
+    // Every plural form a language has is written: 1, 2, 5, 12, 22 and 99 pick each of them.
+    for (const int tracks : {1, 2, 5, 12, 22, 99}) {
+        const QString text = display_texts::trackCount(tracks);
+        EXPECT_EQ(text == QString::number(tracks) + QStringLiteral(" Tracks"), english())
+            << where(language_, "track count", text);
+        c.trackCountLabel->setText(text);
+        expectFitsBefore(language_, "track count", c.trackCountLabel, c.volumeSlider->x());
+    }
+    for (const QString& text : {display_texts::fileMode()}) {
         c.trackCountLabel->setText(text);
         expectFitsBefore(language_, "track count", c.trackCountLabel, c.volumeSlider->x());
     }
