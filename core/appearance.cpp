@@ -45,21 +45,22 @@ void PlayerCore::selectColour() {
             return;
         }
         lastColourChoice_ = *chosen;
-        windowColour_ = *chosen;
-        views_.showWindowColour(windowColour_);
-        views_.showBrushColour(windowColour_);
+        display_.windowColour = *chosen;
+        views_.showWindowColour(display_.windowColour);
+        display_.brushColour = display_.windowColour;
+        views_.showBrushColour(display_.windowColour);
         // In file mode the selector is hidden and cannot take the focus; it is left out and the
         // colour is still stored.
         views_.focusBrushedControls();
         settings().writeInteger(kSettingsSection, settings_keys::kColour,
-                                static_cast<std::int32_t>(windowColour_));
+                                static_cast<std::int32_t>(display_.windowColour));
     });
 }
 
 void PlayerCore::setVolume(int position) {
     const UpdateNews news(*this);
     // Both channels: the position in the low 16 bits (left) and in the high 16 bits (right).
-    volume_ = position;
+    display_.volume = position;
     // Whoever set it (the slider, the desktop), every slider shows it without a change of its own.
     views_.showVolume(position);
     const auto level = static_cast<std::uint32_t>(position) & 0xFFFF;

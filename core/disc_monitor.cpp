@@ -22,51 +22,59 @@ void PlayerCore::fillTrackSelector() {
     discOwnText_ = player_.discText();
     discText_ = discOwnText_;
     lookUpTitles();
-    views_.fillTrackSelector(state_.trackCount,
-                             disc_titles::selectorListItems(discText_, state_.trackCount));
+    fillSelector(disc_titles::selectorListItems(discText_, state_.trackCount));
 }
 
 void PlayerCore::clearTrackSelector() {
     stopTitleLookup();
-    views_.clearTrackSelector();
+    emptySelector();
     discText_ = DiscText();
     discOwnText_ = DiscText();
     showSelectorHint(disc_titles::kPlainSelectorHint);
 }
 
 void PlayerCore::showSelectorHint(const QString& hint) {
-    if (hint != selectorHint_) {
-        selectorHint_ = hint;
+    if (hint != display_.selectorHint) {
+        display_.selectorHint = hint;
         views_.showTrackSelectorHint(hint);
     }
 }
 
 // The track count and the disc's whole play time, bottom left and bottom right.
 void PlayerCore::showDiscTotals() {
+    display_.trackCount = QString::number(state_.trackCount) + QStringLiteral(" Tracks");
     views_.showTrackCount(QString::number(state_.trackCount) + QStringLiteral(" Tracks"));
     player_.setTimeFormat(TimeFormat::Milliseconds);
     splitMinutesSeconds(player_.length(), state_.shownMinutes, state_.shownSeconds);
+    display_.totalTime =
+        QStringLiteral("Total Play : ") + timeText(state_.shownMinutes, state_.shownSeconds);
     views_.showTotalTime(QStringLiteral("Total Play : ") +
                          timeText(state_.shownMinutes, state_.shownSeconds));
 }
 
 void PlayerCore::clearDiscTotals() {
+    display_.trackCount = QString();
     views_.showTrackCount(QString());
+    display_.totalTime = QString();
     views_.showTotalTime(QString());
 }
 
 // Why there is nothing to play ("No Disk", "Data Disk") in the time label, and in the title when
 // it mirrors the display.
 void PlayerCore::showNoDisc(const QString& why) {
+    display_.time = why;
     views_.showTime(why);
     if (state_.showInfoInTitle) {
         setTitle(why);
     }
+    display_.trackLine = display_texts::kNoTrackLine;
     views_.showTrackLine(display_texts::kNoTrackLine);
 }
 
 void PlayerCore::showLoading() {
+    display_.trackLine = display_texts::kWait;
     views_.showTrackLine(display_texts::kWait);
+    display_.time = display_texts::kLoadingDisc;
     views_.showTime(display_texts::kLoadingDisc);
 }
 
@@ -108,13 +116,14 @@ void PlayerCore::showTrayOpened() {
 void PlayerCore::readTrackFigures() {
     state_.trackLengthMs = player_.trackLength(state_.currentTrack);
     splitMinutesSeconds(state_.trackLengthMs, state_.trackMinutes, state_.trackSeconds);
+    display_.trackLine = display_texts::kTrackPrefix;
     views_.showTrackLine(display_texts::kTrackPrefix);
     state_.discLengthMs = player_.length();
     state_.trackStartMs = player_.trackPosition(state_.currentTrack);
     state_.onLastTrack = player_.tracks() == state_.currentTrack;
     // On the last track there is no next start; the figure is then never used.
     state_.nextStartMs = player_.trackPosition(state_.currentTrack + 1);
-    views_.selectTrack(state_.currentTrack - 1);
+    selectInSelector(state_.currentTrack - 1);
     showSelectorHint(disc_titles::selectorHint(discText_, state_.currentTrack));
 }
 
@@ -199,12 +208,13 @@ void PlayerCore::updateTrackAndTime() {
     const std::int32_t intoTrack = state_.positionMs - state_.trackStartMs;
     if (intoTrack < state_.trackLengthMs) {
         const QString time = timeText(state_.shownMinutes, state_.shownSeconds);
+        display_.time = time;
         views_.showTime(time);
         // The title shows the bar as the previous tick left it.
         if (state_.showInfoInTitle) {
             setTitle(QStringLiteral("Track [") + QString::number(state_.currentTrack) +
                      QStringLiteral("] ") + time + QStringLiteral("   ") +
-                     QString::number(barPercent_) + QLatin1Char('%'));
+                     QString::number(display_.bar) + QLatin1Char('%'));
         } else {
             setTitle(kCaption);
         }

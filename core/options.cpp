@@ -11,18 +11,20 @@ void PlayerCore::readPreferences() {
     // their new state.
     struct ShowWhatWasRead {
         PlayerCore& core;
-        ~ShowWhatWasRead() { core.views_.showPreferences(core.shown_); }
+        ~ShowWhatWasRead() { core.views_.showPreferences(core.display_.preferences); }
     } showAfterwards{*this};
     SettingsStore& store = settings();
     const QString& section = kSettingsSection;
-    shown_.stopCdOnExit = store.readBool(section, settings_keys::kStopCdOnExit, false);
-    shown_.stayOnTop = store.readBool(section, settings_keys::kStayOnTop, false);
-    shown_.autoPlay = store.readBool(section, settings_keys::kAutoPlay, false);
-    shown_.showInfoInTitle = store.readBool(section, settings_keys::kShowInfoInTitle, true);
-    shown_.toolTips = store.readBool(section, settings_keys::kToolTips, true);
+    display_.preferences.stopCdOnExit =
+        store.readBool(section, settings_keys::kStopCdOnExit, false);
+    display_.preferences.stayOnTop = store.readBool(section, settings_keys::kStayOnTop, false);
+    display_.preferences.autoPlay = store.readBool(section, settings_keys::kAutoPlay, false);
+    display_.preferences.showInfoInTitle =
+        store.readBool(section, settings_keys::kShowInfoInTitle, true);
+    display_.preferences.toolTips = store.readBool(section, settings_keys::kToolTips, true);
     // The two numbers come from the running player, not from the store.
-    shown_.stepSeconds = Preferences::clampStep(state_.stepSeconds);
-    shown_.soundSource =
+    display_.preferences.stepSeconds = Preferences::clampStep(state_.stepSeconds);
+    display_.preferences.soundSource =
         Preferences::clampSource(static_cast<std::int16_t>(state_.soundSource & 0xFFFF));
 }
 
@@ -32,12 +34,12 @@ void PlayerCore::loadPreferences() {
     // start-up has read what it uses itself, so a broken value raises no second box here. A
     // broken StopCD leaves the box unticked; opening the dialog reports it.
     try {
-        shown_.stopCdOnExit =
+        display_.preferences.stopCdOnExit =
             settings().readBool(kSettingsSection, settings_keys::kStopCdOnExit, false);
     } catch (const std::exception&) {
-        shown_.stopCdOnExit = false;
+        display_.preferences.stopCdOnExit = false;
     }
-    views_.showPreferences(shown_);
+    views_.showPreferences(display_.preferences);
 }
 
 void PlayerCore::options() {
@@ -49,11 +51,11 @@ void PlayerCore::options() {
 }
 
 void PlayerCore::editPreferences(const Preferences& shown) {
-    shown_ = shown;
+    display_.preferences = shown;
 }
 
 void PlayerCore::applyPreferences(const Preferences& chosen) {
-    shown_ = chosen;
+    display_.preferences = chosen;
     guard([this, chosen] { apply(chosen); });
 }
 
@@ -62,14 +64,16 @@ void PlayerCore::apply(const Preferences& chosen) {
     state_.stepSeconds = static_cast<std::uint8_t>(chosen.stepSeconds & 0xFF);
     state_.soundSource = chosen.soundSource;
     // Stay on top, then the selected track again: changing the style loses the selection.
+    display_.stayOnTop = chosen.stayOnTop;
     views_.setStayOnTop(chosen.stayOnTop);
-    views_.selectTrack(static_cast<int>(state_.currentTrack) - 1);
+    selectInSelector(static_cast<int>(state_.currentTrack) - 1);
     // Auto-play and the taskbar title.
     state_.autoPlay = chosen.autoPlay;
     state_.showInfoInTitle = chosen.showInfoInTitle;
     if (!state_.showInfoInTitle) {
         setTitle(kCaption);
     }
+    display_.hintsShown = chosen.toolTips;
     views_.showHints(chosen.toolTips);
     // Store, in this order; a failure ends the command here, with the dialog still shown.
     SettingsStore store(kSettingsKey);
@@ -107,7 +111,7 @@ void PlayerCore::shutDown() {
     }
     // The box holds the stored choice from program start on (loadPreferences).
     guard([this] {
-        if (shown_.stopCdOnExit && player_.isOpen()) {
+        if (display_.preferences.stopCdOnExit && player_.isOpen()) {
             player_.stop();
         }
     });

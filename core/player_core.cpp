@@ -9,8 +9,6 @@
 
 PlayerCore::PlayerCore(PlayerDevices devices, PlayerDialogs& dialogs)
     : player_(std::move(devices.media)), sound_(std::move(devices.sound)), dialogs_(dialogs) {
-    // The buttons are enabled until the first tick or a busy drive says otherwise.
-    enabled_.fill(true);
     for (QTimer* timer : {&discPoll_, &fileProgress_, &retry_}) {
         timer->setInterval(kTickMs);
     }
@@ -43,11 +41,11 @@ SettingsStore& PlayerCore::settings() {
 }
 
 bool PlayerCore::isEnabled(TransportButton button) const {
-    return enabled_[static_cast<std::size_t>(button)];
+    return display_.isEnabled(button);
 }
 
 void PlayerCore::enable(TransportButton button, bool enabled) {
-    enabled_[static_cast<std::size_t>(button)] = enabled;
+    display_.enabled[static_cast<std::size_t>(button)] = enabled;
     views_.enableButton(button, enabled);
 }
 
@@ -59,12 +57,35 @@ void PlayerCore::enableTransport(bool enabled) {
 
 void PlayerCore::showBar(std::int32_t percent) {
     // The bar's range is 0 to 100; a value outside shows as the nearest end.
-    barPercent_ = std::clamp<std::int32_t>(percent, 0, 100);
-    views_.showPosition(barPercent_);
+    display_.bar = std::clamp<std::int32_t>(percent, 0, 100);
+    views_.showPosition(display_.bar);
+}
+
+void PlayerCore::fillSelector(const QStringList& listItems) {
+    display_.selectorItems.clear();
+    for (int i = 1; i <= state_.trackCount; ++i) {
+        display_.selectorItems << QString::number(i);
+    }
+    display_.selectorListItems = listItems;
+    display_.selected = -1;
+    views_.fillTrackSelector(state_.trackCount, listItems);
+}
+
+void PlayerCore::emptySelector() {
+    display_.selectorItems.clear();
+    display_.selectorListItems.clear();
+    display_.selected = -1;
+    views_.clearTrackSelector();
+}
+
+// An index the selector does not hold selects nothing, as the box does.
+void PlayerCore::selectInSelector(int index) {
+    display_.selected = index >= 0 && index < display_.selectorItems.size() ? index : -1;
+    views_.selectTrack(index);
 }
 
 void PlayerCore::setTitle(const QString& title) {
-    title_ = title;
+    display_.title = title;
     views_.showTitle(title);
 }
 
@@ -73,6 +94,7 @@ void PlayerCore::setTitle(const QString& title) {
 // "stopped", and stay "paused" where the monitor turns the lamp lime on entering a track while
 // the disc is paused.
 void PlayerCore::setLamp(LampColour colour) {
+    display_.lamp = colour;
     views_.showLamp(colour);
     switch (colour) {
     case LampColour::Playing:
@@ -103,8 +125,8 @@ LampState PlayerCore::deviceLampState() const {
 }
 
 void PlayerCore::tellLampState(LampState state) {
-    if (lampState_ != state) {
-        lampState_ = state;
+    if (display_.lampState != state) {
+        display_.lampState = state;
         views_.showLampState(state);
     }
 }

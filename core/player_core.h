@@ -11,6 +11,7 @@
 
 #include "core/disc_titles.h"
 #include "core/player_dialogs.h"
+#include "core/player_display.h"
 #include "core/player_state.h"
 #include "core/player_view.h"
 #include "core/preferences.h"
@@ -149,10 +150,12 @@ public:
     // Position within the current track and its length, ms, as the latest tick read them.
     std::int32_t positionInTrackMs() const { return state_.positionMs - state_.trackStartMs; }
     std::int32_t trackLengthMs() const { return state_.trackLengthMs; }
-    int volume() const { return volume_; }
+    int volume() const { return display_.volume; }
     // Counts the discs and files put in or opened, so a front end tells one medium from the next.
     std::uint32_t mediumNumber() const { return mediumNumber_; }
-    std::uint32_t windowColour() const { return windowColour_; }
+    std::uint32_t windowColour() const { return display_.windowColour; }
+    // What the player shows, as every front end reads it once the core says it was updated.
+    const PlayerDisplay& display() const { return display_; }
 
 private:
     friend struct PlayerCoreTestAccess; // tests arrange states no command reaches
@@ -201,6 +204,9 @@ private:
     void enable(TransportButton button, bool enabled);
     void showBar(std::int32_t percent);
     void setTitle(const QString& title);
+    void fillSelector(const QStringList& listItems); // items "1" to the track count, none chosen
+    void emptySelector();
+    void selectInSelector(int index);
     void setLamp(LampColour colour);
     LampState deviceLampState() const; // from the device mode the latest tick read
     void tellLampState(LampState state);
@@ -280,19 +286,11 @@ private:
     std::optional<int> unstoredOutputVolume_;
     bool outputVolumeRestored_ = false;
 
-    // What the views show, as far as the player reads it back.
-    std::array<bool, std::size(kTransportButtons)> enabled_{};
-    int barPercent_ = 0;
-    std::optional<LampState> lampState_; // told only when it changes
-    QString title_;
-    int volume_ = 0;
+    PlayerDisplay display_; // what the front ends show
     std::uint32_t mediumNumber_ = 0;
     bool fromDesktop_ = false; // a command the desktop sent is running: its errors share a box
-    std::uint32_t windowColour_ = 0x989898;
-    DiscText discText_;                                      // as the selector was filled
-    DiscText discOwnText_;                                   // the disc's CD-Text alone
-    QString selectorHint_ = disc_titles::kPlainSelectorHint; // as the view shows it
-    Preferences shown_;                                      // the options dialog's content
+    DiscText discText_;        // as the selector was filled
+    DiscText discOwnText_;     // the disc's CD-Text alone
 
     // The dialogs open on the previous choice.
     QString lastSkinChoice_;

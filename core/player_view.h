@@ -7,6 +7,7 @@
 // shows little (the desktop's media controls) overrides only what it shows.
 
 #include "core/lamp_colour.h"
+#include "core/player_display.h"
 #include "core/preferences.h"
 
 #include <QString>
@@ -15,22 +16,6 @@
 #include <cstdint>
 
 class QImage;
-
-// The eight transport buttons, in the order the player enables and disables them.
-enum class TransportButton {
-    Play,
-    Pause,
-    Stop,
-    Rewind,
-    FastForward,
-    PreviousTrack,
-    NextTrack,
-    Eject
-};
-inline constexpr TransportButton kTransportButtons[] = {
-    TransportButton::Play,      TransportButton::Pause,       TransportButton::Stop,
-    TransportButton::Rewind,    TransportButton::FastForward, TransportButton::PreviousTrack,
-    TransportButton::NextTrack, TransportButton::Eject};
 
 class PlayerView {
 public:

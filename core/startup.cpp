@@ -21,9 +21,12 @@ void PlayerCore::openCdAndApplySettings() {
     }
     discPoll_.start();
     state_.mode = player_.mode();
+    display_.trackLine = display_texts::kWait;
     views_.showTrackLine(display_texts::kWait);
+    display_.time = display_texts::kLoadingDrive;
     views_.showTime(display_texts::kLoadingDrive);
     retry_.stop();
+    display_.modeButtonShown = true;
     views_.showModeButton();
     player_.setTimeFormat(TimeFormat::Milliseconds);
     player_.setWait(false);
@@ -56,13 +59,15 @@ void PlayerCore::applyStoredSettings() {
 
     const std::int32_t colour =
         store.readInteger(kSettingsSection, settings_keys::kColour, 10000536);
-    windowColour_ = static_cast<std::uint32_t>(colour);
-    views_.showWindowColour(windowColour_);
+    display_.windowColour = static_cast<std::uint32_t>(colour);
+    views_.showWindowColour(display_.windowColour);
     if (colour != 0) {
-        views_.showBrushColour(windowColour_);
+        display_.brushColour = display_.windowColour;
+        views_.showBrushColour(display_.windowColour);
     }
 
     if (!store.readBool(kSettingsSection, settings_keys::kToolTips, true)) {
+        display_.hintsShown = false;
         views_.showHints(false);
     }
 
@@ -75,6 +80,7 @@ void PlayerCore::applyStoredSettings() {
         store.readBool(kSettingsSection, settings_keys::kShowInfoInTitle, false);
 
     if (store.readBool(kSettingsSection, settings_keys::kStayOnTop, false)) {
+        display_.stayOnTop = true;
         views_.setStayOnTop(true);
     }
 
@@ -82,8 +88,8 @@ void PlayerCore::applyStoredSettings() {
     // keeps its place.
     std::uint32_t volume = 0;
     if (sound_ && sound_->getVolume(state_.soundSource, volume)) {
-        volume_ = static_cast<int>(((volume & 0xFFFF) + (volume >> 16)) / 2);
-        views_.showVolume(volume_);
+        display_.volume = static_cast<int>(((volume & 0xFFFF) + (volume >> 16)) / 2);
+        views_.showVolume(display_.volume);
     }
 }
 
@@ -91,6 +97,8 @@ void PlayerCore::showDriveInUse() {
     discPoll_.stop();
     retry_.start();
     enableTransport(false);
+    display_.trackLine = display_texts::kWait;
     views_.showTrackLine(display_texts::kWait);
+    display_.time = display_texts::kDriveInUse;
     views_.showTime(display_texts::kDriveInUse);
 }

@@ -15,9 +15,11 @@ struct PlayerCoreTestAccess {
     static bool discPollRunning(PlayerCore& core) { return core.discPoll_.isActive(); }
     static bool fileProgressRunning(PlayerCore& core) { return core.fileProgress_.isActive(); }
     static bool retryRunning(PlayerCore& core) { return core.retry_.isActive(); }
-    static int barPercent(PlayerCore& core) { return core.barPercent_; }
-    static const QString& title(PlayerCore& core) { return core.title_; }
-    static const Preferences& shownPreferences(PlayerCore& core) { return core.shown_; }
+    static int barPercent(PlayerCore& core) { return core.display_.bar; }
+    static const QString& title(PlayerCore& core) { return core.display_.title; }
+    static const Preferences& shownPreferences(PlayerCore& core) {
+        return core.display_.preferences;
+    }
     static TitleLookup* titleLookup(PlayerCore& core) { return core.titleLookup_.get(); }
 };
 

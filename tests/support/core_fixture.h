@@ -35,6 +35,7 @@ protected:
         view = FakeView();
         core_ = std::make_unique<PlayerCore>(PlayerDevices{devices, sound}, dialogs);
         core_->subscribe(view);
+        view.display = &core_->display();
         core_->allowTitleLookup(lookUpTitles);
         core_->start();
         return *core_;

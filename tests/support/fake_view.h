@@ -23,7 +23,8 @@ public:
     int bar = 0;
     std::optional<LampColour> lamp;     // the last colour told; reset it to see what a command does
     std::optional<LampState> lampState; // what the lamp means, as last told
-    std::array<bool, 8> enabled{};      // in the order of kTransportButtons
+    std::array<bool, 8> enabled{true, true, true, true,
+                                true, true, true, true}; // in the order of kTransportButtons
     bool fileModeControls = false;
     bool modeButtonShown = false;
     QStringList selectorItems;     // what the closed box shows for each item
@@ -114,6 +115,41 @@ public:
     void showOptions() override { optionsShown = true; }
     void hideOptions() override { optionsShown = false; }
     void showAbout() override { ++aboutBoxes; }
+
+    // The core's display says what this view was told (the two ways of telling agree).
+    const PlayerDisplay* display = nullptr;
+    void playerUpdated() override {
+        if (display == nullptr) {
+            return;
+        }
+        EXPECT_EQ(display->trackLine, trackLine);
+        EXPECT_EQ(display->time, time);
+        EXPECT_EQ(display->trackCount, trackCount);
+        EXPECT_EQ(display->totalTime, totalTime);
+        EXPECT_EQ(display->title, title);
+        EXPECT_EQ(display->bar, bar);
+        if (lamp) {
+            EXPECT_EQ(display->lamp, *lamp);
+        }
+        EXPECT_EQ(display->lampState, lampState);
+        EXPECT_EQ(display->enabled, enabled);
+        EXPECT_EQ(display->fileModeControls, fileModeControls);
+        EXPECT_EQ(display->modeButtonShown, modeButtonShown);
+        EXPECT_EQ(display->selectorItems, selectorItems);
+        EXPECT_EQ(display->selectorListItems, selectorListItems);
+        EXPECT_EQ(display->selectorHint, selectorHint);
+        EXPECT_EQ(display->selected, selected);
+        EXPECT_EQ(display->selectorShown, selectorShown);
+        EXPECT_EQ(display->hintsShown, hintsShown);
+        if (windowColour) {
+            EXPECT_EQ(display->windowColour, *windowColour);
+        }
+        EXPECT_EQ(display->brushColour, brushColour);
+        if (volume) {
+            EXPECT_EQ(display->volume, *volume);
+        }
+        EXPECT_EQ(display->stayOnTop, stayOnTop);
+    }
 };
 
 class FakePlayerDialogs : public PlayerDialogs {
