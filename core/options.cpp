@@ -29,6 +29,7 @@ void PlayerCore::readPreferences() {
 }
 
 void PlayerCore::loadPreferences() {
+    const UpdateNews news(*this);
     // At program start only "Stop CD on exit" is needed, so that closing the window can honour
     // it before the dialog was ever opened. The other boxes are read when the dialog opens, and
     // start-up has read what it uses itself, so a broken value raises no second box here. A
@@ -51,6 +52,8 @@ void PlayerCore::options() {
 }
 
 void PlayerCore::editPreferences(const Preferences& shown) {
+    // Every front end then shows what the dialog shows, so a refill from the store is news.
+    const UpdateNews news(*this);
     display_.preferences = shown;
 }
 

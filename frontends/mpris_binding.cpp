@@ -47,13 +47,14 @@ mpris::PlaybackStatus MprisBinding::playbackStatus() const {
 }
 
 mpris::Abilities MprisBinding::abilities() const {
+    const PlayerDisplay& shown = core_.display();
     mpris::Abilities can;
-    can.canPlay = core_.isEnabled(TransportButton::Play);
-    can.canPause = core_.isEnabled(TransportButton::Pause) || can.canPlay;
-    can.canStop = core_.isEnabled(TransportButton::Stop);
+    can.canPlay = shown.isEnabled(TransportButton::Play);
+    can.canPause = shown.isEnabled(TransportButton::Pause) || can.canPlay;
+    can.canStop = shown.isEnabled(TransportButton::Stop);
     if (core_.inCdMode()) {
-        can.canGoNext = core_.isEnabled(TransportButton::NextTrack);
-        can.canGoPrevious = core_.isEnabled(TransportButton::PreviousTrack);
+        can.canGoNext = shown.isEnabled(TransportButton::NextTrack);
+        can.canGoPrevious = shown.isEnabled(TransportButton::PreviousTrack);
         // The bar seeks within a track of a disc that is there.
         can.canSeek = core_.currentTrack() > 0 && core_.trackLengthMs() > 0;
     } else {
@@ -99,7 +100,7 @@ mpris::TrackMetadata MprisBinding::currentTrack() const {
 }
 
 double MprisBinding::volume() const {
-    return double(core_.volume()) / kVolumeSteps;
+    return double(core_.display().volume) / kVolumeSteps;
 }
 
 // The Pause button's meaning in either mode, except that a paused disc plays on, as every

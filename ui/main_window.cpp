@@ -35,6 +35,7 @@ MainWindow::MainWindow(PlayerCore& core, QWidget* parent)
     app_title::attachWindow(this);
     qApp->installEventFilter(this);
     core_.subscribe(*this);
+    draw(core_.display());
 }
 
 MainWindow::~MainWindow() {
@@ -127,7 +128,7 @@ void MainWindow::buildControls() {
     c_.positionBar->setFocus();
 
     setWindowIcon(programIconFrom(iconImages.get()));
-    showWindowColour(core_.windowColour());
+    drawWindowColour(drawn_.windowColour);
 }
 
 void MainWindow::buildMenu() {

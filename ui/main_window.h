@@ -95,35 +95,19 @@ private:
     void buildMenu();
     void bindControls();
     void nameControls(); // what a screen reader calls each control
-    void tellSpokenTrackLine();
     SpeedButton* button(TransportButton which) const;
 
-    // PlayerView
-    void showTrackLine(const QString& text) override;
-    void showTime(const QString& text) override;
-    void showTrackCount(const QString& text) override;
-    void showTotalTime(const QString& text) override;
-    void showPosition(int percent) override;
-    void showLamp(LampColour colour) override;
-    void showLampState(LampState state) override;
-    void showTitle(const QString& title) override;
-    void enableButton(TransportButton which, bool enabled) override;
-    void showFileModeControls(bool fileMode) override;
-    void showModeButton() override;
-    void fillTrackSelector(int count, const QStringList& listItems) override;
-    void showTrackSelectorHint(const QString& hint) override;
-    void clearTrackSelector() override;
-    void selectTrack(int index) override;
-    void showTrackSelector(bool shown) override;
-    void showHints(bool shown) override;
-    void showWindowColour(std::uint32_t colour) override;
-    void showBrushColour(std::uint32_t colour) override;
+    // PlayerView: what the core shows, drawn where it changed; and the window's own requests.
+    void playerUpdated() override;
+    void draw(const PlayerDisplay& now);
+    void drawFileModeControls(bool fileMode);
+    void drawTrackSelector(const PlayerDisplay& was, const PlayerDisplay& now);
+    void drawSpokenTrackLine(const PlayerDisplay& now);
+    void drawWindowColour(std::uint32_t colour);
+    void drawStayOnTop(bool onTop);
     void focusBrushedControls() override;
     void showSkin(const QImage& picture) override;
     void clearSkin() override;
-    void showVolume(int position) override;
-    void setStayOnTop(bool onTop) override;
-    void showPreferences(const Preferences& preferences) override;
     void showOptions() override;
     void hideOptions() override;
     void showAbout() override;
@@ -132,6 +116,6 @@ private:
     MainWindowControls c_;
     OptionsDialog& madeOptionsDialog();
     OptionsDialog* options_ = nullptr;
-    std::optional<Preferences> pendingPreferences_; // shown once the dialog is made
+    PlayerDisplay drawn_; // what the controls show
     AboutBox* about_ = nullptr;
 };

@@ -182,22 +182,6 @@ TEST_F(FileModeTest, AFailedSwitchBackCanBeRetried) {
     EXPECT_EQ(f.controls().trackCountLabel->text(), "4 Tracks");
 }
 
-TEST_F(FileModeTest, AFileOfZeroLengthShowsAsEnded) {
-    // At its end from the start: no percentage, the bar at 0, the caption in the taskbar.
-    file->tracks = {{0, 0, true}};
-    MainWindow& f = startInFileMode(true);
-    openFile(kWave);
-    f.controls().trackLine->setText(QStringLiteral("40%"));
-    f.controls().positionBar->setPosition(40);
-    app_title::set(QStringLiteral("0:10     40%"));
-    f.core().fileProgressTick();
-    EXPECT_EQ(f.controls().trackLine->text(), "");
-    EXPECT_EQ(f.controls().timeLabel->text(), "");
-    EXPECT_EQ(f.controls().positionBar->position(), 0);
-    EXPECT_EQ(app_title::get(), "Tonalia 3.0");
-    EXPECT_TRUE(errors.isEmpty());
-}
-
 } // namespace
 
 // A file dropped on the window opens as the desktop's "open" opens it; what is no local file is

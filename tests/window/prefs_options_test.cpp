@@ -336,12 +336,14 @@ TEST_F(OptionsTest, AnOpenAboutBoxKeepsItsOwnerWhenStayOnTopChanges) {
 }
 
 TEST_F(OptionsTest, ReselectingTheTrackDoesNotPlayIt) {
+    // A change of the window's style (stay on top) selects the current track again.
     MainWindow& f = makeWindow();
     disc().positionMs = 2000 + 60000 + 5000;
     f.core().discPollTick();
     f.controls().trackSelector->setCurrentIndex(-1);
     disc().clearCalls();
     f.core().options();
+    options().controls().stayOnTop->setChecked(true);
     options().controls().okButton->click();
     EXPECT_EQ(f.controls().trackSelector->currentIndex(), 1);
     EXPECT_TRUE(disc().calls.empty());
