@@ -24,7 +24,7 @@ TEST_F(CoreFrontEnds, EveryViewIsToldAndHearsOnceWhenACommandOrTickEnds) {
     core.subscribe(second);
     tick();
     EXPECT_EQ(second.updates, 1) << "one tick";
-    EXPECT_EQ(second.time, view.time);
+    EXPECT_EQ(second.time, shown().time);
     EXPECT_EQ(second.time, "0:00");
 
     core.nextTrack();
@@ -32,7 +32,7 @@ TEST_F(CoreFrontEnds, EveryViewIsToldAndHearsOnceWhenACommandOrTickEnds) {
     // A command that runs another (a file named by a front end opens in file mode) is one.
     core.openMedia(kWave);
     EXPECT_EQ(second.updates, 3);
-    EXPECT_EQ(second.time, view.time);
+    EXPECT_EQ(second.time, shown().time);
     EXPECT_EQ(second.time, "");
 
     core.unsubscribe(second);
@@ -40,9 +40,9 @@ TEST_F(CoreFrontEnds, EveryViewIsToldAndHearsOnceWhenACommandOrTickEnds) {
     core.switchMode();
     EXPECT_EQ(second.updates, 3) << "nothing after it unsubscribed";
     EXPECT_EQ(second.time, "");
-    EXPECT_EQ(view.trackLine, "Track: ") << "the other view goes on being told";
+    EXPECT_EQ(shown().trackLine, "Track: ") << "the other view goes on being told";
     tick();
-    EXPECT_EQ(view.trackCount, "4 Tracks");
+    EXPECT_EQ(shown().trackCount, "4 Tracks");
 }
 
 TEST_F(CoreFrontEnds, PauseAndEjectMeanWhatTheModeSays) {
@@ -56,9 +56,9 @@ TEST_F(CoreFrontEnds, PauseAndEjectMeanWhatTheModeSays) {
     core.pausePressed();
     second();
     EXPECT_EQ(core.mode(), DeviceMode::Paused);
-    EXPECT_EQ(view.lamp, LampColour::Paused);
+    EXPECT_EQ(shown().lamp, LampColour::Paused);
     core.ejectPressed();
-    EXPECT_EQ(view.time, "No Disk");
+    EXPECT_EQ(shown().time, "No Disk");
     EXPECT_TRUE(dialogs.fileRequests.empty()) << "no file asked for in CD mode";
 
     // File mode: Eject asks for a file, Pause pauses and resumes it.
@@ -74,11 +74,11 @@ TEST_F(CoreFrontEnds, PauseAndEjectMeanWhatTheModeSays) {
     core.pausePressed();
     core.fileProgressTick();
     EXPECT_EQ(core.mode(), DeviceMode::Paused);
-    EXPECT_EQ(view.lamp, LampColour::Paused);
+    EXPECT_EQ(shown().lamp, LampColour::Paused);
     core.pausePressed();
     core.fileProgressTick();
     EXPECT_EQ(core.mode(), DeviceMode::Playing);
-    EXPECT_EQ(view.lamp, LampColour::Playing);
+    EXPECT_EQ(shown().lamp, LampColour::Playing);
     EXPECT_TRUE(dialogs.errors.isEmpty()) << dialogs.errors.join("; ").toStdString();
 }
 

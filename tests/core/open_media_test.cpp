@@ -27,20 +27,20 @@ protected:
     // The live disc as the view shows it once the tick after opening it has run.
     void expectLiveDiscShown(PlayerCore& core) {
         EXPECT_TRUE(core.inCdMode());
-        EXPECT_TRUE(view.selectorShown);
-        EXPECT_FALSE(view.fileModeControls);
+        EXPECT_TRUE(shown().selectorShown);
+        EXPECT_FALSE(shown().fileModeControls);
         EXPECT_TRUE(PlayerCoreTestAccess::discPollRunning(core));
         EXPECT_FALSE(PlayerCoreTestAccess::fileProgressRunning(core));
         EXPECT_EQ(PlayerCoreTestAccess::mediaPlayer(core).kind, MediaKind::CdAudio);
-        EXPECT_EQ(view.trackCount, "2 Tracks");
-        EXPECT_EQ(view.totalTime, "Total Play : 1:57");
-        EXPECT_EQ(view.selectorItems, QStringList({"1", "2"}));
-        EXPECT_EQ(view.selectorListItems, QStringList({"1  Opening", "2  Encore"}));
-        EXPECT_EQ(view.selected, 0);
-        EXPECT_EQ(view.selectorHint, "Select track\nOpening - The Quiet Hours");
-        EXPECT_EQ(view.trackLine, "Track: ");
+        EXPECT_EQ(shown().trackCount, "2 Tracks");
+        EXPECT_EQ(shown().totalTime, "Total Play : 1:57");
+        EXPECT_EQ(shown().selectorItems, QStringList({"1", "2"}));
+        EXPECT_EQ(shown().selectorListItems, QStringList({"1  Opening", "2  Encore"}));
+        EXPECT_EQ(shown().selected, 0);
+        EXPECT_EQ(shown().selectorHint, "Select track\nOpening - The Quiet Hours");
+        EXPECT_EQ(shown().trackLine, "Track: ");
         EXPECT_EQ(core.currentTrack(), 1);
-        EXPECT_TRUE(view.allEnabled());
+        EXPECT_TRUE(allEnabled(shown()));
     }
     std::shared_ptr<FakeDisc> live;
 };
@@ -52,15 +52,15 @@ TEST_F(CoreOpenMedia, ADiscImageInFileModeBecomesTheDisc) {
     ASSERT_EQ(file->mode, 2);
     core.openMedia(kLive);
     // At once the old figures go; the tick brings the new disc, and auto-play plays it.
-    EXPECT_EQ(view.time, "Loading... ");
-    EXPECT_TRUE(view.selectorItems.isEmpty());
+    EXPECT_EQ(shown().time, "Loading... ");
+    EXPECT_TRUE(shown().selectorItems.isEmpty());
     EXPECT_TRUE(PlayerCoreTestAccess::mediaPlayer(core).fileName.empty());
     tick();
     expectLiveDiscShown(core);
     EXPECT_EQ(live->mode, 2);
     second();
-    EXPECT_EQ(view.time, "0:01");
-    EXPECT_EQ(view.lamp, LampColour::Playing);
+    EXPECT_EQ(shown().time, "0:01");
+    EXPECT_EQ(shown().lamp, LampColour::Playing);
     EXPECT_TRUE(dialogs.errors.isEmpty()) << dialogs.errors.join("; ").toStdString();
 }
 
@@ -74,13 +74,13 @@ TEST_F(CoreOpenMedia, ADiscImageInCdModeReplacesTheDisc) {
     expectLiveDiscShown(core);
     EXPECT_EQ(live->mode, 1); // no auto-play: stopped at track 1
     EXPECT_EQ(live->positionMs, 2000);
-    EXPECT_EQ(view.time, "0:00");
-    EXPECT_EQ(view.lamp, LampColour::Stopped);
+    EXPECT_EQ(shown().time, "0:00");
+    EXPECT_EQ(shown().lamp, LampColour::Stopped);
     // The disc stays the chosen one: the mode switch comes back to it.
     core.switchMode();
     core.switchMode();
     tick();
-    EXPECT_EQ(view.trackCount, "2 Tracks");
+    EXPECT_EQ(shown().trackCount, "2 Tracks");
     EXPECT_TRUE(dialogs.errors.isEmpty()) << dialogs.errors.join("; ").toStdString();
 }
 
@@ -88,8 +88,8 @@ TEST_F(CoreOpenMedia, AnyOtherFileOpensInFileMode) {
     PlayerCore& core = startWith(true);
     core.openMedia(kWave);
     EXPECT_FALSE(core.inCdMode());
-    EXPECT_FALSE(view.selectorShown);
-    EXPECT_EQ(view.trackCount, "File Mode");
+    EXPECT_FALSE(shown().selectorShown);
+    EXPECT_EQ(shown().trackCount, "File Mode");
     EXPECT_EQ(PlayerCoreTestAccess::mediaPlayer(core).fileName, kWave.toStdString());
     EXPECT_EQ(file->mode, 2);
     EXPECT_TRUE(PlayerCoreTestAccess::fileProgressRunning(core));
@@ -126,7 +126,7 @@ TEST_F(CoreOpenMedia, TheDesktopsOpenPlaysTheFileAndCountsTheMedium) {
     core.openMediaAndPlay(kWave);
     EXPECT_EQ(file->mode, 2);
     EXPECT_TRUE(core.isPlaying());
-    EXPECT_EQ(view.lamp, LampColour::Playing);
+    EXPECT_EQ(shown().lamp, LampColour::Playing);
     const std::uint32_t first = core.mediumNumber();
     EXPECT_NE(first, before);
     core.openMediaAndPlay(kWave);
@@ -150,7 +150,7 @@ TEST_F(CoreOpenMedia, WhatALaterStartHandsOverOpensAsItsCommandLineWould) {
     PlayerCore& core = startWith(false);
     core.openHandedOver(kWave, NamedMedia::File);
     EXPECT_FALSE(core.inCdMode());
-    EXPECT_EQ(view.trackCount, "File Mode");
+    EXPECT_EQ(shown().trackCount, "File Mode");
     EXPECT_EQ(PlayerCoreTestAccess::mediaPlayer(core).fileName, kWave.toStdString());
     EXPECT_FALSE(core.isPlaying());
     core.openHandedOver(kLive, NamedMedia::Disc);
@@ -177,8 +177,8 @@ TEST_F(CoreOpenMedia, ADiscHeldByAnotherPlayerIsReportedAndTheDiscThatWasInComes
     // The disc that was in was opened again; the tick shows it afresh.
     tick();
     EXPECT_TRUE(core.inCdMode());
-    EXPECT_EQ(view.trackCount, "4 Tracks");
-    EXPECT_EQ(view.selectorItems.size(), 4);
+    EXPECT_EQ(shown().trackCount, "4 Tracks");
+    EXPECT_EQ(shown().selectorItems.size(), 4);
     EXPECT_EQ(core.currentTrack(), 1);
     EXPECT_EQ(dialogs.errors.size(), 1);
 }
@@ -197,7 +197,7 @@ TEST_F(CoreOpenMedia, ADiscHeldByAnotherPlayerLeavesTheFilePlaying) {
     file->advance(3000);
     core.fileProgressTick();
     EXPECT_EQ(core.positionInTrackMs(), 3000);
-    EXPECT_EQ(view.bar, 15);
+    EXPECT_EQ(shown().bar, 15);
 }
 
 TEST_F(CoreOpenMedia, ADiscWhileTheDriveIsInUseEndsTheWaitAsStartUpWould) {
@@ -205,10 +205,10 @@ TEST_F(CoreOpenMedia, ADiscWhileTheDriveIsInUseEndsTheWaitAsStartUpWould) {
     store("AutoPlay", "1");
     PlayerCore& core = start();
     ASSERT_TRUE(PlayerCoreTestAccess::retryRunning(core));
-    ASSERT_EQ(view.time, "Drive in use");
+    ASSERT_EQ(shown().time, "Drive in use");
     core.openMedia(kLive);
     EXPECT_FALSE(PlayerCoreTestAccess::retryRunning(core));
-    EXPECT_TRUE(view.modeButtonShown);
+    EXPECT_TRUE(shown().modeButtonShown);
     tick();
     expectLiveDiscShown(core);
     EXPECT_TRUE(dialogs.errors.isEmpty()) << dialogs.errors.join("; ").toStdString();
@@ -219,7 +219,7 @@ TEST_F(CoreOpenMedia, ADiscWhileTheDriveIsInUseEndsTheWaitAsStartUpWould) {
 TEST_F(CoreOpenMedia, AFileWhileTheDriveIsInUseIsRefusedAndTheWaitGoesOn) {
     devices->driveBusy = true;
     PlayerCore& core = start();
-    ASSERT_EQ(view.time, "Drive in use");
+    ASSERT_EQ(shown().time, "Drive in use");
     core.openMedia(kWave);
     EXPECT_EQ(dialogs.errors,
               QStringList({"The CD drive is still in use by another program; open the file "

@@ -35,15 +35,14 @@ private:
 TEST_F(CorePreferences, AFreshInstallShowsShowInfoTickedAndOkSwitchesItOn) {
     PlayerCore& core = start();
     core.options();
-    ASSERT_TRUE(view.preferences.has_value());
     EXPECT_TRUE(view.optionsShown);
     Preferences expected;
     expected.showInfoInTitle = true;
     expected.toolTips = true;
-    EXPECT_EQ(*view.preferences, expected);
+    EXPECT_EQ(shown().preferences, expected);
     EXPECT_FALSE(state().showInfoInTitle); // the running player does not show it yet
 
-    core.applyPreferences(*view.preferences);
+    core.applyPreferences(shown().preferences);
     EXPECT_FALSE(view.optionsShown);
     EXPECT_TRUE(state().showInfoInTitle);
     const std::pair<const char*, const char*> storedValues[] = {
@@ -59,7 +58,7 @@ TEST_F(CorePreferences, OkAppliesEveryChoiceToTheRunningPlayer) {
     PlayerCore& core = start();
     tick();
     core.options();
-    Preferences chosen = *view.preferences;
+    Preferences chosen = shown().preferences;
     chosen.stopCdOnExit = true;
     chosen.autoPlay = true;
     chosen.showInfoInTitle = false;
@@ -67,13 +66,13 @@ TEST_F(CorePreferences, OkAppliesEveryChoiceToTheRunningPlayer) {
     chosen.stayOnTop = true;
     chosen.stepSeconds = 45;
     chosen.soundSource = 2;
-    view.title = "Track [1] 0:00   0%";
-    view.selected = -1; // the style change lost the selection
+    PlayerCoreTestAccess::display(core).title = "Track [1] 0:00   0%";
+    PlayerCoreTestAccess::display(core).selected = -1; // the style change lost the selection
     core.applyPreferences(chosen);
-    EXPECT_TRUE(view.stayOnTop);
-    EXPECT_EQ(view.selected, 0); // the current track is selected again
-    EXPECT_EQ(view.title, "Tonalia 3.0");
-    EXPECT_FALSE(view.hintsShown);
+    EXPECT_TRUE(shown().stayOnTop);
+    EXPECT_EQ(shown().selected, 0); // the current track is selected again
+    EXPECT_EQ(shown().title, "Tonalia 3.0");
+    EXPECT_FALSE(shown().hintsShown);
     EXPECT_FALSE(view.optionsShown);
     EXPECT_EQ(stored("Secunde"), "45");
     EXPECT_EQ(stored("SoundSource"), "2");
@@ -92,29 +91,29 @@ TEST_F(CorePreferences, OkAppliesEveryChoiceToTheRunningPlayer) {
 
     // A restart reads the stored choices.
     start();
-    EXPECT_TRUE(view.stayOnTop);
-    EXPECT_FALSE(view.hintsShown);
+    EXPECT_TRUE(shown().stayOnTop);
+    EXPECT_FALSE(shown().hintsShown);
     EXPECT_TRUE(state().autoPlay);
     EXPECT_EQ(state().stepSeconds, 45);
 }
 
 TEST_F(CorePreferences, TheNumbersAreTakenFromThePlayerIntoTheirRanges) {
     const std::pair<const char*, std::int16_t> steps[] = {{"0", 1}, {"61", 60}, {"7", 7}};
-    for (const auto& [secunde, shown] : steps) {
+    for (const auto& [secunde, expected] : steps) {
         useFreshSettingsFolder();
         store("Secunde", secunde);
         store("SoundSource", "9");
         PlayerCore& core = start();
         core.options();
-        EXPECT_EQ(view.preferences->stepSeconds, shown) << secunde;
-        EXPECT_EQ(view.preferences->soundSource, 5);
+        EXPECT_EQ(shown().preferences.stepSeconds, expected) << secunde;
+        EXPECT_EQ(shown().preferences.soundSource, 5);
     }
 }
 
 TEST_F(CorePreferences, AStoreFailureDuringOkEndsItThereAndTheDialogStays) {
     PlayerCore& core = start();
     core.options();
-    Preferences chosen = *view.preferences;
+    Preferences chosen = shown().preferences;
     chosen.autoPlay = true;
     chosen.stepSeconds = 33;
     QFile::remove(settingsPath());
@@ -143,7 +142,7 @@ TEST_F(CorePreferences, AFailedWriteDuringOkKeepsTheValuesBeforeItAndWritesNoneA
         dialogs.errors.clear();
         PlayerCore& core = start();
         core.options();
-        Preferences chosen = *view.preferences;
+        Preferences chosen = shown().preferences;
         chosen.stopCdOnExit = true;
         chosen.stayOnTop = true;
         chosen.autoPlay = true;
@@ -181,8 +180,7 @@ TEST_F(CorePreferences, AValueThatIsNotTextStopsFillingTheDialog) {
     core.options();
     EXPECT_EQ(dialogs.errors, QStringList{"Invalid data type for 'AutoPlay'"});
     EXPECT_FALSE(view.optionsShown);
-    ASSERT_TRUE(view.preferences.has_value());
-    EXPECT_TRUE(view.preferences->stopCdOnExit); // read before the failing value
+    EXPECT_TRUE(shown().preferences.stopCdOnExit); // read before the failing value
 }
 
 TEST_F(CorePreferences, LoadingAtStartRaisesNoBoxBeyondStartUpsOwn) {
@@ -207,7 +205,7 @@ TEST_F(CorePreferences, LoadingAtStartRaisesNoBoxBeyondStartUpsOwn) {
         PlayerCore& core = start();
         core.loadPreferences();
         EXPECT_EQ(dialogs.errors, c.startUpErrors);
-        EXPECT_FALSE(PlayerCoreTestAccess::shownPreferences(core).stopCdOnExit);
+        EXPECT_FALSE(shown().preferences.stopCdOnExit);
         dialogs.errors.clear();
         core.options(); // the dialog reports the broken value when it opens
         EXPECT_EQ(dialogs.errors.size(), 1);
@@ -237,9 +235,9 @@ TEST_F(CorePreferences, StopCdOnExitFollowsTheDialogAsItStands) {
             core.loadPreferences();
         }
         if (c.edited) {
-            Preferences shown = PlayerCoreTestAccess::shownPreferences(core);
-            shown.stopCdOnExit = *c.edited;
-            core.editPreferences(shown);
+            Preferences edited = shown().preferences;
+            edited.stopCdOnExit = *c.edited;
+            core.editPreferences(edited);
         }
         PlayerCoreTestAccess::mediaPlayer(core).setWait(true);
         disc().clearCalls();
@@ -259,9 +257,9 @@ TEST_F(CorePreferences, ResetForgetsTheSkinAndColourOnly) {
     EXPECT_FALSE(isStored("Skin"));
     EXPECT_FALSE(isStored("Color"));
     EXPECT_EQ(stored("Secunde"), "9");
-    EXPECT_EQ(view.windowColour, 255u); // nothing changes on screen
+    EXPECT_EQ(shown().windowColour, 255u); // nothing changes on screen
     start();
-    EXPECT_EQ(view.windowColour, 0x989898u);
+    EXPECT_EQ(shown().windowColour, 0x989898u);
     EXPECT_FALSE(view.skinCleared);
 }
 
@@ -312,8 +310,8 @@ TEST_F(CorePreferences, AColourColoursTheWindowAndBothBrushesAndIsStored) {
     dialogs.colours.push_back(0x563412u);
     core.selectColour();
     EXPECT_EQ(dialogs.colourRequests, std::vector<std::uint32_t>{0u}); // black the first time
-    EXPECT_EQ(view.windowColour, 0x563412u);
-    EXPECT_EQ(view.brushColour, 0x563412u);
+    EXPECT_EQ(shown().windowColour, 0x563412u);
+    EXPECT_EQ(shown().brushColour, 0x563412u);
     EXPECT_EQ(view.focusRequests, 1);
     EXPECT_EQ(stored("Color"), QString::number(0x563412));
     core.selectColour(); // cancelled: nothing changes
@@ -350,7 +348,7 @@ TEST_F(CorePreferences, ThePlayersOwnVolumeIsThereAtTheNextStart) {
     PlayerCore& second = start();
     EXPECT_EQ(sound->sets,
               (std::vector<std::pair<std::int32_t, std::uint32_t>>{{5, 20000u * 65537u}}));
-    EXPECT_EQ(view.volume, 20000);
+    EXPECT_EQ(shown().volume, 20000);
     EXPECT_EQ(second.volume(), 20000);
 
     // With the slider on a mixer control, the output still sounds as left, and the mixer's level
@@ -362,7 +360,7 @@ TEST_F(CorePreferences, ThePlayersOwnVolumeIsThereAtTheNextStart) {
     sound->sets.clear();
     PlayerCore& third = start();
     EXPECT_EQ(sound->volumes[5], 20000u * 65537u);
-    EXPECT_EQ(view.volume, 0x1000);
+    EXPECT_EQ(shown().volume, 0x1000);
     third.setVolume(300);
     third.shutDown();
     EXPECT_EQ(stored("OutputVolume"), "20000");

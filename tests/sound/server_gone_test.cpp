@@ -119,6 +119,7 @@ protected:
         realCore_ =
             std::make_unique<PlayerCore>(PlayerDevices{makeSystemDevices(drive), sound}, dialogs);
         realCore_->subscribe(view);
+        watch(*realCore_);
         realCore_->allowTitleLookup(false); // no test reaches the internet
         realCore_->start();
         return *realCore_;
@@ -145,12 +146,12 @@ TEST_F(CoreOverSoundServer, WhenTheSoundServerIsKilledTheMonitorTicksOnAndTheTim
     server.kill();
     ASSERT_TRUE(waitFor([&] { return quickTick() && !core.isPlaying(); }, 30s))
         << "the player does not notice that its sound server went away";
-    const QString shown = view.time;
+    const QString before = shown().time;
     for (int tick = 0; tick < 5; ++tick) {
         std::this_thread::sleep_for(200ms);
         EXPECT_TRUE(quickTick()) << "a tick blocks";
     }
-    EXPECT_EQ(view.time, shown) << "the time shown goes on without sound";
+    EXPECT_EQ(shown().time, before) << "the time shown goes on without sound";
     EXPECT_TRUE(dialogs.errors.isEmpty()) << dialogs.errors.join("; ").toStdString();
 }
 

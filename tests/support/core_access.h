@@ -15,11 +15,7 @@ struct PlayerCoreTestAccess {
     static bool discPollRunning(PlayerCore& core) { return core.discPoll_.isActive(); }
     static bool fileProgressRunning(PlayerCore& core) { return core.fileProgress_.isActive(); }
     static bool retryRunning(PlayerCore& core) { return core.retry_.isActive(); }
-    static int barPercent(PlayerCore& core) { return core.display_.bar; }
-    static const QString& title(PlayerCore& core) { return core.display_.title; }
-    static const Preferences& shownPreferences(PlayerCore& core) {
-        return core.display_.preferences;
-    }
+    static PlayerDisplay& display(PlayerCore& core) { return core.display_; }
     static TitleLookup* titleLookup(PlayerCore& core) { return core.titleLookup_.get(); }
 };
 

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// The player core alone: a fake view and dialogs, the fake drive with its clock, fake sound
-// sources, and a real settings file in a temporary XDG_CONFIG_HOME. No widget.
+// The player core alone: its display, a fake window and dialogs, the fake drive with its clock,
+// fake sound sources, and a real settings file in a temporary XDG_CONFIG_HOME. No widget.
 
 #include "core/player_core.h"
 #include "support/core_access.h"
@@ -35,12 +35,15 @@ protected:
         view = FakeView();
         core_ = std::make_unique<PlayerCore>(PlayerDevices{devices, sound}, dialogs);
         core_->subscribe(view);
-        view.display = &core_->display();
+        watch(*core_);
         core_->allowTitleLookup(lookUpTitles);
         core_->start();
         return *core_;
     }
     PlayerCore& core() { return *core_; }
+    // What the player shows, as every front end reads it: the display of the core started last.
+    const PlayerDisplay& shown() const { return watched_->display(); }
+    void watch(const PlayerCore& core) { watched_ = &core; }
     PlayerState& state() { return PlayerCoreTestAccess::state(*core_); }
 
     void store(const QString& name, const QString& value) {
@@ -85,6 +88,7 @@ private:
     int folders_ = 0;
     QByteArray savedConfigHome_;
     std::unique_ptr<PlayerCore> core_;
+    const PlayerCore* watched_ = nullptr;
 };
 
 // The core with a four-track disc in the drive (starts 2000, 62000, 92000, 182000) and a

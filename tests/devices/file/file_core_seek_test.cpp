@@ -42,7 +42,7 @@ TEST_F(FileCoreSeek, TheTickAfterASeekShowsTheNewPlace) {
     core.seekInTrack(1500);
     core.fileProgressTick(); // file mode shows the place on the bar
     EXPECT_EQ(core.positionInTrackMs(), 1500);
-    EXPECT_EQ(view.bar, percentOf(1500, core.trackLengthMs()));
+    EXPECT_EQ(shown().bar, percentOf(1500, core.trackLengthMs()));
     EXPECT_TRUE(holdsFor(
         [&] {
             core.fileProgressTick();
