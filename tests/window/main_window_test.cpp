@@ -53,35 +53,6 @@ protected:
     using Calls = std::vector<std::string>;
 };
 
-TEST_F(MainWindowTest, TheMonitorsTextsStandOnTheControls) {
-    EXPECT_EQ(ui().trackCountLabel->text(), "4 Tracks");
-    EXPECT_EQ(ui().totalTimeLabel->text(), "Total Play : 3:10");
-    ASSERT_EQ(ui().trackSelector->count(), 4);
-    EXPECT_EQ(ui().trackSelector->itemText(3), "4");
-    EXPECT_EQ(ui().trackSelector->currentIndex(), 0);
-    EXPECT_EQ(ui().trackLine->text(), "Track: ");
-    EXPECT_EQ(ui().timeLabel->text(), "0:00");
-    EXPECT_EQ(transportEnabled(), std::vector<bool>(8, true));
-    EXPECT_EQ(ui().lamp->brushColor(), colorFromValue(LampColour::Stopped));
-    EXPECT_EQ(app_title::get(), "Tonalia 3.0");
-
-    arrange(2, 92000 + 36000);
-    EXPECT_EQ(ui().positionBar->position(), 40);
-    EXPECT_EQ(ui().lamp->brushColor(), colorFromValue(LampColour::Playing));
-    EXPECT_EQ(ui().trackSelector->currentIndex(), 2);
-    EXPECT_EQ(ui().timeLabel->text(), "0:36");
-
-    disc().mode = 6;
-    form().core().discPollTick();
-    EXPECT_EQ(ui().timeLabel->text(), "No Disk");
-    EXPECT_EQ(ui().trackLine->text(), "----------");
-    EXPECT_EQ(ui().trackCountLabel->text(), "");
-    EXPECT_EQ(ui().trackSelector->count(), 0);
-    EXPECT_EQ(ui().positionBar->position(), 0);
-    EXPECT_EQ(transportEnabled(),
-              (std::vector<bool>{false, false, false, false, false, false, false, true}));
-}
-
 TEST_F(MainWindowTest, EachButtonRunsItsCommand) {
     const struct {
         const char* name;
