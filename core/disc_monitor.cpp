@@ -36,46 +36,36 @@ void PlayerCore::clearTrackSelector() {
 void PlayerCore::showSelectorHint(const QString& hint) {
     if (hint != display_.selectorHint) {
         display_.selectorHint = hint;
-        views_.showTrackSelectorHint(hint);
     }
 }
 
 // The track count and the disc's whole play time, bottom left and bottom right.
 void PlayerCore::showDiscTotals() {
     display_.trackCount = QString::number(state_.trackCount) + QStringLiteral(" Tracks");
-    views_.showTrackCount(QString::number(state_.trackCount) + QStringLiteral(" Tracks"));
     player_.setTimeFormat(TimeFormat::Milliseconds);
     splitMinutesSeconds(player_.length(), state_.shownMinutes, state_.shownSeconds);
     display_.totalTime =
         QStringLiteral("Total Play : ") + timeText(state_.shownMinutes, state_.shownSeconds);
-    views_.showTotalTime(QStringLiteral("Total Play : ") +
-                         timeText(state_.shownMinutes, state_.shownSeconds));
 }
 
 void PlayerCore::clearDiscTotals() {
     display_.trackCount = QString();
-    views_.showTrackCount(QString());
     display_.totalTime = QString();
-    views_.showTotalTime(QString());
 }
 
 // Why there is nothing to play ("No Disk", "Data Disk") in the time label, and in the title when
 // it mirrors the display.
 void PlayerCore::showNoDisc(const QString& why) {
     display_.time = why;
-    views_.showTime(why);
     if (state_.showInfoInTitle) {
         setTitle(why);
     }
     display_.trackLine = display_texts::kNoTrackLine;
-    views_.showTrackLine(display_texts::kNoTrackLine);
 }
 
 void PlayerCore::showLoading() {
     display_.trackLine = display_texts::kWait;
-    views_.showTrackLine(display_texts::kWait);
     display_.time = display_texts::kLoadingDisc;
-    views_.showTime(display_texts::kLoadingDisc);
 }
 
 void PlayerCore::showNoPlayableDisc(const QString& why) {
@@ -117,7 +107,6 @@ void PlayerCore::readTrackFigures() {
     state_.trackLengthMs = player_.trackLength(state_.currentTrack);
     splitMinutesSeconds(state_.trackLengthMs, state_.trackMinutes, state_.trackSeconds);
     display_.trackLine = display_texts::kTrackPrefix;
-    views_.showTrackLine(display_texts::kTrackPrefix);
     state_.discLengthMs = player_.length();
     state_.trackStartMs = player_.trackPosition(state_.currentTrack);
     state_.onLastTrack = player_.tracks() == state_.currentTrack;
@@ -209,7 +198,6 @@ void PlayerCore::updateTrackAndTime() {
     if (intoTrack < state_.trackLengthMs) {
         const QString time = timeText(state_.shownMinutes, state_.shownSeconds);
         display_.time = time;
-        views_.showTime(time);
         // The title shows the bar as the previous tick left it.
         if (state_.showInfoInTitle) {
             setTitle(QStringLiteral("Track [") + QString::number(state_.currentTrack) +

@@ -37,10 +37,8 @@ void PlayerCore::switchToFileMode() {
     clearTrackSelector();
     clearDiscTotals();
     display_.trackLine = QString();
-    views_.showTrackLine(QString());
     discPoll_.stop();
     display_.time = QString();
-    views_.showTime(QString());
     setLamp(LampColour::Stopped);
     showBar(0);
     player_.autoRewind = true;
@@ -51,11 +49,8 @@ void PlayerCore::switchToFileMode() {
         enable(button, false);
     }
     display_.selectorShown = false;
-    views_.showTrackSelector(false);
     display_.trackCount = display_texts::kFileMode;
-    views_.showTrackCount(display_texts::kFileMode);
     display_.fileModeControls = true;
-    views_.showFileModeControls(true);
     state_.cdMode = false;
 }
 
@@ -71,18 +66,14 @@ void PlayerCore::switchToCdMode() {
     player_.open();
     discPoll_.start();
     display_.trackLine = display_texts::kTrackPrefix;
-    views_.showTrackLine(display_texts::kTrackPrefix);
     state_.firstPoll = true;
     state_.trackDirty = true;
     setLamp(LampColour::Stopped);
     showBar(0);
     player_.autoRewind = false;
     display_.selectorShown = true;
-    views_.showTrackSelector(true);
     display_.trackCount = QString();
-    views_.showTrackCount(QString());
     display_.fileModeControls = false;
-    views_.showFileModeControls(false);
     state_.cdMode = true;
 }
 
@@ -164,9 +155,7 @@ void PlayerCore::followFile() {
     if (!(played < state_.trackLengthMs)) {
         // The end of the file.
         display_.trackLine = QString();
-        views_.showTrackLine(QString());
         display_.time = QString();
-        views_.showTime(QString());
         showBar(0);
         setTitle(kCaption);
         return;
@@ -174,7 +163,6 @@ void PlayerCore::followFile() {
 
     const QString percent = QString::number(display_.bar) + QLatin1Char('%');
     display_.trackLine = percent;
-    views_.showTrackLine(percent);
     if (state_.showInfoInTitle) {
         setTitle(timeText(state_.shownMinutes, state_.shownSeconds) + QStringLiteral("     ") +
                  percent);

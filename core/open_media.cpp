@@ -97,11 +97,8 @@ void PlayerCore::leaveFileMode() {
     fileProgress_.stop();
     player_.autoRewind = false;
     display_.selectorShown = true;
-    views_.showTrackSelector(true);
     display_.fileModeControls = false;
-    views_.showFileModeControls(false);
     display_.modeButtonShown = true;
-    views_.showModeButton();
     state_.cdMode = true;
 }
 

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The options: filling the dialog from the store, applying and storing its choices, resetting
-// the skin and colour, the close that may stop the CD, and the about box.
+// the skin and colour, and the close that may stop the CD.
 #include "core/player_core.h"
 #include "core/settings_keys.h"
 
@@ -9,10 +9,6 @@
 void PlayerCore::readPreferences() {
     // Box by box: a value that cannot be read stops here, and the boxes read before it keep
     // their new state.
-    struct ShowWhatWasRead {
-        PlayerCore& core;
-        ~ShowWhatWasRead() { core.views_.showPreferences(core.display_.preferences); }
-    } showAfterwards{*this};
     SettingsStore& store = settings();
     const QString& section = kSettingsSection;
     display_.preferences.stopCdOnExit =
@@ -40,14 +36,13 @@ void PlayerCore::loadPreferences() {
     } catch (const std::exception&) {
         display_.preferences.stopCdOnExit = false;
     }
-    views_.showPreferences(display_.preferences);
 }
 
 void PlayerCore::options() {
     guard([this] {
         readPreferences();
         // Showing it while it is shown changes nothing.
-        views_.showOptions();
+        requestWindow().showOptions();
     });
 }
 
@@ -68,7 +63,6 @@ void PlayerCore::apply(const Preferences& chosen) {
     state_.soundSource = chosen.soundSource;
     // Stay on top, then the selected track again: changing the style loses the selection.
     display_.stayOnTop = chosen.stayOnTop;
-    views_.setStayOnTop(chosen.stayOnTop);
     selectInSelector(static_cast<int>(state_.currentTrack) - 1);
     // Auto-play and the taskbar title.
     state_.autoPlay = chosen.autoPlay;
@@ -77,7 +71,6 @@ void PlayerCore::apply(const Preferences& chosen) {
         setTitle(kCaption);
     }
     display_.hintsShown = chosen.toolTips;
-    views_.showHints(chosen.toolTips);
     // Store, in this order; a failure ends the command here, with the dialog still shown.
     SettingsStore store(kSettingsKey);
     const QString& section = kSettingsSection;
@@ -88,7 +81,7 @@ void PlayerCore::apply(const Preferences& chosen) {
     store.writeBool(section, settings_keys::kToolTips, chosen.toolTips);
     store.writeInteger(section, settings_keys::kStepSeconds, chosen.stepSeconds);
     store.writeInteger(section, settings_keys::kSoundSource, chosen.soundSource);
-    views_.hideOptions();
+    requestWindow().hideOptions();
 }
 
 void PlayerCore::resetSkinAndColour() {
@@ -97,11 +90,6 @@ void PlayerCore::resetSkinAndColour() {
         store.deleteValue(kSettingsSection, settings_keys::kSkin);
         store.deleteValue(kSettingsSection, settings_keys::kColour);
     });
-}
-
-void PlayerCore::about() {
-    const UpdateNews news(*this);
-    views_.showAbout();
 }
 
 void PlayerCore::shutDown() {

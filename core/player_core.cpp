@@ -1,6 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The player core's construction, its guard, and the helpers that keep the view and the core's
-// record of what it shows together.
+// The player core's construction, and the helpers that write its display.
 #include "core/player_core.h"
 
 #include "platform/titles/title_lookup.h"
@@ -40,13 +39,29 @@ SettingsStore& PlayerCore::settings() {
     return *settings_;
 }
 
+namespace {
+// Where the requests go while no window is attached (a core under test, a benchmark).
+class NoWindow final : public WindowRequests {
+public:
+    void showSkin(const QImage&) override {}
+    void clearSkin() override {}
+    void focusBrushedControls() override {}
+    void showOptions() override {}
+    void hideOptions() override {}
+};
+} // namespace
+
+WindowRequests& PlayerCore::requestWindow() {
+    static NoWindow nowhere;
+    return window_ ? *window_ : nowhere;
+}
+
 bool PlayerCore::isEnabled(TransportButton button) const {
     return display_.isEnabled(button);
 }
 
 void PlayerCore::enable(TransportButton button, bool enabled) {
     display_.enabled[static_cast<std::size_t>(button)] = enabled;
-    views_.enableButton(button, enabled);
 }
 
 void PlayerCore::enableTransport(bool enabled) {
@@ -58,7 +73,6 @@ void PlayerCore::enableTransport(bool enabled) {
 void PlayerCore::showBar(std::int32_t percent) {
     // The bar's range is 0 to 100; a value outside shows as the nearest end.
     display_.bar = std::clamp<std::int32_t>(percent, 0, 100);
-    views_.showPosition(display_.bar);
 }
 
 void PlayerCore::fillSelector(const QStringList& listItems) {
@@ -68,25 +82,21 @@ void PlayerCore::fillSelector(const QStringList& listItems) {
     }
     display_.selectorListItems = listItems;
     display_.selected = -1;
-    views_.fillTrackSelector(state_.trackCount, listItems);
 }
 
 void PlayerCore::emptySelector() {
     display_.selectorItems.clear();
     display_.selectorListItems.clear();
     display_.selected = -1;
-    views_.clearTrackSelector();
 }
 
 // An index the selector does not hold selects nothing, as the box does.
 void PlayerCore::selectInSelector(int index) {
     display_.selected = index >= 0 && index < display_.selectorItems.size() ? index : -1;
-    views_.selectTrack(index);
 }
 
 void PlayerCore::setTitle(const QString& title) {
     display_.title = title;
-    views_.showTitle(title);
 }
 
 // What the lamp means in words. A command tells it at once with the colour it sets; every tick
@@ -95,7 +105,6 @@ void PlayerCore::setTitle(const QString& title) {
 // the disc is paused.
 void PlayerCore::setLamp(LampColour colour) {
     display_.lamp = colour;
-    views_.showLamp(colour);
     switch (colour) {
     case LampColour::Playing:
         return tellLampState(LampState::Playing);
@@ -127,6 +136,5 @@ LampState PlayerCore::deviceLampState() const {
 void PlayerCore::tellLampState(LampState state) {
     if (display_.lampState != state) {
         display_.lampState = state;
-        views_.showLampState(state);
     }
 }

@@ -2,9 +2,11 @@
 #pragma once
 // The player: its state, the media player component, the three one-second timers (disc poll,
 // file progress, start-up retry) and every user command. It has no widget: the program start owns
-// it and hands it to its front ends (the main window, the desktop's media controls), each of which
-// subscribes a PlayerView and is told what changed, during and at the end of every command and
-// tick; it asks the user through PlayerDialogs. So every front end drives the same code.
+// it and hands it to its front ends (the main window, the desktop's media controls). It keeps what
+// it shows in one PlayerDisplay; each front end subscribes a PlayerView and reads the display
+// when it hears, at the end of every command and tick, that the player was updated. It asks the
+// user through PlayerDialogs, and the window for what only a window does through WindowRequests.
+// So every front end drives the same code.
 //
 // Every public command runs to its end or stops at the first failure, which goes to the error
 // box; what the command had already changed stays changed. UI thread only.
@@ -16,6 +18,7 @@
 #include "core/player_view.h"
 #include "core/preferences.h"
 #include "core/view_list.h"
+#include "core/window_requests.h"
 #include "platform/media/media_player.h"
 #include "platform/settings/settings_store.h"
 #include "platform/sound/aux_audio.h"
@@ -57,10 +60,13 @@ public:
     PlayerCore& operator=(const PlayerCore&) = delete;
 
     // A front end subscribes its view and is told from then on, until it unsubscribes it before
-    // it goes; views are told in the order they subscribed. After each command and each tick,
-    // once all it changed has been told, every view hears PlayerView::playerUpdated().
+    // it goes; views are told in the order they subscribed. After each command and each tick
+    // every view hears PlayerView::playerUpdated(display()), once.
     void subscribe(PlayerView& view) { views_.add(view); }
     void unsubscribe(PlayerView& view) { views_.remove(view); }
+    // The main window takes the requests only a window carries out, and detaches before it goes
+    // (nullptr).
+    void attachWindow(WindowRequests* window) { window_ = window; }
 
     // Whether a disc's titles may be looked up online (MusicBrainz, core/disc_lookup.cpp). The
     // program allows it unless its command line says --no-lookup, and the stored LookUpTitles
@@ -130,7 +136,6 @@ public:
     void editPreferences(const Preferences& shown);   // the dialog's boxes as they stand now
     void applyPreferences(const Preferences& chosen); // OK: apply, store, hide
     void resetSkinAndColour();                        // forget the stored skin and colour
-    void about();
     // The program ends: stores the player's own volume if it changed since it was last stored,
     // stops the CD when the dialog's "Stop CD on exit" is ticked, then closes the device.
     void shutDown();
@@ -169,7 +174,7 @@ private:
         explicit UpdateNews(PlayerCore& core) : core_(core) { ++core_.running_; }
         ~UpdateNews() {
             if (--core_.running_ == 0) {
-                core_.views_.playerUpdated();
+                core_.views_.playerUpdated(core_.display_);
             }
         }
         UpdateNews(const UpdateNews&) = delete;
@@ -200,6 +205,7 @@ private:
     // --- core/player_core.cpp: the settings object (made on demand before start-up could make
     // it), and small helpers that keep the views and the core's record of them together
     SettingsStore& settings();
+    WindowRequests& requestWindow(); // the attached window, or one that does nothing
     void enableTransport(bool enabled);
     void enable(TransportButton button, bool enabled);
     void showBar(std::int32_t percent);
@@ -274,6 +280,7 @@ private:
     MediaPlayer player_;
     std::shared_ptr<AuxAudio> sound_;
     ViewList views_;
+    WindowRequests* window_ = nullptr;
     int running_ = 0; // commands and ticks under way, nested
     PlayerDialogs& dialogs_;
     std::unique_ptr<SettingsStore> settings_;

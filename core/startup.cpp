@@ -22,12 +22,9 @@ void PlayerCore::openCdAndApplySettings() {
     discPoll_.start();
     state_.mode = player_.mode();
     display_.trackLine = display_texts::kWait;
-    views_.showTrackLine(display_texts::kWait);
     display_.time = display_texts::kLoadingDrive;
-    views_.showTime(display_texts::kLoadingDrive);
     retry_.stop();
     display_.modeButtonShown = true;
-    views_.showModeButton();
     player_.setTimeFormat(TimeFormat::Milliseconds);
     player_.setWait(false);
     state_.firstPoll = true;
@@ -46,7 +43,7 @@ void PlayerCore::applyStoredSettings() {
 
     state_.skinSetting = store.readString(kSettingsSection, settings_keys::kSkin, QString());
     if (state_.skinSetting == settings_keys::kNoSkin) {
-        views_.clearSkin();
+        requestWindow().clearSkin();
     } else if (!state_.skinSetting.isEmpty()) {
         // A skin that moved or broke is reported, and the built-in picture stays; the other
         // preferences still apply.
@@ -60,15 +57,12 @@ void PlayerCore::applyStoredSettings() {
     const std::int32_t colour =
         store.readInteger(kSettingsSection, settings_keys::kColour, 10000536);
     display_.windowColour = static_cast<std::uint32_t>(colour);
-    views_.showWindowColour(display_.windowColour);
     if (colour != 0) {
         display_.brushColour = display_.windowColour;
-        views_.showBrushColour(display_.windowColour);
     }
 
     if (!store.readBool(kSettingsSection, settings_keys::kToolTips, true)) {
         display_.hintsShown = false;
-        views_.showHints(false);
     }
 
     state_.stepSeconds = static_cast<std::uint8_t>(
@@ -81,7 +75,6 @@ void PlayerCore::applyStoredSettings() {
 
     if (store.readBool(kSettingsSection, settings_keys::kStayOnTop, false)) {
         display_.stayOnTop = true;
-        views_.setStayOnTop(true);
     }
 
     // Start-up only shows the volume; it never changes it. Without a volume control the slider
@@ -89,7 +82,6 @@ void PlayerCore::applyStoredSettings() {
     std::uint32_t volume = 0;
     if (sound_ && sound_->getVolume(state_.soundSource, volume)) {
         display_.volume = static_cast<int>(((volume & 0xFFFF) + (volume >> 16)) / 2);
-        views_.showVolume(display_.volume);
     }
 }
 
@@ -98,7 +90,5 @@ void PlayerCore::showDriveInUse() {
     retry_.start();
     enableTransport(false);
     display_.trackLine = display_texts::kWait;
-    views_.showTrackLine(display_texts::kWait);
     display_.time = display_texts::kDriveInUse;
-    views_.showTime(display_texts::kDriveInUse);
 }

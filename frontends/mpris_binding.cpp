@@ -27,7 +27,7 @@ MprisBinding::~MprisBinding() {
     core_.unsubscribe(*this);
 }
 
-void MprisBinding::playerUpdated() {
+void MprisBinding::playerUpdated(const PlayerDisplay&) {
     service_->refresh();
 }
 

@@ -2,10 +2,13 @@
 #pragma once
 // The main window: its controls at their fixed places, its caption bar and popup menu. It is one
 // front end of the player core, which the program start owns: user actions go to the core's
-// commands, and the window subscribes as a view of the core, which tells it what to show.
+// commands, and the window subscribes as a view of the core and draws its display. It is also
+// the window the core's requests go to (showing the skin, the options dialog, the focus), and
+// shows its about box and minimises itself without the core.
 
 #include "core/player_core.h"
 #include "core/player_view.h"
+#include "core/window_requests.h"
 #include "ui/menu_table.h"
 
 #include <QWidget>
@@ -54,7 +57,7 @@ struct MainWindowControls {
     std::vector<QAction*> menuActions; // in menu order
 };
 
-class MainWindow : public QWidget, private PlayerView {
+class MainWindow : public QWidget, private PlayerView, private WindowRequests {
     Q_OBJECT
 public:
     static constexpr int kClientWidth = 231;
@@ -82,6 +85,7 @@ public:
     // Runs the item whose shortcut is key with modifiers; true when an item matched.
     bool dispatchShortcut(int key, Qt::KeyboardModifiers modifiers);
     void minimise();
+    void showAboutBox(); // another about box, owned by the window; earlier ones stay alive
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -97,20 +101,20 @@ private:
     void nameControls(); // what a screen reader calls each control
     SpeedButton* button(TransportButton which) const;
 
-    // PlayerView: what the core shows, drawn where it changed; and the window's own requests.
-    void playerUpdated() override;
+    // PlayerView: what the core shows, drawn where it changed since the window last drew.
+    void playerUpdated(const PlayerDisplay& display) override;
     void draw(const PlayerDisplay& now);
     void drawFileModeControls(bool fileMode);
     void drawTrackSelector(const PlayerDisplay& was, const PlayerDisplay& now);
     void drawSpokenTrackLine(const PlayerDisplay& now);
     void drawWindowColour(std::uint32_t colour);
     void drawStayOnTop(bool onTop);
-    void focusBrushedControls() override;
+    // WindowRequests
     void showSkin(const QImage& picture) override;
     void clearSkin() override;
+    void focusBrushedControls() override;
     void showOptions() override;
     void hideOptions() override;
-    void showAbout() override;
 
     PlayerCore& core_;
     MainWindowControls c_;

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// What the player core tells the main window, shown on its controls.
+// The player's display drawn on the main window's controls, and the requests the core makes of
+// the window.
 #include "core/display_texts.h"
 #include "platform/ui/accessible_controls.h"
 #include "platform/ui/app_title.h"
@@ -11,7 +12,6 @@
 #include "platform/ui/speed_button.h"
 #include "platform/ui/track_selector.h"
 #include "platform/ui/volume_slider.h"
-#include "ui/about_box.h"
 #include "ui/accessible_names.h"
 #include "ui/colour_value.h"
 #include "ui/main_window.h"
@@ -42,11 +42,12 @@ SpeedButton* MainWindow::button(TransportButton which) const {
     return nullptr;
 }
 
-// Draws what changed since the window last drew; the first time, what the core changed before
-// the window was made.
-void MainWindow::playerUpdated() {
-    draw(core_.display());
+void MainWindow::playerUpdated(const PlayerDisplay& display) {
+    draw(display);
 }
+
+// Draws what changed since the window last drew; the first time (from the constructor), what the
+// core changed before the window was made.
 
 void MainWindow::draw(const PlayerDisplay& now) {
     const PlayerDisplay was = drawn_;
@@ -211,10 +212,4 @@ void MainWindow::hideOptions() {
     if (options_) {
         options_->hide();
     }
-}
-
-void MainWindow::showAbout() {
-    // Each command makes another box, owned by the main window; earlier ones stay alive.
-    about_ = new AboutBox(this);
-    about_->show();
 }

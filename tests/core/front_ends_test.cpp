@@ -6,11 +6,13 @@
 
 namespace {
 
-// A second front end that counts the ends of commands and ticks, and what the time label shows.
+// A front end that counts the ends of commands and ticks, and reads the time label's text.
 class CountingView : public PlayerView {
 public:
-    void showTime(const QString& text) override { time = text; }
-    void playerUpdated() override { ++updates; }
+    void playerUpdated(const PlayerDisplay& display) override {
+        ++updates;
+        time = display.time;
+    }
 
     QString time;
     int updates = 0;
@@ -19,11 +21,14 @@ public:
 class CoreFrontEnds : public CoreWithDiscAndFile {};
 
 TEST_F(CoreFrontEnds, EveryViewIsToldAndHearsOnceWhenACommandOrTickEnds) {
+    CountingView first;
     CountingView second;
     PlayerCore& core = start();
+    core.subscribe(first);
     core.subscribe(second);
     tick();
     EXPECT_EQ(second.updates, 1) << "one tick";
+    EXPECT_EQ(first.updates, 1);
     EXPECT_EQ(second.time, shown().time);
     EXPECT_EQ(second.time, "0:00");
 
@@ -40,7 +45,8 @@ TEST_F(CoreFrontEnds, EveryViewIsToldAndHearsOnceWhenACommandOrTickEnds) {
     core.switchMode();
     EXPECT_EQ(second.updates, 3) << "nothing after it unsubscribed";
     EXPECT_EQ(second.time, "");
-    EXPECT_EQ(shown().trackLine, "Track: ") << "the other view goes on being told";
+    EXPECT_EQ(first.updates, 5) << "the other view goes on being told";
+    EXPECT_EQ(first.time, shown().time);
     tick();
     EXPECT_EQ(shown().trackCount, "4 Tracks");
 }

@@ -35,7 +35,7 @@ private:
 TEST_F(CorePreferences, AFreshInstallShowsShowInfoTickedAndOkSwitchesItOn) {
     PlayerCore& core = start();
     core.options();
-    EXPECT_TRUE(view.optionsShown);
+    EXPECT_TRUE(window.optionsShown);
     Preferences expected;
     expected.showInfoInTitle = true;
     expected.toolTips = true;
@@ -43,7 +43,7 @@ TEST_F(CorePreferences, AFreshInstallShowsShowInfoTickedAndOkSwitchesItOn) {
     EXPECT_FALSE(state().showInfoInTitle); // the running player does not show it yet
 
     core.applyPreferences(shown().preferences);
-    EXPECT_FALSE(view.optionsShown);
+    EXPECT_FALSE(window.optionsShown);
     EXPECT_TRUE(state().showInfoInTitle);
     const std::pair<const char*, const char*> storedValues[] = {
         {"StopCD", "0"},   {"StayOnTop", "0"}, {"AutoPlay", "0"},    {"ShowInfo", "1"},
@@ -73,7 +73,7 @@ TEST_F(CorePreferences, OkAppliesEveryChoiceToTheRunningPlayer) {
     EXPECT_EQ(shown().selected, 0); // the current track is selected again
     EXPECT_EQ(shown().title, "Tonalia 3.0");
     EXPECT_FALSE(shown().hintsShown);
-    EXPECT_FALSE(view.optionsShown);
+    EXPECT_FALSE(window.optionsShown);
     EXPECT_EQ(stored("Secunde"), "45");
     EXPECT_EQ(stored("SoundSource"), "2");
     EXPECT_EQ(stored("StopCD"), "1");
@@ -121,12 +121,12 @@ TEST_F(CorePreferences, AStoreFailureDuringOkEndsItThereAndTheDialogStays) {
     core.applyPreferences(chosen);
     ASSERT_EQ(dialogs.errors.size(), 1);
     EXPECT_TRUE(dialogs.errors[0].startsWith("Failed to set data for 'StopCD'"));
-    EXPECT_TRUE(view.optionsShown);
+    EXPECT_TRUE(window.optionsShown);
     EXPECT_TRUE(state().autoPlay); // taken before the writes
     EXPECT_EQ(state().stepSeconds, 33);
     ASSERT_TRUE(QDir(settingsPath()).removeRecursively());
     core.applyPreferences(chosen);
-    EXPECT_FALSE(view.optionsShown);
+    EXPECT_FALSE(window.optionsShown);
     EXPECT_EQ(stored("Secunde"), "33");
 }
 
@@ -158,7 +158,7 @@ TEST_F(CorePreferences, AFailedWriteDuringOkKeepsTheValuesBeforeItAndWritesNoneA
         ASSERT_EQ(dialogs.errors.size(), 1);
         EXPECT_EQ(dialogs.errors[0], QStringLiteral("Failed to set data for '%1'")
                                          .arg(QLatin1String(order[failing - 1].first)));
-        EXPECT_TRUE(view.optionsShown);
+        EXPECT_TRUE(window.optionsShown);
         EXPECT_EQ(state().stepSeconds, 33); // the running player took every choice
         EXPECT_EQ(state().soundSource, 2);
         for (int n = 1; n <= 7; ++n) {
@@ -179,7 +179,7 @@ TEST_F(CorePreferences, AValueThatIsNotTextStopsFillingTheDialog) {
     dialogs.errors.clear();
     core.options();
     EXPECT_EQ(dialogs.errors, QStringList{"Invalid data type for 'AutoPlay'"});
-    EXPECT_FALSE(view.optionsShown);
+    EXPECT_FALSE(window.optionsShown);
     EXPECT_TRUE(shown().preferences.stopCdOnExit); // read before the failing value
 }
 
@@ -260,7 +260,7 @@ TEST_F(CorePreferences, ResetForgetsTheSkinAndColourOnly) {
     EXPECT_EQ(shown().windowColour, 255u); // nothing changes on screen
     start();
     EXPECT_EQ(shown().windowColour, 0x989898u);
-    EXPECT_FALSE(view.skinCleared);
+    EXPECT_FALSE(window.skinCleared);
 }
 
 TEST_F(CorePreferences, SkinsThatLoadAndSkinsThatDoNot) {
@@ -280,16 +280,16 @@ TEST_F(CorePreferences, SkinsThatLoadAndSkinsThatDoNot) {
         const QString path = writeFile(c.file, c.bytes);
         dialogs.files.push_back(path);
         dialogs.errors.clear();
-        view.skin.reset();
+        window.skin.reset();
         core.selectSkin();
         if (QString(c.error).isEmpty()) {
             EXPECT_TRUE(dialogs.errors.isEmpty()) << dialogs.errors.join("; ").toStdString();
-            ASSERT_TRUE(view.skin.has_value());
+            ASSERT_TRUE(window.skin.has_value());
             EXPECT_EQ(stored("Skin"), path);
         } else {
             EXPECT_EQ(dialogs.errors, QStringList{c.error});
-            EXPECT_FALSE(view.skin.has_value()); // the old picture stays
-            EXPECT_EQ(stored("Skin"), "");       // nothing is stored
+            EXPECT_FALSE(window.skin.has_value()); // the old picture stays
+            EXPECT_EQ(stored("Skin"), "");         // nothing is stored
         }
         EXPECT_EQ(dialogs.fileRequests.back().title, "Select a skin");
         EXPECT_EQ(dialogs.fileRequests.back().filter, "Suported Skins|*.bmp");
@@ -299,10 +299,10 @@ TEST_F(CorePreferences, SkinsThatLoadAndSkinsThatDoNot) {
 TEST_F(CorePreferences, RemoveSkinStoresNil) {
     PlayerCore& core = start();
     core.removeSkin();
-    EXPECT_TRUE(view.skinCleared);
+    EXPECT_TRUE(window.skinCleared);
     EXPECT_EQ(stored("Skin"), "nil");
     start();
-    EXPECT_TRUE(view.skinCleared);
+    EXPECT_TRUE(window.skinCleared);
 }
 
 TEST_F(CorePreferences, AColourColoursTheWindowAndBothBrushesAndIsStored) {
@@ -312,7 +312,7 @@ TEST_F(CorePreferences, AColourColoursTheWindowAndBothBrushesAndIsStored) {
     EXPECT_EQ(dialogs.colourRequests, std::vector<std::uint32_t>{0u}); // black the first time
     EXPECT_EQ(shown().windowColour, 0x563412u);
     EXPECT_EQ(shown().brushColour, 0x563412u);
-    EXPECT_EQ(view.focusRequests, 1);
+    EXPECT_EQ(window.focusRequests, 1);
     EXPECT_EQ(stored("Color"), QString::number(0x563412));
     core.selectColour(); // cancelled: nothing changes
     EXPECT_EQ(dialogs.colourRequests.back(), 0x563412u);
@@ -419,13 +419,6 @@ TEST_F(CorePreferences, AnOddStoredVolumeGivesFullVolume) {
         sound->volumes[5] = 0xFFFF'FFFFu;
         EXPECT_EQ(start().volume(), level) << value;
     }
-}
-
-TEST_F(CorePreferences, AboutAsksForAnotherBoxEachTime) {
-    PlayerCore& core = start();
-    core.about();
-    core.about();
-    EXPECT_EQ(view.aboutBoxes, 2);
 }
 
 } // namespace

@@ -24,7 +24,7 @@ TEST_F(CoreStartup, AFreshUserGetsEveryDefault) {
     EXPECT_TRUE(PlayerCoreTestAccess::discPollRunning(core));
     EXPECT_FALSE(PlayerCoreTestAccess::retryRunning(core));
     EXPECT_TRUE(core.inCdMode());
-    EXPECT_FALSE(view.skin.has_value()); // the built-in skin stays
+    EXPECT_FALSE(window.skin.has_value()); // the built-in skin stays
     EXPECT_EQ(shown().windowColour, 0x989898u);
     EXPECT_EQ(shown().brushColour, 0x989898u);
     EXPECT_TRUE(shown().hintsShown);
@@ -47,36 +47,36 @@ TEST_F(CoreStartup, EachStoredSettingReachesTheView) {
     const struct {
         const char* name;
         const char* value;
-        void (*check)(const PlayerDisplay&, const FakeView&, const QStringList& errors);
+        void (*check)(const PlayerDisplay&, const FakeWindow&, const QStringList& errors);
     } cases[] = {
         {"Color", "0",
-         [](const PlayerDisplay& d, const FakeView&, const QStringList&) {
+         [](const PlayerDisplay& d, const FakeWindow&, const QStringList&) {
              EXPECT_EQ(d.windowColour, 0u);
              EXPECT_FALSE(d.brushColour.has_value()); // the selector keeps its own colour
          }},
         {"Color", "255",
-         [](const PlayerDisplay& d, const FakeView&, const QStringList&) {
+         [](const PlayerDisplay& d, const FakeWindow&, const QStringList&) {
              EXPECT_EQ(d.brushColour, 255u);
          }},
         {"ToolTips", "0",
-         [](const PlayerDisplay& d, const FakeView&, const QStringList&) {
+         [](const PlayerDisplay& d, const FakeWindow&, const QStringList&) {
              EXPECT_FALSE(d.hintsShown);
          }},
         {"StayOnTop", "1",
-         [](const PlayerDisplay& d, const FakeView&, const QStringList&) {
+         [](const PlayerDisplay& d, const FakeWindow&, const QStringList&) {
              EXPECT_TRUE(d.stayOnTop);
          }},
         {"Skin", "nil",
-         [](const PlayerDisplay&, const FakeView& w, const QStringList&) {
+         [](const PlayerDisplay&, const FakeWindow& w, const QStringList&) {
              EXPECT_TRUE(w.skinCleared);
          }},
         {"Skin", "",
-         [](const PlayerDisplay&, const FakeView& w, const QStringList& errors) {
+         [](const PlayerDisplay&, const FakeWindow& w, const QStringList& errors) {
              EXPECT_FALSE(w.skin.has_value());
              EXPECT_TRUE(errors.isEmpty());
          }},
         {"Skin", "NIL",
-         [](const PlayerDisplay&, const FakeView& w, const QStringList& errors) {
+         [](const PlayerDisplay&, const FakeWindow& w, const QStringList& errors) {
              EXPECT_FALSE(w.skin.has_value());
              EXPECT_EQ(errors, QStringList{"Unknown picture file extension (.)"});
          }},
@@ -86,7 +86,7 @@ TEST_F(CoreStartup, EachStoredSettingReachesTheView) {
         useFreshSettingsFolder();
         store(c.name, c.value);
         start();
-        c.check(shown(), view, dialogs.errors);
+        c.check(shown(), window, dialogs.errors);
         dialogs.errors.clear();
     }
 }
@@ -99,7 +99,7 @@ TEST_F(CoreStartup, AMissingSkinIsReportedAndTheRestStillApplies) {
     store("Color", "255");
     PlayerCore& core = start();
     EXPECT_EQ(dialogs.errors, QStringList{"Cannot open file /nowhere/moved.bmp"});
-    EXPECT_FALSE(view.skin.has_value());
+    EXPECT_FALSE(window.skin.has_value());
     EXPECT_EQ(shown().windowColour, 255u);
     EXPECT_EQ(state().stepSeconds, 5);
     EXPECT_TRUE(state().autoPlay);

@@ -115,10 +115,10 @@ protected:
         CoreFixture::TearDown();
     }
     PlayerCore& startOn(const std::string& drive) {
-        view = FakeView();
+        window = FakeWindow();
         realCore_ =
             std::make_unique<PlayerCore>(PlayerDevices{makeSystemDevices(drive), sound}, dialogs);
-        realCore_->subscribe(view);
+        realCore_->attachWindow(&window);
         watch(*realCore_);
         realCore_->allowTitleLookup(false); // no test reaches the internet
         realCore_->start();

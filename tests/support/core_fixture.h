@@ -6,7 +6,7 @@
 #include "core/player_core.h"
 #include "support/core_access.h"
 #include "support/fake_devices.h"
-#include "support/fake_view.h"
+#include "support/fake_window.h"
 #include "support/settings_file.h"
 
 #include <QTemporaryDir>
@@ -32,9 +32,9 @@ protected:
     // Makes the core and runs its start-up. Call after arranging the devices and settings.
     PlayerCore& start() {
         core_.reset();
-        view = FakeView();
+        window = FakeWindow();
         core_ = std::make_unique<PlayerCore>(PlayerDevices{devices, sound}, dialogs);
-        core_->subscribe(view);
+        core_->attachWindow(&window);
         watch(*core_);
         core_->allowTitleLookup(lookUpTitles);
         core_->start();
@@ -71,7 +71,7 @@ protected:
 
     std::shared_ptr<FakeDeviceFactory> devices = std::make_shared<FakeDeviceFactory>();
     std::shared_ptr<FakeAuxAudio> sound = std::make_shared<FakeAuxAudio>();
-    FakeView view;
+    FakeWindow window;
     FakePlayerDialogs dialogs;
     // Whether the core may look titles up online, as the program allows it without --no-lookup;
     // off, so no test asks a server unless it names its own.

@@ -236,7 +236,7 @@ TEST_F(OptionsTest, StayOnTopKeepsTheSelectedTrack) {
 TEST_F(OptionsTest, AnOpenAboutBoxKeepsItsOwnerWhenStayOnTopChanges) {
     MainWindow& f = makeWindow();
     f.show();
-    f.core().about();
+    f.runMenuCommand(MenuCommand::About);
     const QList<AboutBox*> boxes = f.findChildren<AboutBox*>();
     ASSERT_EQ(boxes.size(), 1);
     AboutBox* box = boxes.front();

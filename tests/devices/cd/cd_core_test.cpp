@@ -18,10 +18,10 @@ protected:
     PlayerCore& startOn(const std::string& drive) {
         devices.reset();
         realCore_.reset();
-        view = FakeView();
+        window = FakeWindow();
         realCore_ =
             std::make_unique<PlayerCore>(PlayerDevices{makeSystemDevices(drive), sound}, dialogs);
-        realCore_->subscribe(view);
+        realCore_->attachWindow(&window);
         watch(*realCore_);
         realCore_->start();
         realCore_->discPollTick();

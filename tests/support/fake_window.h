@@ -4,7 +4,8 @@
 // counted, and the dialogs answer from queues the test fills.
 
 #include "core/player_dialogs.h"
-#include "core/player_view.h"
+#include "core/player_display.h"
+#include "core/window_requests.h"
 
 #include <QImage>
 #include <QStringList>
@@ -17,15 +18,14 @@
 #include <optional>
 #include <vector>
 
-// What the player asked of a window: the skin picture, the focus, the options dialog, the about
-// box. What it shows is in the core's display (PlayerCore::display()).
-class FakeView : public PlayerView {
+// What the player asked of a window: the skin picture, the focus, the options dialog. What it
+// shows is in the core's display (PlayerCore::display()).
+class FakeWindow : public WindowRequests {
 public:
     std::optional<QImage> skin; // nullopt: the built-in skin was never replaced
     bool skinCleared = false;
     int focusRequests = 0;
     bool optionsShown = false;
-    int aboutBoxes = 0;
 
     void focusBrushedControls() override { ++focusRequests; }
     void showSkin(const QImage& picture) override {
@@ -38,7 +38,6 @@ public:
     }
     void showOptions() override { optionsShown = true; }
     void hideOptions() override { optionsShown = false; }
-    void showAbout() override { ++aboutBoxes; }
 };
 
 // Only Eject enabled, as the player leaves the buttons without a playable disc.
