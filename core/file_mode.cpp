@@ -88,25 +88,23 @@ void PlayerCore::openFile() {
 }
 
 void PlayerCore::openFile(const QByteArray& fileName) {
-    guard([this, &fileName] {
-        // The dialog opens on it next time, as the toolkit shows the name.
-        lastMediaChoice_ = QFile::decodeName(fileName);
-        player_.fileName = fileName.toStdString();
-        player_.kind = MediaKind::AutoSelect;
-        // Until it opens nothing plays: a file that fails leaves the player stopped.
-        forgetPlace();
-        player_.open();
-        ++mediumNumber_;
-        if (state_.autoPlay) {
-            player_.play();
-            setLamp(LampColour::Playing);
-        }
-        state_.mode = player_.mode();
-        enable(TransportButton::Play, true);
-        enable(TransportButton::Pause, true);
-        enable(TransportButton::Stop, true);
-        fileProgress_.start();
-    });
+    // The dialog opens on it next time, as the toolkit shows the name.
+    lastMediaChoice_ = QFile::decodeName(fileName);
+    player_.fileName = fileName.toStdString();
+    player_.kind = MediaKind::AutoSelect;
+    // Until it opens nothing plays: a file that fails leaves the player stopped.
+    forgetPlace();
+    player_.open();
+    ++mediumNumber_;
+    if (state_.autoPlay) {
+        player_.play();
+        setLamp(LampColour::Playing);
+    }
+    state_.mode = player_.mode();
+    enable(TransportButton::Play, true);
+    enable(TransportButton::Pause, true);
+    enable(TransportButton::Stop, true);
+    fileProgress_.start();
 }
 
 void PlayerCore::filePlayPause() {

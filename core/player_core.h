@@ -42,6 +42,32 @@ class TitleLookup;
 // What a name given to the player stands for: a disc (a drive or a disc image) or a media file.
 enum class NamedMedia { Disc, File };
 
+// Where the errors of a command go: a box of their own, or the one box the desktop's commands
+// share (its newest text), so that a client repeating a failing call cannot pile boxes up.
+enum class ErrorBox { Own, SharedWithTheDesktop };
+
+// How a front end asks for a name to be opened (PlayerCore::open).
+struct OpenRequest {
+    // What the name stands for; none: the player tells it by the name, as a drop and the
+    // desktop's open do (a disc image or a drive becomes the disc, any other file opens in
+    // file mode). A later start of the program has told it already, as its command line does.
+    std::optional<NamedMedia> kind;
+    bool play = false; // the desktop's rule: a file that opens plays at once
+    ErrorBox errors = ErrorBox::Own;
+
+    // A drop, the command line's file: told by the name, not played, in a box of its own.
+    static OpenRequest byName() { return {}; }
+    // The desktop's open (MPRIS OpenUri): told by the name, played, in the shared box.
+    static OpenRequest fromTheDesktop() {
+        return {std::nullopt, true, ErrorBox::SharedWithTheDesktop};
+    }
+    // What a later start of the program hands over: as its command line told it, not played,
+    // in the shared box.
+    static OpenRequest handedOver(NamedMedia kind) {
+        return {kind, false, ErrorBox::SharedWithTheDesktop};
+    }
+};
+
 // What the player needs from the system; the program passes the real ones, tests fakes.
 struct PlayerDevices {
     std::shared_ptr<MediaDeviceFactory> media;
@@ -79,12 +105,6 @@ public:
     void start();
     bool isEnabled(TransportButton button) const;
 
-    // --- core/startup.cpp, core/disc_monitor.cpp, core/file_mode.cpp: the ticks of the three
-    // timers (public so tests and benchmarks can run one)
-    void retryTick();
-    void discPollTick();
-    void fileProgressTick();
-
     // --- core/transport.cpp
     // The buttons whose meaning follows the mode: every front end presses them here. In file mode
     // Pause pauses or resumes the file and Eject opens a file; in CD mode they are playPause()
@@ -114,15 +134,12 @@ public:
     DiscText fileTags() const;
 
     // --- core/open_media.cpp
-    // A disc or file a front end names (the desktop's "open"): a disc image (or a drive) becomes
-    // the disc, in CD mode, as when the command line names it; any other file opens in file
-    // mode. A disc that cannot be opened is reported and the player goes on as it was.
-    void openMedia(const QByteArray& fileName);
-    void openMediaAndPlay(const QByteArray& fileName); // the desktop's open: a file plays at once
-    // What a later start of the program named on its command line, which told a disc (a drive or
-    // disc image) from a media file: opened as the command line opens it, its errors in the box
-    // the desktop's commands share.
-    void openHandedOver(const QByteArray& fileName, NamedMedia kind);
+    // A disc or file a front end names: a disc becomes the disc, in CD mode, as when the command
+    // line names it (no play without auto-play; a disc image with request.play plays when the
+    // next tick finds it, as auto-play does); a file opens in file mode. While start-up waits for
+    // a busy drive a disc ends the wait and a file is refused. A disc that cannot be opened is
+    // reported and the player goes on as it was.
+    void open(const QByteArray& fileName, const OpenRequest& request);
 
     // --- core/appearance.cpp
     void selectSkin();
@@ -142,7 +159,6 @@ public:
 
     // --- here: the state, for any front end
     DeviceMode mode() const { return state_.mode; }
-    bool isPlaying() const { return state_.mode == DeviceMode::Playing; }
     bool inCdMode() const { return state_.cdMode; }
     int currentTrack() const { return state_.currentTrack; }
     int trackCount() const { return state_.trackCount; }
@@ -163,7 +179,7 @@ public:
     const PlayerDisplay& display() const { return display_; }
 
 private:
-    friend struct PlayerCoreTestAccess; // tests arrange states no command reaches
+    friend struct PlayerCoreTestAccess; // tests arrange states no command reaches, run the ticks
 
     static constexpr int kTickMs = 1000;
     static constexpr int kVolumeRestMs = 1000;
@@ -185,22 +201,18 @@ private:
     };
 
     // Runs a command: an error goes to the error box, and the views hear of the update.
-    template <typename F> void guard(F&& command) {
+    template <typename F> void guard(F&& command, ErrorBox box = ErrorBox::Own) {
         const UpdateNews news(*this);
         try {
             command();
         } catch (const std::exception& error) {
-            if (fromDesktop_) {
+            if (box == ErrorBox::SharedWithTheDesktop) {
                 dialogs_.showDesktopError(QString::fromUtf8(error.what()));
             } else {
                 dialogs_.showError(QString::fromUtf8(error.what()));
             }
         }
     }
-
-    // Runs a command the desktop sent (its "open", a later start's hand-over): as guard(), its
-    // error going to the one box the desktop's commands share. core/open_media.cpp.
-    void guardFromDesktop(const std::function<void()>& command);
 
     // --- core/player_core.cpp: the settings object (made on demand before start-up could make
     // it), and small helpers that keep the views and the core's record of them together
@@ -216,6 +228,12 @@ private:
     void setLamp(LampColour colour);
     LampState deviceLampState() const; // from the device mode the latest tick read
     void tellLampState(LampState state);
+
+    // --- core/startup.cpp, core/disc_monitor.cpp, core/file_mode.cpp: the ticks of the three
+    // timers (tests and the benchmarks run them through PlayerCoreTestAccess)
+    void retryTick();
+    void discPollTick();
+    void fileProgressTick();
 
     // --- core/startup.cpp
     void openCdAndApplySettings();
@@ -253,8 +271,8 @@ private:
     // The Eject and Pause buttons' file-mode meanings (ejectPressed, pausePressed).
     void openFile();
     void filePlayPause();
-    // A file named by a front end, as if picked in the dialog (openMedia). File names are bytes
-    // here, as the system keeps them (they need not be UTF-8).
+    // A file named by a front end (open), or picked in the dialog. File names are bytes here, as
+    // the system keeps them (they need not be UTF-8). Raises what the device raises.
     void openFile(const QByteArray& fileName);
     void switchToFileMode();
     void switchToCdMode();
@@ -263,6 +281,7 @@ private:
 
     // --- core/open_media.cpp
     void openNamed(const QByteArray& fileName, NamedMedia kind);
+    void playOpenedFile();
     void openDisc(const QByteArray& fileName);
     void leaveFileMode();
     void showNewDisc();
@@ -295,9 +314,8 @@ private:
 
     PlayerDisplay display_; // what the front ends show
     std::uint32_t mediumNumber_ = 0;
-    bool fromDesktop_ = false; // a command the desktop sent is running: its errors share a box
-    DiscText discText_;        // as the selector was filled
-    DiscText discOwnText_;     // the disc's CD-Text alone
+    DiscText discText_;    // as the selector was filled
+    DiscText discOwnText_; // the disc's CD-Text alone
 
     // The dialogs open on the previous choice.
     QString lastSkinChoice_;

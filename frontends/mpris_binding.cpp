@@ -143,7 +143,7 @@ void MprisBinding::setPositionUs(std::int64_t us) {
 
 // A disc image opens as the disc; any other file in file mode, as the open dialog opens it.
 void MprisBinding::openFile(const QByteArray& fileName) {
-    core_.openMediaAndPlay(fileName);
+    core_.open(fileName, OpenRequest::fromTheDesktop());
 }
 
 void MprisBinding::setVolume(double volume) {

@@ -87,7 +87,7 @@ TEST_F(CoreFileMode, OpeningAFileAndFollowingIt) {
         if (!s.countUp && state().timeView == TimeView::Elapsed) {
             core.toggleTimeView();
         }
-        core.fileProgressTick();
+        PlayerCoreTestAccess::fileProgressTick(core);
         EXPECT_EQ(shown().trackLine, s.trackLine);
         EXPECT_EQ(shown().time, ""); // the time label stays empty in file mode
         EXPECT_EQ(shown().title, s.title);
@@ -95,11 +95,11 @@ TEST_F(CoreFileMode, OpeningAFileAndFollowingIt) {
     }
     // Without the setting the title is the caption.
     state().showInfoInTitle = false;
-    core.fileProgressTick();
+    PlayerCoreTestAccess::fileProgressTick(core);
     EXPECT_EQ(shown().title, "Tonalia 3.0");
     // The end: the lines empty, the bar back at 0.
     file->advance(60000);
-    core.fileProgressTick();
+    PlayerCoreTestAccess::fileProgressTick(core);
     EXPECT_EQ(file->mode, 1);
     EXPECT_EQ(shown().trackLine, "");
     EXPECT_EQ(shown().bar, 0);
@@ -127,7 +127,7 @@ TEST_F(CoreFileMode, ThePauseOfAFileAndTheCdPlayPauseOnIt) {
     };
     for (const auto& p : presses) {
         if (p.tickFirst) {
-            core.fileProgressTick();
+            PlayerCoreTestAccess::fileProgressTick(core);
         }
         const LampColour before = shown().lamp;
         (core.*p.command)();
@@ -141,7 +141,7 @@ TEST_F(CoreFileMode, PauseAtTheEndOfAFilePlaysItAgainFromTheStart) {
     PlayerCore& core = startInFileMode(false, true);
     open(kWave);
     file->advance(60000);
-    core.fileProgressTick();
+    PlayerCoreTestAccess::fileProgressTick(core);
     ASSERT_EQ(file->mode, 1);
     file->clearCalls();
     core.pausePressed();
@@ -184,7 +184,7 @@ TEST_F(CoreFileMode, ABrokenFileIsReportedAndLeavesNoDeviceOpen) {
     EXPECT_EQ(dialogs.errors, QStringList{"This file is not a wave file"});
     EXPECT_FALSE(PlayerCoreTestAccess::mediaPlayer(core).isOpen());
     EXPECT_FALSE(shown().isEnabled(TransportButton::Play));
-    core.fileProgressTick(); // quiet without a device
+    PlayerCoreTestAccess::fileProgressTick(core); // quiet without a device
     EXPECT_EQ(dialogs.errors.size(), 1);
 }
 
@@ -216,12 +216,12 @@ TEST_F(CoreFileMode, AFileOfZeroLengthShowsAsEnded) {
     before.time = QStringLiteral("0:10");
     before.title = QStringLiteral("0:10     40%");
     before.bar = 40;
-    core.fileProgressTick();
+    PlayerCoreTestAccess::fileProgressTick(core);
     EXPECT_EQ(shown().trackLine, "");
     EXPECT_EQ(shown().time, "");
     EXPECT_EQ(shown().bar, 0);
     EXPECT_EQ(shown().title, PlayerCore::kCaption);
-    EXPECT_FALSE(core.isPlaying()); // playing it plays nothing
+    EXPECT_FALSE(PlayerCoreTestAccess::isPlaying(core)); // playing it plays nothing
     EXPECT_TRUE(dialogs.errors.isEmpty());
 }
 

@@ -35,13 +35,13 @@ TEST_F(CoreFrontEnds, EveryViewIsToldAndHearsOnceWhenACommandOrTickEnds) {
     core.nextTrack();
     EXPECT_EQ(second.updates, 2) << "one command";
     // A command that runs another (a file named by a front end opens in file mode) is one.
-    core.openMedia(kWave);
+    core.open(kWave, OpenRequest::byName());
     EXPECT_EQ(second.updates, 3);
     EXPECT_EQ(second.time, shown().time);
     EXPECT_EQ(second.time, "");
 
     core.unsubscribe(second);
-    core.fileProgressTick();
+    PlayerCoreTestAccess::fileProgressTick(core);
     core.switchMode();
     EXPECT_EQ(second.updates, 3) << "nothing after it unsubscribed";
     EXPECT_EQ(second.time, "");
@@ -75,14 +75,14 @@ TEST_F(CoreFrontEnds, PauseAndEjectMeanWhatTheModeSays) {
     EXPECT_EQ(dialogs.fileRequests.back().title, "Open File");
     EXPECT_EQ(core.currentFile(), kWave);
     core.pausePressed();
-    core.fileProgressTick();
+    PlayerCoreTestAccess::fileProgressTick(core);
     ASSERT_EQ(core.mode(), DeviceMode::Playing);
     core.pausePressed();
-    core.fileProgressTick();
+    PlayerCoreTestAccess::fileProgressTick(core);
     EXPECT_EQ(core.mode(), DeviceMode::Paused);
     EXPECT_EQ(shown().lamp, LampColour::Paused);
     core.pausePressed();
-    core.fileProgressTick();
+    PlayerCoreTestAccess::fileProgressTick(core);
     EXPECT_EQ(core.mode(), DeviceMode::Playing);
     EXPECT_EQ(shown().lamp, LampColour::Playing);
     EXPECT_TRUE(dialogs.errors.isEmpty()) << dialogs.errors.join("; ").toStdString();

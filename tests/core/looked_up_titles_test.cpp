@@ -196,7 +196,7 @@ TEST_F(LookedUpTitlesTest, WithoutALookupTheDiscPlaysWithNumbersAndNoErrorBox) {
         EXPECT_EQ(shown().selectorItems.size(), 9);
         EXPECT_TRUE(shown().selectorListItems.isEmpty());
         EXPECT_EQ(shown().selectorHint, "Select track");
-        EXPECT_TRUE(core().isPlaying());
+        EXPECT_TRUE(PlayerCoreTestAccess::isPlaying(core()));
         EXPECT_TRUE(core().discCoverUrl().isEmpty());
         EXPECT_TRUE(dialogs.errors.isEmpty()) << dialogs.errors.join(" | ").toStdString();
     }

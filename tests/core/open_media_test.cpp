@@ -48,9 +48,9 @@ protected:
 TEST_F(CoreOpenMedia, ADiscImageInFileModeBecomesTheDisc) {
     PlayerCore& core = startWith(true);
     core.switchMode();
-    core.openMedia(kWave);
+    core.open(kWave, OpenRequest::byName());
     ASSERT_EQ(file->mode, 2);
-    core.openMedia(kLive);
+    core.open(kLive, OpenRequest::byName());
     // At once the old figures go; the tick brings the new disc, and auto-play plays it.
     EXPECT_EQ(shown().time, "Loading... ");
     EXPECT_TRUE(shown().selectorItems.isEmpty());
@@ -69,7 +69,7 @@ TEST_F(CoreOpenMedia, ADiscImageInCdModeReplacesTheDisc) {
     core.pickTrack(2); // track 3 plays
     second();
     ASSERT_EQ(core.currentTrack(), 3);
-    core.openMedia(kLive);
+    core.open(kLive, OpenRequest::byName());
     tick();
     expectLiveDiscShown(core);
     EXPECT_EQ(live->mode, 1); // no auto-play: stopped at track 1
@@ -86,7 +86,7 @@ TEST_F(CoreOpenMedia, ADiscImageInCdModeReplacesTheDisc) {
 
 TEST_F(CoreOpenMedia, AnyOtherFileOpensInFileMode) {
     PlayerCore& core = startWith(true);
-    core.openMedia(kWave);
+    core.open(kWave, OpenRequest::byName());
     EXPECT_FALSE(core.inCdMode());
     EXPECT_FALSE(shown().selectorShown);
     EXPECT_EQ(shown().trackCount, "File Mode");
@@ -94,7 +94,7 @@ TEST_F(CoreOpenMedia, AnyOtherFileOpensInFileMode) {
     EXPECT_EQ(file->mode, 2);
     EXPECT_TRUE(PlayerCoreTestAccess::fileProgressRunning(core));
     // A file that nothing opens is reported, in file mode, as from the open dialog.
-    core.openMedia("/music/missing.wav");
+    core.open("/music/missing.wav", OpenRequest::byName());
     EXPECT_EQ(dialogs.errors, QStringList({"Cannot open the file"}));
 }
 
@@ -105,17 +105,17 @@ TEST_F(CoreOpenMedia, AFileThatFailsWhileTheDiscPlaysLeavesAStoppedPlayer) {
     core.pickTrack(1);
     second();
     second();
-    ASSERT_TRUE(core.isPlaying());
+    ASSERT_TRUE(PlayerCoreTestAccess::isPlaying(core));
     ASSERT_GT(core.positionInTrackMs(), 0);
-    core.openMedia("/dev/zero");
+    core.open("/dev/zero", OpenRequest::byName());
     EXPECT_EQ(dialogs.errors, QStringList({"Cannot open the file"}));
     EXPECT_FALSE(core.inCdMode());
     for (int i = 0; i < 2; ++i) {
         EXPECT_EQ(core.mode(), DeviceMode::Stopped);
-        EXPECT_FALSE(core.isPlaying());
+        EXPECT_FALSE(PlayerCoreTestAccess::isPlaying(core));
         EXPECT_EQ(core.positionInTrackMs(), 0);
         EXPECT_EQ(core.trackLengthMs(), 0);
-        core.fileProgressTick();
+        PlayerCoreTestAccess::fileProgressTick(core);
     }
 }
 
@@ -123,20 +123,20 @@ TEST_F(CoreOpenMedia, AFileThatFailsWhileTheDiscPlaysLeavesAStoppedPlayer) {
 TEST_F(CoreOpenMedia, TheDesktopsOpenPlaysTheFileAndCountsTheMedium) {
     PlayerCore& core = startWith(false);
     const std::uint32_t before = core.mediumNumber();
-    core.openMediaAndPlay(kWave);
+    core.open(kWave, OpenRequest::fromTheDesktop());
     EXPECT_EQ(file->mode, 2);
-    EXPECT_TRUE(core.isPlaying());
+    EXPECT_TRUE(PlayerCoreTestAccess::isPlaying(core));
     EXPECT_EQ(shown().lamp, LampColour::Playing);
     const std::uint32_t first = core.mediumNumber();
     EXPECT_NE(first, before);
-    core.openMediaAndPlay(kWave);
+    core.open(kWave, OpenRequest::fromTheDesktop());
     EXPECT_NE(core.mediumNumber(), first);
     EXPECT_TRUE(dialogs.errors.isEmpty()) << dialogs.errors.join("; ").toStdString();
     // Its failures go to the desktop's one box; the window's own still get theirs.
-    core.openMediaAndPlay("/music/missing.wav");
+    core.open("/music/missing.wav", OpenRequest::fromTheDesktop());
     EXPECT_EQ(dialogs.desktopErrors, QStringList({"Cannot open the file"}));
     EXPECT_TRUE(dialogs.errors.isEmpty());
-    core.openMedia("/music/missing.wav");
+    core.open("/music/missing.wav", OpenRequest::byName());
     EXPECT_EQ(dialogs.errors, QStringList({"Cannot open the file"}));
     EXPECT_EQ(dialogs.desktopErrors.size(), 1);
 }
@@ -148,20 +148,20 @@ TEST_F(CoreOpenMedia, WhatALaterStartHandsOverOpensAsItsCommandLineWould) {
     devices->heldDiscs.insert("/discs/held.cue");
     devices->discs["/discs/held.cue"] = std::make_shared<FakeDisc>();
     PlayerCore& core = startWith(false);
-    core.openHandedOver(kWave, NamedMedia::File);
+    core.open(kWave, OpenRequest::handedOver(NamedMedia::File));
     EXPECT_FALSE(core.inCdMode());
     EXPECT_EQ(shown().trackCount, "File Mode");
     EXPECT_EQ(PlayerCoreTestAccess::mediaPlayer(core).fileName, kWave.toStdString());
-    EXPECT_FALSE(core.isPlaying());
-    core.openHandedOver(kLive, NamedMedia::Disc);
+    EXPECT_FALSE(PlayerCoreTestAccess::isPlaying(core));
+    core.open(kLive, OpenRequest::handedOver(NamedMedia::Disc));
     tick();
     expectLiveDiscShown(core);
     EXPECT_EQ(live->mode, 1);
     EXPECT_TRUE(dialogs.errors.isEmpty()) << dialogs.errors.join("; ").toStdString();
     EXPECT_TRUE(dialogs.desktopErrors.isEmpty());
 
-    core.openHandedOver("/music/missing.wav", NamedMedia::File);
-    core.openHandedOver("/discs/held.cue", NamedMedia::Disc);
+    core.open("/music/missing.wav", OpenRequest::handedOver(NamedMedia::File));
+    core.open("/discs/held.cue", OpenRequest::handedOver(NamedMedia::Disc));
     EXPECT_EQ(dialogs.desktopErrors,
               QStringList({"Cannot open the file", "The disc image is in use by another player"}));
     EXPECT_TRUE(dialogs.errors.isEmpty());
@@ -172,7 +172,7 @@ TEST_F(CoreOpenMedia, ADiscHeldByAnotherPlayerIsReportedAndTheDiscThatWasInComes
     PlayerCore& core = startWith(false);
     core.nextTrack();
     tick();
-    core.openMedia(kLive);
+    core.open(kLive, OpenRequest::byName());
     EXPECT_EQ(dialogs.errors, QStringList({"The disc image is in use by another player"}));
     // The disc that was in was opened again; the tick shows it afresh.
     tick();
@@ -187,15 +187,15 @@ TEST_F(CoreOpenMedia, ADiscHeldByAnotherPlayerLeavesTheFilePlaying) {
     devices->heldDiscs.insert(kLive.toStdString());
     PlayerCore& core = startWith(true);
     core.switchMode();
-    core.openMedia(kWave);
-    core.openMedia(kLive);
+    core.open(kWave, OpenRequest::byName());
+    core.open(kLive, OpenRequest::byName());
     EXPECT_EQ(dialogs.errors, QStringList({"The disc image is in use by another player"}));
     EXPECT_FALSE(core.inCdMode());
     EXPECT_EQ(PlayerCoreTestAccess::mediaPlayer(core).fileName, kWave.toStdString());
     EXPECT_EQ(file->mode, 2);
     EXPECT_TRUE(PlayerCoreTestAccess::fileProgressRunning(core));
     file->advance(3000);
-    core.fileProgressTick();
+    PlayerCoreTestAccess::fileProgressTick(core);
     EXPECT_EQ(core.positionInTrackMs(), 3000);
     EXPECT_EQ(shown().bar, 15);
 }
@@ -206,7 +206,7 @@ TEST_F(CoreOpenMedia, ADiscWhileTheDriveIsInUseEndsTheWaitAsStartUpWould) {
     PlayerCore& core = start();
     ASSERT_TRUE(PlayerCoreTestAccess::retryRunning(core));
     ASSERT_EQ(shown().time, "Drive in use");
-    core.openMedia(kLive);
+    core.open(kLive, OpenRequest::byName());
     EXPECT_FALSE(PlayerCoreTestAccess::retryRunning(core));
     EXPECT_TRUE(shown().modeButtonShown);
     tick();
@@ -220,7 +220,7 @@ TEST_F(CoreOpenMedia, AFileWhileTheDriveIsInUseIsRefusedAndTheWaitGoesOn) {
     devices->driveBusy = true;
     PlayerCore& core = start();
     ASSERT_EQ(shown().time, "Drive in use");
-    core.openMedia(kWave);
+    core.open(kWave, OpenRequest::byName());
     EXPECT_EQ(dialogs.errors,
               QStringList({"The CD drive is still in use by another program; open the file "
                            "again once it is free"}));

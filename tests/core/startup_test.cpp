@@ -136,10 +136,10 @@ TEST_F(CoreStartup, TheDriveHeldThenReleased) {
     EXPECT_FALSE(shown().brushColour.has_value()); // nothing applied yet
     EXPECT_TRUE(dialogs.errors.isEmpty());
 
-    core.retryTick();
+    PlayerCoreTestAccess::retryTick(core);
     EXPECT_EQ(shown().time, "Drive in use");
     devices->driveBusy = false;
-    core.retryTick();
+    PlayerCoreTestAccess::retryTick(core);
     EXPECT_EQ(shown().time, "Loading...");
     EXPECT_TRUE(shown().modeButtonShown);
     EXPECT_FALSE(PlayerCoreTestAccess::retryRunning(core));

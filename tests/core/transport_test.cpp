@@ -156,7 +156,7 @@ TEST_F(CoreTransport, AStepOffTheDiscIsRefusedQuietlyAndPlayingGoesOn) {
         EXPECT_EQ(disc().mode, 2);
         EXPECT_EQ(disc().positionMs, row.position);
         tick();
-        EXPECT_TRUE(core().isPlaying());
+        EXPECT_TRUE(PlayerCoreTestAccess::isPlaying(core()));
     }
 }
 

@@ -127,7 +127,7 @@ protected:
     // One tick of the disc monitor; false when it took long enough for the user to notice.
     bool quickTick() {
         const auto start = Clock::now();
-        realCore_->discPollTick();
+        PlayerCoreTestAccess::discPollTick(*realCore_);
         return Clock::now() - start < 1s;
     }
 
@@ -144,7 +144,7 @@ TEST_F(CoreOverSoundServer, WhenTheSoundServerIsKilledTheMonitorTicksOnAndTheTim
     ASSERT_TRUE(waitFor([&] { return quickTick() && core.positionInTrackMs() >= 1000; }, 30s));
 
     server.kill();
-    ASSERT_TRUE(waitFor([&] { return quickTick() && !core.isPlaying(); }, 30s))
+    ASSERT_TRUE(waitFor([&] { return quickTick() && !PlayerCoreTestAccess::isPlaying(core); }, 30s))
         << "the player does not notice that its sound server went away";
     const QString before = shown().time;
     for (int tick = 0; tick < 5; ++tick) {

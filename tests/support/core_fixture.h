@@ -60,7 +60,7 @@ protected:
     }
 
     FakeDisc& disc() { return *devices->cd; }
-    void tick() { core_->discPollTick(); }
+    void tick() { PlayerCoreTestAccess::discPollTick(*core_); }
     // One second of the clock, then the tick that follows it.
     void second() {
         disc().advance(1000);

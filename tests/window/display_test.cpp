@@ -30,7 +30,7 @@ protected:
         disc().tracks = FakeDisc::audioDisc({60000, 30000, 90000});
         disc().positionMs = 2000;
         makeWindow();
-        form().core().discPollTick();
+        PlayerCoreTestAccess::discPollTick(form().core());
     }
     // Changes the display as a command would, and lets the window hear of it.
     void change(const std::function<void(PlayerDisplay&)>& edit) {
@@ -138,7 +138,7 @@ TEST_F(DisplayTest, EachDisplayFieldReachesItsWidget) {
     for (const auto& row : rows) {
         SCOPED_TRACE(row.field);
         makeWindow();
-        form().core().discPollTick();
+        PlayerCoreTestAccess::discPollTick(form().core());
         const QString trackLine = ui().trackLine->text();
         const QString time = ui().timeLabel->text();
         const int selected = ui().trackSelector->currentIndex();

@@ -26,7 +26,7 @@ protected:
     MainWindow& startInFileMode(bool showInfo = false) {
         storeRaw("ShowInfo", showInfo ? "1" : "0");
         MainWindow& f = makeForm();
-        f.core().discPollTick();
+        PlayerCoreTestAccess::discPollTick(f.core());
         f.core().switchMode();
         return f;
     }
@@ -51,11 +51,11 @@ TEST_F(FileModeTest, TheButtonsAndKeysInFileMode) {
     f.controls().pauseButton->click();
     EXPECT_EQ(file->mode, 2);
     // P runs the CD play/pause handler on the file, with the mode the timer last read.
-    f.core().fileProgressTick();
+    PlayerCoreTestAccess::fileProgressTick(f.core());
     pressKey(Qt::Key_P);
     EXPECT_EQ(file->mode, 5);
     // The key stays on the CD handler: while paused it does nothing.
-    f.core().fileProgressTick();
+    PlayerCoreTestAccess::fileProgressTick(f.core());
     pressKey(Qt::Key_P);
     EXPECT_EQ(file->mode, 5);
     EXPECT_EQ(file->calls,
@@ -68,7 +68,7 @@ TEST_F(FileModeTest, TheButtonsAndKeysInFileMode) {
 // refused at the door.
 TEST_F(FileModeTest, AFileDroppedOnTheWindowOpensInFileMode) {
     MainWindow& f = makeForm();
-    f.core().discPollTick();
+    PlayerCoreTestAccess::discPollTick(f.core());
     // Drags the data over the window and drops it there when the window takes it; whether it did.
     const auto dropOnWindow = [&f](QMimeData& data) {
         QDragEnterEvent enter(QPoint(10, 10), Qt::CopyAction, &data, Qt::LeftButton, {});
@@ -109,7 +109,7 @@ TEST_F(FileModeTest, AFileDroppedOnTheWindowOpensInFileMode) {
     QMimeData imageData;
     imageData.setUrls({QUrl::fromLocalFile(QStringLiteral("/discs/live.cue"))});
     EXPECT_TRUE(dropOnWindow(imageData));
-    f.core().discPollTick();
+    PlayerCoreTestAccess::discPollTick(f.core());
     EXPECT_TRUE(ps(f).cdMode);
     EXPECT_EQ(devices->chosenDisc, "/discs/live.cue");
     EXPECT_EQ(f.controls().trackCountLabel->text(), "2 Tracks");

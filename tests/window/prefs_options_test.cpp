@@ -208,7 +208,7 @@ TEST_F(OptionsTest, StayOnTopKeepsTheSelectedTrack) {
     MainWindow& f = makeWindow();
     f.show();
     disc().positionMs = 2000 + 60000 + 5000; // in track 2
-    f.core().discPollTick();
+    PlayerCoreTestAccess::discPollTick(f.core());
     ASSERT_EQ(ps(f).currentTrack, 2);
     ASSERT_EQ(f.controls().trackSelector->currentIndex(), 1);
 
@@ -265,7 +265,7 @@ TEST_F(OptionsTest, ReselectingTheTrackDoesNotPlayIt) {
     // A change of the window's style (stay on top) selects the current track again.
     MainWindow& f = makeWindow();
     disc().positionMs = 2000 + 60000 + 5000;
-    f.core().discPollTick();
+    PlayerCoreTestAccess::discPollTick(f.core());
     f.controls().trackSelector->setCurrentIndex(-1);
     disc().clearCalls();
     f.core().options();
@@ -447,7 +447,7 @@ protected:
         MainWindow& f = makeWindow();
         f.show();
         disc().mode = 2;
-        f.core().discPollTick();
+        PlayerCoreTestAccess::discPollTick(f.core());
         disc().clearCalls();
         return f;
     }

@@ -125,13 +125,13 @@ protected:
             disc().advance(ms);
             goodFile->advance(ms);
             if (PlayerCoreTestAccess::discPollRunning(core)) {
-                core.discPollTick();
+                PlayerCoreTestAccess::discPollTick(core);
             }
             if (PlayerCoreTestAccess::fileProgressRunning(core)) {
-                core.fileProgressTick();
+                PlayerCoreTestAccess::fileProgressTick(core);
             }
             if (PlayerCoreTestAccess::retryRunning(core)) {
-                core.retryTick();
+                PlayerCoreTestAccess::retryTick(core);
             }
             return "tick +" + std::to_string(ms);
         }

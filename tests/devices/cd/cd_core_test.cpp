@@ -24,7 +24,7 @@ protected:
         realCore_->attachWindow(&window);
         watch(*realCore_);
         realCore_->start();
-        realCore_->discPollTick();
+        PlayerCoreTestAccess::discPollTick(*realCore_);
         return *realCore_;
     }
     void TearDown() override {
@@ -64,29 +64,29 @@ TEST_F(CdTitles, ADiscImageOpensAsTheDiscAndABrokenOneIsReported) {
     ASSERT_EQ(shown().trackCount, "3 Tracks");
 
     const QString album = QString::fromStdString(discs.path("album.cue"));
-    core.openMedia(QFile::encodeName(album));
-    core.discPollTick();
+    core.open(QFile::encodeName(album), OpenRequest::byName());
+    PlayerCoreTestAccess::discPollTick(core);
     EXPECT_TRUE(core.inCdMode());
     EXPECT_EQ(shown().selectorListItems, QStringList({"1  One", "2  Two", "3  Three"}));
     EXPECT_EQ(shown().selectorHint, "Select track\nOne - Player 1");
 
     // The same image again: the device holds it locked, and lets it go for the new opening.
     core.nextTrack();
-    core.discPollTick();
-    core.openMedia(QFile::encodeName(album));
-    core.discPollTick();
+    PlayerCoreTestAccess::discPollTick(core);
+    core.open(QFile::encodeName(album), OpenRequest::byName());
+    PlayerCoreTestAccess::discPollTick(core);
     EXPECT_EQ(core.currentTrack(), 1);
     EXPECT_EQ(shown().selectorHint, "Select track\nOne - Player 1");
     EXPECT_TRUE(dialogs.errors.isEmpty()) << dialogs.errors.join("; ").toStdString();
 
     // A sheet whose file is missing: said so, and the album is opened again.
     const QString broken = QString::fromStdString(discs.path("missing-wave.cue"));
-    core.openMedia(QFile::encodeName(broken));
+    core.open(QFile::encodeName(broken), OpenRequest::byName());
     ASSERT_EQ(dialogs.errors.size(), 1);
     EXPECT_TRUE(dialogs.errors[0].startsWith("Cannot open " + broken + ": "))
         << dialogs.errors[0].toStdString();
     EXPECT_TRUE(dialogs.errors[0].contains("absent.flac")) << dialogs.errors[0].toStdString();
-    core.discPollTick();
+    PlayerCoreTestAccess::discPollTick(core);
     EXPECT_TRUE(core.inCdMode());
     EXPECT_EQ(shown().trackCount, "3 Tracks");
     EXPECT_EQ(shown().selectorListItems, QStringList({"1  One", "2  Two", "3  Three"}));
@@ -102,14 +102,14 @@ TEST_F(CdTitles, ADiscImageWhoseNameIsNotUtf8OpensAsTheDisc) {
     PlayerCore& core = startOn(discs.path("audio.cue"));
     ASSERT_EQ(shown().trackCount, "3 Tracks");
 
-    core.openMedia(QByteArray::fromStdString(latin));
-    core.discPollTick();
+    core.open(QByteArray::fromStdString(latin), OpenRequest::byName());
+    PlayerCoreTestAccess::discPollTick(core);
     EXPECT_TRUE(dialogs.errors.isEmpty()) << dialogs.errors.join("; ").toStdString();
     EXPECT_TRUE(core.inCdMode());
     EXPECT_EQ(shown().selectorListItems, QStringList({"1  One", "2  Two", "3  Three"}));
 
     const QByteArray missing = QByteArray::fromStdString(discs.path("\xE9t\xE9.cue"));
-    core.openMedia(missing);
+    core.open(missing, OpenRequest::byName());
     ASSERT_EQ(dialogs.errors.size(), 1);
     EXPECT_TRUE(dialogs.errors[0].startsWith("Cannot open " + QFile::decodeName(missing) + ": "))
         << dialogs.errors[0].toStdString();
@@ -119,14 +119,14 @@ TEST_F(CdTitles, SeekingOnAStoppedDiscShowsTheNewPlaceAtTheNextTick) {
     ImageCopies discs({"audio.cue", "audio.bin"});
     PlayerCore& core = startOn(discs.path("audio.cue"));
     core.nextTrack(); // track 2: 160 frames in, 113 frames long
-    core.discPollTick();
+    PlayerCoreTestAccess::discPollTick(core);
     ASSERT_EQ(core.currentTrack(), 2);
     core.seekInTrack(1000);
-    core.discPollTick();
+    PlayerCoreTestAccess::discPollTick(core);
     EXPECT_EQ(core.mode(), DeviceMode::Stopped);
     EXPECT_EQ(shown().time, "0:01");
     EXPECT_NEAR(core.positionInTrackMs(), 1000, 14); // to the frame
-    core.discPollTick();
+    PlayerCoreTestAccess::discPollTick(core);
     EXPECT_EQ(shown().time, "0:01");
     EXPECT_EQ(core.currentTrack(), 2);
     EXPECT_TRUE(dialogs.errors.isEmpty()) << dialogs.errors.join("; ").toStdString();

@@ -58,7 +58,7 @@ TEST_F(DiscChange, ASwappedAudioDiscIsCountedAfreshWhilePlaying) {
     timesShown.clear();
     core.playPause();
     tick();
-    ASSERT_TRUE(core.isPlaying());
+    ASSERT_TRUE(PlayerCoreTestAccess::isPlaying(core));
 
     drive->set(cd::MediumStatus::Present, audioToc(5), true); // no tray opening reported
     ASSERT_TRUE(tickUntil([&] { return shown().trackCount == "5 Tracks"; }))
@@ -73,7 +73,8 @@ TEST_F(DiscChange, ASwappedAudioDiscIsCountedAfreshWhilePlaying) {
     EXPECT_EQ(shown().selected, 0);
     EXPECT_EQ(core.currentTrack(), 1);
     EXPECT_EQ(core.trackCount(), 5);
-    EXPECT_FALSE(core.isPlaying()); // the new disc waits at track 1 (no auto-play)
+    EXPECT_FALSE(
+        PlayerCoreTestAccess::isPlaying(core)); // the new disc waits at track 1 (no auto-play)
 }
 
 TEST_F(DiscChange, ADataDiscSwappedInShowsAsADataDisc) {
