@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// The program's start: the command line, then the application, its title, the main window (which
-// opens the CD device while it is created), the hidden options dialog, and the event loop until
-// the main window closes.
+// The program's start: the command line, then the application, its title, the player core and
+// its front ends (the main window, then the desktop's media controls), the core's start-up
+// (which opens the CD device), and the event loop until the main window closes. The options
+// dialog is made when it is first opened.
 
 #include "ui/main_window.h"
 

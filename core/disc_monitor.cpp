@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The disc monitor: once a second in CD mode it reads the device and brings the view up to date.
-// Commands only move the device and set flags; this tick shows what happened.
+// The disc monitor: once a second in CD mode it reads the device and brings the display up to
+// date. Commands move the device and show at once only what they alone know (the lamp, and an
+// emptied display when the disc goes); this tick reads what happened and shows the rest.
 #include "core/display_texts.h"
 #include "core/player_core.h"
 

@@ -200,7 +200,7 @@ private:
         PlayerCore& core_;
     };
 
-    // Runs a command: an error goes to the error box, and the views hear of the update.
+    // Runs a command: an error goes to the given box, and the views hear of the update.
     template <typename F> void guard(F&& command, ErrorBox box = ErrorBox::Own) {
         const UpdateNews news(*this);
         try {
@@ -215,7 +215,7 @@ private:
     }
 
     // --- core/player_core.cpp: the settings object (made on demand before start-up could make
-    // it), and small helpers that keep the views and the core's record of them together
+    // it), the window's requests, and small helpers that write the display
     SettingsStore& settings();
     WindowRequests& requestWindow(); // the attached window, or one that does nothing
     void enableTransport(bool enabled);

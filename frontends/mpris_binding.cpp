@@ -35,15 +35,17 @@ bool MprisBinding::hasFile() const {
     return !core_.currentFile().isEmpty();
 }
 
+// What the lamp means: a command sets it with the lamp's colour, and every tick from the mode it
+// read, so the desktop hears Playing when the lamp turns green.
 mpris::PlaybackStatus MprisBinding::playbackStatus() const {
-    switch (core_.mode()) {
-    case DeviceMode::Playing:
+    const std::optional<LampState> lamp = core_.display().lampState;
+    if (lamp == LampState::Playing) {
         return mpris::PlaybackStatus::Playing;
-    case DeviceMode::Paused:
-        return mpris::PlaybackStatus::Paused;
-    default:
-        return mpris::PlaybackStatus::Stopped;
     }
+    if (lamp == LampState::Paused) {
+        return mpris::PlaybackStatus::Paused;
+    }
+    return mpris::PlaybackStatus::Stopped;
 }
 
 mpris::Abilities MprisBinding::abilities() const {

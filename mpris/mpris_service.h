@@ -2,7 +2,7 @@
 #pragma once
 // Puts the player on the session bus for the desktop's media keys and media widgets (MPRIS 2).
 //
-// The owner keeps a MediaControl for the player and calls refresh() after every monitor tick;
+// The owner keeps a MediaControl for the player and calls refresh() after every command and tick;
 // refresh() announces what changed since the last call (PropertiesChanged) and a jump of the
 // position (Seeked). Without a session bus the service registers nothing and does nothing else.
 

@@ -99,6 +99,21 @@ TEST_F(MprisPlayerTest, PlayPauseFromTheDesktopPlaysTheDiscAndTheWindowFollows) 
     EXPECT_EQ(ask(QStringLiteral("status")), "Paused");
 }
 
+// The command changes the lamp at once, and the desktop hears it then, not at the next tick.
+TEST_F(MprisPlayerTest, TheDesktopHearsPlayingWhenTheLampTurnsGreen) {
+    ui().playButton->click();
+    ASSERT_EQ(ui().lamp->brushColor(), colorFromValue(LampColour::Playing));
+    EXPECT_EQ(ask(QStringLiteral("status")), "Playing");
+    ui().pauseButton->click(); // the tick has not seen it playing: Play/Pause plays on
+    EXPECT_EQ(ask(QStringLiteral("status")), "Playing");
+    PlayerCoreTestAccess::discPollTick(form().core());
+    ui().pauseButton->click();
+    ASSERT_EQ(ui().lamp->brushColor(), colorFromValue(LampColour::Paused));
+    EXPECT_EQ(ask(QStringLiteral("status")), "Paused");
+    ui().stopButton->click();
+    EXPECT_EQ(ask(QStringLiteral("status")), "Stopped");
+}
+
 TEST_F(MprisPlayerTest, NextMovesTheTrackAndTheMetadataFollows) {
     EXPECT_EQ(ask(QStringLiteral("metadata xesam:trackNumber")), "1");
     EXPECT_EQ(ask(QStringLiteral("metadata mpris:length")), "60000000");
