@@ -32,8 +32,13 @@ void PlayerCore::switchMode() {
 }
 
 void PlayerCore::switchToFileMode() {
+    const DeviceMode modeBeforeTheSwitch = state_.mode;
     stopAtTrackStart();
+    // No file yet: no place for any front end to read. The mode stays as the monitor last stored
+    // it, since the Play button and P act on that: on a disc that was playing they make the
+    // stopped device pause (nothing plays) and the lamp yellow.
     forgetPlace();
+    state_.mode = modeBeforeTheSwitch;
     clearTrackSelector();
     clearDiscTotals();
     display_.trackLine = QString();

@@ -21,6 +21,25 @@ protected:
     }
 };
 
+// The switch stops the disc, but the mode stays as the monitor last stored it: Play then toggles
+// the pause of the stopped device, so nothing plays, and the lamp turns yellow.
+TEST_F(CoreFileMode, PlayRightAfterTheSwitchFromAPlayingDiscPlaysNothing) {
+    PlayerCore& core = start();
+    tick();
+    core.playPause();
+    second();
+    ASSERT_EQ(disc().mode, 2);
+    core.switchMode();
+    ASSERT_EQ(disc().mode, 1);
+    disc().clearCalls();
+    core.playPause();
+    EXPECT_EQ(disc().calls, Calls{});
+    EXPECT_EQ(disc().mode, 1);
+    EXPECT_EQ(shown().lamp, LampColour::Paused);
+    EXPECT_TRUE(dialogs.errors.isEmpty());
+    EXPECT_FALSE(core.inCdMode());
+}
+
 TEST_F(CoreFileMode, SwitchingToFileModeAndBackShowsTheDiscAsOnAFreshStart) {
     PlayerCore& core = startInFileMode();
     EXPECT_FALSE(core.inCdMode());
