@@ -4,6 +4,8 @@
 #include "core/disc_titles.h"
 #include "platform/paths/file_url.h"
 
+#include <QFile>
+
 #include <algorithm>
 #include <cmath>
 
@@ -97,6 +99,11 @@ mpris::TrackMetadata MprisBinding::currentTrack() const {
         track.title = disc_titles::trackTitle(tags, 1);
         track.artist = disc_titles::trackPerformer(tags, 1);
         track.album = disc_titles::discTitle(tags);
+        if (track.title.isEmpty()) {
+            // A file without a title tag is called by its name, as the desktop shows files.
+            const QByteArray name = core_.currentFile();
+            track.title = QFile::decodeName(name.mid(name.lastIndexOf('/') + 1));
+        }
     }
     return track;
 }

@@ -214,7 +214,7 @@ TEST_F(MprisPlayerTest, SeekingInAFileMovesItAndTheWindowFollows) {
     EXPECT_TRUE(errors.isEmpty()) << errors.join("; ").toStdString();
 }
 
-TEST_F(MprisPlayerTest, AFilesTagsNameItAndAFileWithoutTagsIsNamedByItsUrlAlone) {
+TEST_F(MprisPlayerTest, AFilesTagsNameItAndAFileWithoutTagsIsCalledByItsName) {
     const QString format = QStringLiteral("{{xesam:title}}|{{artist}}|{{album}}|{{xesam:url}}");
     const auto file = addWave();
     file->text = {{"Late Songs", ""}, {{"Night Train", "The Quiet Hours"}}};
@@ -227,7 +227,7 @@ TEST_F(MprisPlayerTest, AFilesTagsNameItAndAFileWithoutTagsIsNamedByItsUrlAlone)
     ASSERT_EQ(
         playerctl({QStringLiteral("open"), QStringLiteral("file:///music/tune.wav")}).exitCode, 0);
     PlayerCoreTestAccess::fileProgressTick(form().core());
-    EXPECT_EQ(metadata(format), "|||file:///music/tune.wav");
+    EXPECT_EQ(metadata(format), "tune.wav|||file:///music/tune.wav");
 }
 
 // What the desktop opens plays; each track of each medium has its own id; the disc loops.
