@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// The program's start: the command line, then the application, its title, the player core and
-// its front ends (the main window, then the desktop's media controls), the core's start-up
-// (which opens the CD device), and the event loop until the main window closes. The options
+// The program's start: the command line, then the application and its title, the claim of the
+// session's one player (a later start hands its disc or file to the running one and ends there),
+// the player core and its main window, start-up (which opens the CD device), the window shown,
+// the desktop's media controls, and the event loop until the main window closes. The options
 // dialog is made when it is first opened.
 
 #include "ui/main_window.h"

@@ -46,7 +46,7 @@ void PlayerCore::playOpenedFile() {
         return;
     }
     if (player_.mode() != DeviceMode::Playing) {
-        player_.play();
+        player_.play(atTheEnd());
         setLamp(LampColour::Playing);
         state_.mode = player_.mode();
     }
@@ -83,7 +83,6 @@ void PlayerCore::openDisc(const QByteArray& fileName) {
 
 void PlayerCore::leaveFileMode() {
     fileProgress_.stop();
-    player_.autoRewind = false;
     display_.selectorShown = true;
     display_.fileModeControls = false;
     display_.modeButtonShown = true;

@@ -241,6 +241,22 @@ TEST_F(CoreMonitor, TitleMirrorsTrackTimeAndTheBarOfThePreviousTick) {
     EXPECT_EQ(shown().title, "Track [3] 0:36   40%");
 }
 
+// A disc whose first track is not number 1 (a drive reports it so, and a cue sheet may start at
+// track 4): the title names the track by the disc's number; the selector and everything else
+// count as before.
+TEST_F(CoreMonitor, TheTitleNamesTheTrackByTheDiscsOwnNumber) {
+    disc().firstTrack = 4;
+    PlayerCore& core = startWith(true);
+    tick();
+    disc().positionMs = 92000 + 36000;
+    state().trackDirty = true;
+    core.playPause();
+    tick();
+    EXPECT_EQ(shown().title, "Track [6] 0:36   0%");
+    EXPECT_EQ(core.currentTrack(), 3);
+    EXPECT_EQ(shown().selected, 2);
+}
+
 TEST_F(CoreMonitor, TheBarRoundsHalfToEven) {
     disc().tracks = FakeDisc::audioDisc({1000, 1000});
     PlayerCore& core = startWith(false);

@@ -52,7 +52,6 @@ TEST_F(CoreFileMode, SwitchingToFileModeAndBackShowsTheDiscAsOnAFreshStart) {
     EXPECT_TRUE(shown().fileModeControls);
     EXPECT_FALSE(PlayerCoreTestAccess::discPollRunning(core));
     EXPECT_EQ(shown().lamp, LampColour::Stopped);
-    EXPECT_TRUE(PlayerCoreTestAccess::mediaPlayer(core).autoRewind);
     EXPECT_TRUE(onlyEjectEnabled(shown()));
 
     open(kWave);
@@ -62,9 +61,8 @@ TEST_F(CoreFileMode, SwitchingToFileModeAndBackShowsTheDiscAsOnAFreshStart) {
     EXPECT_TRUE(core.inCdMode());
     EXPECT_FALSE(shown().fileModeControls);
     EXPECT_TRUE(shown().selectorShown);
-    EXPECT_EQ(PlayerCoreTestAccess::mediaPlayer(core).kind, MediaKind::CdAudio);
-    EXPECT_TRUE(PlayerCoreTestAccess::mediaPlayer(core).fileName.empty());
-    EXPECT_FALSE(PlayerCoreTestAccess::mediaPlayer(core).autoRewind);
+    EXPECT_EQ(PlayerCoreTestAccess::mediaPlayer(core).kind(), MediaKind::CdAudio);
+    EXPECT_TRUE(PlayerCoreTestAccess::mediaPlayer(core).fileName().empty());
     EXPECT_FALSE(PlayerCoreTestAccess::fileProgressRunning(core));
     EXPECT_TRUE(PlayerCoreTestAccess::discPollRunning(core));
     EXPECT_EQ(shown().trackLine, "Track: ");
@@ -242,6 +240,17 @@ TEST_F(CoreFileMode, AFileOfZeroLengthShowsAsEnded) {
     EXPECT_EQ(shown().title, PlayerCore::kCaption);
     EXPECT_FALSE(PlayerCoreTestAccess::isPlaying(core)); // playing it plays nothing
     EXPECT_TRUE(dialogs.errors.isEmpty());
+}
+
+TEST_F(CoreFileMode, ADiscPlayedAtItsEndDoesNotStartAgain) {
+    // Only file mode rewinds at the end (OpeningAFileAndFollowingIt): Play at the disc's end
+    // asks the drive to play from there, which it refuses, and seeks nowhere.
+    PlayerCore& core = start();
+    tick();
+    disc().positionMs = disc().length();
+    disc().clearCalls();
+    core.playPause();
+    EXPECT_EQ(disc().calls, (Calls{"play"}));
 }
 
 } // namespace

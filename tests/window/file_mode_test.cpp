@@ -89,7 +89,7 @@ TEST_F(FileModeTest, AFileDroppedOnTheWindowOpensInFileMode) {
     EXPECT_TRUE(dropOnWindow(local));
     EXPECT_FALSE(ps(f).cdMode);
     EXPECT_EQ(f.controls().trackCountLabel->text(), "File Mode");
-    EXPECT_EQ(PlayerCoreTestAccess::mediaPlayer(f.core()).fileName, kWave.toStdString());
+    EXPECT_EQ(PlayerCoreTestAccess::mediaPlayer(f.core()).fileName(), kWave.toStdString());
     EXPECT_TRUE(errors.isEmpty()) << errors.join("; ").toStdString();
 
     // A name that is not UTF-8, as a file manager's URI list percent-encodes it (Latin-1 e-acute),
@@ -99,7 +99,7 @@ TEST_F(FileModeTest, AFileDroppedOnTheWindowOpensInFileMode) {
     QMimeData fromFileManager;
     fromFileManager.setData(QStringLiteral("text/uri-list"), "file:///music/caf%E9.wav\r\n");
     EXPECT_TRUE(dropOnWindow(fromFileManager));
-    EXPECT_EQ(PlayerCoreTestAccess::mediaPlayer(f.core()).fileName, latin);
+    EXPECT_EQ(PlayerCoreTestAccess::mediaPlayer(f.core()).fileName(), latin);
     EXPECT_TRUE(errors.isEmpty()) << errors.join("; ").toStdString();
 
     // A disc image dropped on the window becomes the disc, back in CD mode.
