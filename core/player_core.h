@@ -160,6 +160,9 @@ public:
     void shutDown();
 
     // --- here: the state, for any front end
+    // The device mode the latest tick read (or a command that read it): what the commands act
+    // on, so it does not follow a command before the next tick. What a command changes at once
+    // is the lamp and its meaning, display().lampState, which the desktop hears as its status.
     DeviceMode mode() const { return state_.mode; }
     bool inCdMode() const { return state_.cdMode; }
     int currentTrack() const { return state_.currentTrack; }
