@@ -61,6 +61,7 @@ void MediaPlayer::adopt(std::unique_ptr<MediaDevice> device) {
     device_ = std::move(device);
     deviceId_ = device_ids::add(device_.get());
     canEject_ = device_->canEject();
+    device_->setDeEmphasis(deEmphasis_);
     timeFormat_ = kind == MediaKind::CdAudio ? TimeFormat::Tmsf : TimeFormat::Milliseconds;
     lastError_.clear();
 }
@@ -108,6 +109,13 @@ template <typename F> void MediaPlayer::recordCommand(F&& call) {
         lastError_.clear();
     } catch (const MediaDeviceFailure& failure) {
         lastError_ = failure.what();
+    }
+}
+
+void MediaPlayer::setDeEmphasis(bool on) {
+    deEmphasis_ = on;
+    if (device_) {
+        device_->setDeEmphasis(on);
     }
 }
 

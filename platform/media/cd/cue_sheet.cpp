@@ -113,6 +113,7 @@ struct ScannedTrack {
     int line;
     int index0Line;
     int index1Line;
+    bool preEmphasis = false; // its FLAGS line names PRE
 };
 
 // Every track starts somewhere (libcue would print a syntax error for one that does not).
@@ -142,9 +143,8 @@ std::string placeOfLastTrack(const SheetScan& scanned) {
 
 SheetScan scan(std::string_view sheet) {
     static const std::set<std::string> kUnused = {
-        "REM",      "CATALOG",   "CDTEXTFILE", "FLAGS",     "ISRC",
-        "COMPOSER", "ARRANGER",  "MESSAGE",    "DISC_ID",   "GENRE",
-        "UPC_EAN",  "SIZE_INFO", "TOC_INFO1",  "TOC_INFO2", "SONGWRITER"};
+        "REM",     "CATALOG", "CDTEXTFILE", "ISRC",      "COMPOSER",  "ARRANGER",  "MESSAGE",
+        "DISC_ID", "GENRE",   "UPC_EAN",    "SIZE_INFO", "TOC_INFO1", "TOC_INFO2", "SONGWRITER"};
     SheetScan out;
     bool seenIndex0 = false, seenIndex1 = false;
     int lineNumber = 0;
@@ -169,6 +169,17 @@ SheetScan scan(std::string_view sheet) {
         }
         const std::string keyword = w.empty() ? std::string() : upper(w[0]);
         if (keyword.empty() || kUnused.count(keyword) != 0) {
+            out.text += '\n';
+            continue;
+        }
+        if (keyword == "FLAGS") {
+            // Only pre-emphasis matters here; libcue is not shown the line.
+            if (!out.tracks.empty()) {
+                for (std::size_t i = 1; i < w.size(); ++i) {
+                    out.tracks.back().preEmphasis =
+                        out.tracks.back().preEmphasis || upper(w[i]) == "PRE";
+                }
+            }
             out.text += '\n';
             continue;
         }
@@ -359,6 +370,7 @@ CueSheet parseCueSheet(std::string_view text) {
         CueTrack t{};
         t.file = fileIndex;
         t.audio = s.audio;
+        t.preEmphasis = s.audio && s.preEmphasis; // a data track has no sound to de-emphasise
         t.bytesPerSector = s.bytesPerSector;
         t.index1 = index1;
         t.index0 = index0 >= 0 ? index0 : -1;
