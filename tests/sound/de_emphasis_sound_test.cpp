@@ -3,7 +3,9 @@
 // flagged track reaches the sink de-emphasised (its gain, band by band, on the 50/15 us curve
 // and beside SoX's deemph of the same samples), the unflagged track and the boundary between
 // them sample for sample as on the disc, a pause and a seek inside the flagged track as if it
-// had been played through; with de-emphasis turned off, all of it as on the disc.
+// had been played through; with de-emphasis turned off, all of it as on the disc. The same
+// through the emulated drive, from its table of contents and from the Q sub-channel alone.
+#include "emulated_drive/drive_control.h"
 #include "platform/media/cd/cd_device.h"
 #include "platform/media/cd/de_emphasis.h"
 #include "sound/sound_server_fixture.h"
@@ -14,6 +16,9 @@
 #include <fstream>
 #include <iostream>
 
+// The emulated drive's: its calls at the drive's node from now on (linked into this program).
+extern "C" void emulated_drive_attach(const char* dir);
+
 namespace sound_test {
 namespace {
 
@@ -22,13 +27,14 @@ using namespace std::chrono_literals;
 // Track 1 (2 s) flagged, track 2 (0.8 s) not.
 const std::vector<std::int64_t> kTracks = {150, 60};
 
-// Writes the disc and a cue sheet that flags track 1.
-std::filesystem::path writeFlaggedImage(const NoiseDisc& disc, const std::filesystem::path& dir) {
+// Writes the disc and a cue sheet that flags track 1 with `flags`.
+std::filesystem::path writeFlaggedImage(const NoiseDisc& disc, const std::filesystem::path& dir,
+                                        const std::string& flags = "DCP PRE") {
     const std::filesystem::path plain = disc.writeBinary(dir);
     std::ifstream in(plain);
     std::string sheet((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     const std::string track1 = "TRACK 01 AUDIO\n";
-    sheet.insert(sheet.find(track1) + track1.size(), "    FLAGS DCP PRE\n");
+    sheet.insert(sheet.find(track1) + track1.size(), "    FLAGS " + flags + "\n");
     const std::filesystem::path flagged = dir / "flagged.cue";
     std::ofstream(flagged) << sheet;
     return flagged;
@@ -80,6 +86,37 @@ protected:
         ASSERT_TRUE(waitFor([&] { return device.mode() == DeviceMode::Stopped; }, 60s))
             << "the disc does not play to its end";
         ASSERT_TRUE(heardFrames(frames, 60s)) << "frames were lost";
+    }
+
+    // A drive at the kernel's interface holding the disc, track 1 flagged as `flags` says: in
+    // its table of contents (the emulated drive's FLAGS PRE) or in its Q sub-channel alone
+    // (SUBCHANNEL_PRE). The whole disc must be heard as a CD player plays it.
+    void expectDriveDeEmphasises(const std::string& flags) {
+        // Noise at a quarter of full scale: paranoia guesses the drive's byte order from the
+        // sound, and full-scale noise sounds the same either way round.
+        NoiseDisc disc(kTracks);
+        for (Frame& f : disc.audio) {
+            const auto left = static_cast<std::uint16_t>(static_cast<std::int16_t>(f & 0xFFFF) / 4);
+            const auto right = static_cast<std::uint16_t>(static_cast<std::int16_t>(f >> 16) / 4);
+            f = Frame{left} | Frame{right} << 16;
+        }
+        TempDir dir;
+        const std::vector<Frame> expected = deEmphasised(disc);
+        const std::string image = writeFlaggedImage(disc, dir.path(), flags).string();
+        std::filesystem::create_directory(dir.path() / "drive");
+        const auto drive =
+            emulated_drive::DriveControl::create((dir.path() / "drive").string(), image);
+        ASSERT_NE(drive, nullptr);
+        emulated_drive_attach(drive->dir().c_str());
+        auto device = openCdDevice(drive->node());
+        ASSERT_TRUE(waitFor([&] { return device->mode() == DeviceMode::Stopped; }, 30s))
+            << "the drive's disc does not load";
+        ASSERT_EQ(device->trackCount(), 2);
+        device->play();
+        ASSERT_TRUE(waitFor([&] { return device->mode() == DeviceMode::Stopped; }, 60s));
+        ASSERT_TRUE(soundEnded(30s));
+        const std::vector<HeardRun> runs = heardRuns(recorder->frames(), expected);
+        EXPECT_EQ(runs, (std::vector<HeardRun>{{0, expected.size()}})) << describe(runs);
     }
 };
 
@@ -156,6 +193,14 @@ TEST_F(DeEmphasisThroughSoundServer, APauseAndASeekInsideAFlaggedTrackSoundAsIfP
     EXPECT_EQ(runs[1].from + static_cast<long long>(runs[1].length),
               static_cast<long long>(expected.size()))
         << describe(runs);
+}
+
+TEST_F(DeEmphasisThroughSoundServer, ADriveDeEmphasisesATrackItsTableOfContentsFlags) {
+    expectDriveDeEmphasises("PRE");
+}
+
+TEST_F(DeEmphasisThroughSoundServer, ADriveDeEmphasisesATrackFlaggedInItsSubChannelAlone) {
+    expectDriveDeEmphasises("SUBCHANNEL_PRE");
 }
 
 TEST_F(DeEmphasisThroughSoundServer, TurnedOffAFlaggedTrackIsHeardAsOnTheDisc) {
