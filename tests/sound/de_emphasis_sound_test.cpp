@@ -81,13 +81,6 @@ std::vector<double> samplesOf(const std::vector<Frame>& frames) {
 
 class DeEmphasisThroughSoundServer : public WithSoundServer {
 protected:
-    void playToTheEnd(MediaDevice& device, std::size_t frames) {
-        device.play();
-        ASSERT_TRUE(waitFor([&] { return device.mode() == DeviceMode::Stopped; }, 60s))
-            << "the disc does not play to its end";
-        ASSERT_TRUE(heardFrames(frames, 60s)) << "frames were lost";
-    }
-
     // A drive at the kernel's interface holding the disc, track 1 flagged as `flags` says: in
     // its table of contents (the emulated drive's FLAGS PRE) or in its Q sub-channel alone
     // (SUBCHANNEL_PRE). The whole disc must be heard as a CD player plays it.
