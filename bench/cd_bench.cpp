@@ -14,7 +14,7 @@
 //   cd_bench emphasis CUE FLAGGED_CUE SECONDS
 //
 // CPU time per minute of playing the demo disc as it is, and with every track flagged as
-// mastered with pre-emphasis (so every sample goes through the de-emphasis), each played three
+// mastered with pre-emphasis (so every sample goes through the de-emphasis), each played five
 // times in turn, the median of each; beside them, the filter's own time for a minute of sound.
 // Goal: ratio <= 1.1.
 //
@@ -209,7 +209,7 @@ double medianCpuPerMinute(const std::string& cue, const std::string& seconds, in
 }
 
 int benchEmphasis(const std::string& cue, const std::string& flagged, const std::string& seconds) {
-    constexpr int kRuns = 3;
+    constexpr int kRuns = 5;
     std::vector<double> plainRuns, flaggedRuns;
     double plain = 0, emphasised = 0;
     for (int i = 0; i < kRuns; ++i) { // in turn, so a busy spell of the machine falls on both

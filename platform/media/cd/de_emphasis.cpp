@@ -68,8 +68,33 @@ ShelfCoefficients design() {
     return {(sum + difference) / 2, (sum - difference) / 2, a1};
 }
 
-int roundToSample(double y) {
-    return static_cast<int>(std::clamp(std::nearbyint(y), -32768.0, 32767.0));
+// A 16-bit little-endian sample.
+inline double sampleAt(const std::uint8_t* at) {
+    return static_cast<std::int16_t>(
+        static_cast<std::uint16_t>(at[0] | (static_cast<unsigned>(at[1]) << 8)));
+}
+
+// Writes y rounded to the nearest sample (halves upwards). Made positive first, so that
+// truncation rounds down: a call of the library's rounding, or a branch on the sign of noise,
+// for each sample would cost as much as the filter.
+inline void putSample(std::uint8_t* at, double y) {
+    const double held = std::clamp(y, -32768.0, 32767.0);
+    const auto sample = static_cast<std::uint16_t>(static_cast<int>(held + 32768.5) - 32768);
+    at[0] = static_cast<std::uint8_t>(sample & 0xFF);
+    at[1] = static_cast<std::uint8_t>(sample >> 8);
+}
+
+// Both channels at once, as a pair of doubles (one vector register where the processor has
+// them).
+using Pair = double __attribute__((vector_size(16)));
+
+inline Pair framePair(const std::uint8_t* frame) {
+    return Pair{sampleAt(frame), sampleAt(frame + 2)};
+}
+
+[[gnu::always_inline]] inline void putFrame(std::uint8_t* frame, Pair y) {
+    putSample(frame, y[0]);
+    putSample(frame + 2, y[1]);
 }
 
 } // namespace
@@ -88,24 +113,44 @@ double shelfGainDb(const ShelfCoefficients& shelf, double hz) {
     return 20 * std::log10(std::abs((shelf.b0 + shelf.b1 * z1) / (1.0 + shelf.a1 * z1)));
 }
 
+// The recurrence y[n] = v[n] - a1 y[n-1], with v[n] = b0 x[n] + b1 x[n-1], four frames at a
+// time: each of the four outputs is written in terms of the output before the block, so only
+// one step in four waits for the one before it (the filter would otherwise be bound by the
+// latency of that chain).
 template <bool Write>
 void DeEmphasisFilter::filter(const std::uint8_t* in, std::uint8_t* out, std::size_t frames) {
-    const ShelfCoefficients& k = deEmphasisShelf();
-    double x1[2] = {input_[0], input_[1]};
-    double y1[2] = {output_[0], output_[1]};
-    for (std::size_t f = 0; f < frames; ++f) {
-        for (std::size_t c = 0; c < 2; ++c) {
-            const std::uint8_t* at = in + f * 4 + c * 2;
-            const auto x = static_cast<double>(static_cast<std::int16_t>(
-                static_cast<std::uint16_t>(at[0] | (static_cast<unsigned>(at[1]) << 8))));
-            const double y = k.b0 * x + k.b1 * x1[c] - k.a1 * y1[c];
-            x1[c] = x;
-            y1[c] = y;
-            if constexpr (Write) {
-                const auto sample = static_cast<std::uint16_t>(roundToSample(y));
-                out[f * 4 + c * 2] = static_cast<std::uint8_t>(sample & 0xFF);
-                out[f * 4 + c * 2 + 1] = static_cast<std::uint8_t>(sample >> 8);
-            }
+    // Copied, so that the compiler need not read them again after each store of a sample.
+    const ShelfCoefficients k = deEmphasisShelf();
+    const double p1 = -k.a1, p2 = p1 * p1, p3 = p2 * p1, p4 = p3 * p1;
+    Pair x1 = {input_[0], input_[1]};
+    Pair y1 = {output_[0], output_[1]};
+    std::size_t f = 0;
+    for (; f + 4 <= frames; f += 4) {
+        const Pair x0 = framePair(in + f * 4), xa = framePair(in + f * 4 + 4),
+                   xb = framePair(in + f * 4 + 8), xc = framePair(in + f * 4 + 12);
+        const Pair v0 = k.b0 * x0 + k.b1 * x1;
+        const Pair v1 = k.b0 * xa + k.b1 * x0;
+        const Pair v2 = k.b0 * xb + k.b1 * xa;
+        const Pair v3 = k.b0 * xc + k.b1 * xb;
+        const Pair y0 = v0 + p1 * y1;
+        const Pair ya = v1 + p1 * v0 + p2 * y1;
+        const Pair yb = v2 + p1 * v1 + p2 * v0 + p3 * y1;
+        const Pair yc = v3 + p1 * v2 + p2 * v1 + p3 * v0 + p4 * y1;
+        if constexpr (Write) {
+            putFrame(out + f * 4, y0);
+            putFrame(out + f * 4 + 4, ya);
+            putFrame(out + f * 4 + 8, yb);
+            putFrame(out + f * 4 + 12, yc);
+        }
+        x1 = xc;
+        y1 = yc;
+    }
+    for (; f < frames; ++f) {
+        const Pair x = framePair(in + f * 4);
+        y1 = k.b0 * x + k.b1 * x1 + p1 * y1;
+        x1 = x;
+        if constexpr (Write) {
+            putFrame(out + f * 4, y1);
         }
     }
     input_[0] = x1[0];
@@ -124,11 +169,8 @@ void DeEmphasisFilter::warmUp(const std::uint8_t* samples, std::size_t frames) {
 
 void DeEmphasisFilter::settleOn(const std::uint8_t* frame) {
     for (std::size_t c = 0; c < 2; ++c) {
-        const auto x = static_cast<std::int16_t>(static_cast<std::uint16_t>(
-            frame[c * 2] | (static_cast<unsigned>(frame[c * 2 + 1]) << 8)));
         // The gain at DC is 1: a constant input leaves input and output equal.
-        input_[c] = x;
-        output_[c] = x;
+        input_[c] = output_[c] = sampleAt(frame + c * 2);
     }
 }
 
