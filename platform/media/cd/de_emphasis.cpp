@@ -5,6 +5,10 @@
 #include <array>
 #include <cmath>
 #include <complex>
+#include <cstring>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 #include <numbers>
 #include <utility>
 
@@ -74,6 +78,28 @@ inline double sampleAt(const std::uint8_t* at) {
         static_cast<std::uint16_t>(at[0] | (static_cast<unsigned>(at[1]) << 8)));
 }
 
+// Both channels at once, as a pair of doubles (one vector register where the processor has
+// them). Where it has SSE2 (every x86-64), a frame is read, and rounded and written back, in a
+// few instructions; elsewhere sample by sample.
+using Pair = double __attribute__((vector_size(16)));
+
+#if defined(__SSE2__) && __BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__
+inline Pair framePair(const std::uint8_t* frame) {
+    std::int32_t both;
+    std::memcpy(&both, frame, 4);
+    const __m128i words = _mm_cvtsi32_si128(both);
+    const __m128i widened = _mm_srai_epi32(_mm_unpacklo_epi16(words, words), 16);
+    return reinterpret_cast<Pair>(_mm_cvtepi32_pd(widened));
+}
+
+// Rounded to the nearest samples (ties to even) and held to 16 bits by the processor's
+// saturating pack.
+[[gnu::always_inline]] inline void putFrame(std::uint8_t* frame, Pair y) {
+    const __m128i rounded = _mm_cvtpd_epi32(reinterpret_cast<__m128d>(y));
+    const std::int32_t both = _mm_cvtsi128_si32(_mm_packs_epi32(rounded, rounded));
+    std::memcpy(frame, &both, 4);
+}
+#else
 // Writes y rounded to the nearest sample (halves upwards). Made positive first, so that
 // truncation rounds down: a call of the library's rounding, or a branch on the sign of noise,
 // for each sample would cost as much as the filter.
@@ -84,10 +110,6 @@ inline void putSample(std::uint8_t* at, double y) {
     at[1] = static_cast<std::uint8_t>(sample >> 8);
 }
 
-// Both channels at once, as a pair of doubles (one vector register where the processor has
-// them).
-using Pair = double __attribute__((vector_size(16)));
-
 inline Pair framePair(const std::uint8_t* frame) {
     return Pair{sampleAt(frame), sampleAt(frame + 2)};
 }
@@ -96,6 +118,7 @@ inline Pair framePair(const std::uint8_t* frame) {
     putSample(frame, y[0]);
     putSample(frame + 2, y[1]);
 }
+#endif
 
 } // namespace
 
