@@ -43,6 +43,7 @@ CdToc readCdioToc(CdIo_t* cdio) {
             {static_cast<std::int32_t>(cdio_get_track_lba(cdio, t)), audio, emphasis});
     }
     toc.leadoutLba = cdio_get_track_lba(cdio, CDIO_CDROM_LEADOUT_TRACK);
+    toc.firstTrack = first;
     toc.text = readCdText(cdio, first, count);
     return toc;
 }
