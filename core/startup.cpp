@@ -71,6 +71,7 @@ void PlayerCore::applyStoredSettings() {
     state_.autoPlay = store.readBool(kSettingsSection, settings_keys::kAutoPlay, false);
     state_.showInfoInTitle =
         store.readBool(kSettingsSection, settings_keys::kShowInfoInTitle, false);
+    player_.setDeEmphasis(store.readBool(kSettingsSection, settings_keys::kDeEmphasis, true));
 
     if (store.readBool(kSettingsSection, settings_keys::kStayOnTop, false)) {
         display_.stayOnTop = true;

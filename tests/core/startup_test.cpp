@@ -91,6 +91,23 @@ TEST_F(CoreStartup, EachStoredSettingReachesTheView) {
     }
 }
 
+TEST_F(CoreStartup, TheStoredDeEmphasisReachesTheDrive) {
+    const struct {
+        const char* value; // nullptr: not stored
+        bool on;
+    } cases[] = {{nullptr, true}, {"0", false}, {"1", true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.value != nullptr ? c.value : "not stored");
+        useFreshSettingsFolder();
+        if (c.value != nullptr) {
+            store("DeEmphasis", c.value);
+        }
+        disc().deEmphasis.reset();
+        start();
+        EXPECT_EQ(disc().deEmphasis, c.on);
+    }
+}
+
 TEST_F(CoreStartup, AMissingSkinIsReportedAndTheRestStillApplies) {
     store("Skin", "/nowhere/moved.bmp");
     store("Secunde", "5");
