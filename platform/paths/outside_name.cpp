@@ -100,9 +100,29 @@ std::string kindText(Kind kind) {
     return "not a file";
 }
 
+namespace {
+// Control characters (a NUL, a line break) as escapes: a message stays one line and whole, since a
+// NUL would end it.
+std::string visible(std::string_view text) {
+    static const char* const kHex = "0123456789ABCDEF";
+    std::string out;
+    for (const char c : text) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (byte < 0x20 || byte == 0x7F) {
+            out += "\\x";
+            out += kHex[byte >> 4];
+            out += kHex[byte & 0xF];
+        } else {
+            out += c;
+        }
+    }
+    return out;
+}
+} // namespace
+
 std::string shown(std::string_view name) {
     if (name.size() <= 2 * kShownEnds + 3) {
-        return std::string(name);
+        return visible(name);
     }
     // Cut between whole UTF-8 sequences: a continuation byte is never the first or last kept.
     std::size_t head = kShownEnds;
@@ -113,7 +133,7 @@ std::string shown(std::string_view name) {
     while (tail < name.size() && (static_cast<unsigned char>(name[tail]) & 0xC0) == 0x80) {
         ++tail;
     }
-    return std::string(name.substr(0, head)) + "\xE2\x80\xA6" + std::string(name.substr(tail));
+    return visible(name.substr(0, head)) + "\xE2\x80\xA6" + visible(name.substr(tail));
 }
 
 } // namespace outside_name

@@ -40,7 +40,8 @@ Look lookAt(const std::string& name);
 std::string kindText(Kind kind);
 
 // The name as a message shows it: whole when it is short; otherwise its start and its end with
-// an ellipsis between, so that a box or a line on stderr stays readable.
+// an ellipsis between, so that a box or a line on stderr stays readable; a control character
+// (a NUL, a line break) as an escape such as \x00.
 std::string shown(std::string_view name);
 
 } // namespace outside_name
