@@ -2,6 +2,7 @@
 #include "app/program_start.h"
 
 #include "app/command_line.h"
+#include "app/quit_signals.h"
 #include "app/refusal_notice.h"
 #include "frontends/mpris_binding.h"
 #include "frontends/player_handover.h"
@@ -157,6 +158,8 @@ int runTonalia(int argc, char** argv, const std::function<void(MainWindow&)>& wh
     };
     const MprisBinding mediaControls(
         core, MprisBinding::WindowActions{toFront, [&form] { form.close(); }});
+    // The session's end and Ctrl+C close the window as the desktop's Quit does.
+    const QuitOnSignals quitOnSignals([&form] { form.close(); });
     if (onePlayer) {
         // A later start's disc or file opens as this start's command line would have opened it.
         onePlayer->setHandler([&core, &dialogs, toFront](const HandedOver& request) {
