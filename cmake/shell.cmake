@@ -36,8 +36,10 @@ if(NOT TONALIA_TSAN)
     # One player per session on a private bus: a later start hands over, --new-instance and a
     # start without a bus run players of their own.
     tonalia_add_e2e_test(one_player 300)
-    # The player's own volume is there at the next start.
+    # The player's own volume is there at the next start, also after SIGTERM or SIGINT.
     tonalia_add_e2e_test(remembers_volume 300)
+    # The options dialog under a window manager (openbox): its hints, Ctrl+O, Enter and Esc.
+    tonalia_add_e2e_test(options_under_window_manager 300)
 endif()
 
 # The check for a running player that every start makes (bench/one_player.sh runs it).

@@ -209,7 +209,7 @@ OptionsDialog& MainWindow::madeOptionsDialog() {
 }
 
 void MainWindow::showOptions() {
-    madeOptionsDialog().show();
+    madeOptionsDialog().present();
 }
 
 void MainWindow::hideOptions() {
