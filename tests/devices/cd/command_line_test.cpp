@@ -11,6 +11,7 @@
 
 #include <sstream>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
 
 using namespace cd_test;
 
@@ -224,7 +225,15 @@ TEST(CommandLine, ADriveByUrlOrDeviceSaysWhatTheDriveOptionSays) {
         {"cdda:///dev/zero", "/dev/zero"},
         {"cdda://localhost/dev/null", "/dev/null"},
     };
-    for (const Case& c : cases) {
+    // A drive's node whose device is not there (no driver answers its number), named as FILE.
+    ImageCopies folder({});
+    const std::string absent = folder.path("sr9");
+    const bool madeNode = ::mknod(absent.c_str(), S_IFBLK | 0600, makedev(250, 9)) == 0;
+    std::vector<Case> all = cases;
+    if (madeNode) {
+        all.push_back({absent, absent});
+    }
+    for (const Case& c : all) {
         const Parsed byUrl = run({c.given});
         const Parsed byOption = run({"--drive", c.drive});
         EXPECT_EQ(byUrl.line.exitStatus, 2) << c.given;
