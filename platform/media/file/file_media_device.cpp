@@ -46,7 +46,15 @@ FileDevice::FileDevice(const std::string& path, const Options& options) {
     const int timeoutMs = options.openTimeoutMs;
     std::optional<std::unique_ptr<FilePipeline>> opened = callWithin<std::unique_ptr<FilePipeline>>(
         [path, video, videoSink, timeoutMs] {
-            refuseWhatIsNotAFile(path);
+            try {
+                refuseWhatIsNotAFile(path);
+            } catch (...) {
+                // The pipeline would have taken the sink; refused before it, the sink goes here.
+                if (videoSink != nullptr) {
+                    gst_object_unref(gst_object_ref_sink(videoSink));
+                }
+                throw;
+            }
             return std::make_unique<FilePipeline>(path, video, videoSink, timeoutMs);
         },
         std::chrono::milliseconds(timeoutMs + kOpenMarginMs));
