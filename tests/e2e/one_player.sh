@@ -79,6 +79,20 @@ other_window() {
     fail "no second window of $pid"
 }
 
+# The running player's error box, which must show within 120 s: closed with Return, after which
+# only the main window is left.
+close_the_box() {
+    local box deadline
+    box=$(other_window "$program" "$main")
+    xdotool windowfocus --sync "$box" 2>/dev/null || true
+    xdotool key --clearmodifiers Return
+    deadline=$((SECONDS + 120))
+    while [ "$(windows_shown)" != 1 ] && [ $SECONDS -lt $deadline ]; do
+        sleep 0.2
+    done
+    [ "$(windows_shown)" = 1 ] || fail "the error box $1 did not close"
+}
+
 # A later start finds fontconfig's cache empty, as on a machine where no program has drawn text
 # yet: loading the fonts then lasts as long as a whole handed-over start, which must still not
 # leave a second configuration behind. Runs the command after it so.
@@ -150,28 +164,14 @@ status=0
 with_cold_fonts timeout 120 "$build/tonalia" "$work/noise.mp3" > "$work/third.log" 2>&1 \
     < /dev/null || status=$?
 [ "$status" = 0 ] || fail "the start with a file that cannot play ended with status $status"
-box=$(other_window "$program" "$main")
+close_the_box "for a file it cannot open"
 echo "ok: the running player's error box for a file it cannot open"
-xdotool windowfocus --sync "$box" 2>/dev/null || true
-xdotool key --clearmodifiers Return
-deadline=$((SECONDS + 120))
-while [ "$(windows_shown)" != 1 ] && [ $SECONDS -lt $deadline ]; do
-    sleep 0.2
-done
-[ "$(windows_shown)" = 1 ] || fail "the error box did not close"
 
 # A name over the handover that is not an absolute file:// URL (a client other than a later
 # start) is refused in the running player's error box, not read against its own folder.
 gdbus call --session --dest org.tonalia.Tonalia --object-path /org/tonalia/Tonalia \
     --method org.tonalia.Tonalia.Open "demo.cue" "" "" > /dev/null
-box=$(other_window "$program" "$main")
-xdotool windowfocus --sync "$box" 2>/dev/null || true
-xdotool key --clearmodifiers Return
-deadline=$((SECONDS + 120))
-while [ "$(windows_shown)" != 1 ] && [ $SECONDS -lt $deadline ]; do
-    sleep 0.2
-done
-[ "$(windows_shown)" = 1 ] || fail "the error box for a relative name did not close"
+close_the_box "for a relative name"
 window_titled "$program" '^0:00 +0%$' > /dev/null
 echo "ok: a relative name handed over is refused in the running player's box"
 
