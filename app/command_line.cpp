@@ -5,6 +5,7 @@
 #include "platform/media/system_devices.h"
 #include "platform/paths/launch_argument.h"
 #include "platform/paths/outside_name.h"
+#include "program_version.h"
 
 #include <QCommandLineParser>
 #include <QStringList>
@@ -230,7 +231,7 @@ CommandLine parseCommandLine(int argc, char** argv, std::ostream& out, std::ostr
         return {{}, {}, false, false, 0};
     }
     if (parser.isSet(version)) {
-        out << "Tonalia 3.0\n";
+        out << "Tonalia " TONALIA_VERSION "\n";
         return {{}, {}, false, false, 0};
     }
     CommandLine line;

@@ -1,10 +1,12 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
-# The fuzz targets. Each is one file fuzz/NAME_fuzzer.cpp with libFuzzer's entry point and the
-# sources it exercises, listed here once for both of its builds:
-# - with -DTONALIA_FUZZ=ON and clang (`make fuzz`), NAME_fuzzer: a libFuzzer program that
-#   compiles those sources itself, so only that code carries the fuzzer's instrumentation;
-# - in every other build, NAME_replay: the same entry point under fuzz/replay_main.cpp, which the
-#   test suite runs over fuzz/regressions/NAME and the seeds of fuzz/corpus/NAME.
+# The fuzz targets. Each is one file fuzz/NAME_fuzzer.cpp with libFuzzer's entry point, built in
+# one of two ways:
+# - with -DTONALIA_FUZZ=ON and clang (`make fuzz`; CI compiles them with `make fuzz-build`),
+#   NAME_fuzzer: a libFuzzer program that compiles the sources it exercises, listed below,
+#   itself, so only that code carries the fuzzer's instrumentation;
+# - in every other build, NAME_replay: the same entry point under fuzz/replay_main.cpp, linked
+#   with the program's libraries (tonalia_core and below), which the test suite runs over
+#   fuzz/regressions/NAME and the seeds of fuzz/corpus/NAME.
 file(GLOB TONALIA_PICTURE_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/platform/pictures/*.cpp)
 # The CD image code as the program opens a .toc: our reader, its layout, the files it names.
 set(TONALIA_CD_IMAGE_SOURCES)

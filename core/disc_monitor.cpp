@@ -91,7 +91,7 @@ void PlayerCore::mediumArrived() {
     showDiscTotals();
     player_.seekTo(player_.trackPosition(1));
     if (state_.autoPlay) {
-        player_.play();
+        player_.play(atTheEnd());
     }
 }
 

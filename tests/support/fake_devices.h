@@ -60,7 +60,7 @@ public:
     enum class Kind { Cd, File };
     explicit FakeDevice(std::shared_ptr<FakeDisc> disc, Kind kind = Kind::Cd)
         : disc_(std::move(disc)), kind_(kind) {}
-    std::uint8_t mode() override;
+    DeviceMode mode() override;
     std::int32_t position() override;
     std::int32_t length() override;
     std::int32_t trackCount() override;

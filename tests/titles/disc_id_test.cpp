@@ -192,7 +192,7 @@ TEST(DiscId, EveryKindOfDiscImageGivesItsTableInSectors) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.files.front());
         cd_test::ImageCopies copies(c.files);
-        const std::unique_ptr<CdAudioDevice> device = openCdDevice(copies.path(c.files.front()));
+        const std::unique_ptr<MediaDevice> device = openCdDevice(copies.path(c.files.front()));
         EXPECT_EQ(device->discSectors(), c.expected);
     }
     // A hidden track before track 1 (its INDEX 00 at the start of the file, INDEX 01 after
@@ -203,7 +203,7 @@ TEST(DiscId, EveryKindOfDiscImageGivesItsTableInSectors) {
             << "FILE \"audio.bin\" BINARY\n  TRACK 01 AUDIO\n    INDEX 00 00:00:00\n"
                "    INDEX 01 00:00:30\n  TRACK 02 AUDIO\n    INDEX 01 00:02:10\n"
                "  TRACK 03 AUDIO\n    INDEX 01 00:03:48\n";
-        const std::unique_ptr<CdAudioDevice> device = openCdDevice(copies.path("hidden.cue"));
+        const std::unique_ptr<MediaDevice> device = openCdDevice(copies.path("hidden.cue"));
         EXPECT_EQ(device->discSectors(), audioDisc({180, 310, 423}, 513));
     }
     const std::optional<DiscIdentity> identity = identifyDisc(audio);

@@ -372,13 +372,13 @@ TEST(CueSheets, RefuseAnIndexPastTheEndOfItsFileAndPlayWhatAShortFileHolds) {
     sheet.erase(sheet.find("  TRACK 03"));
     std::ofstream(disc.path("two.cue")) << sheet;
     MediaPlayer player(std::make_shared<SingleDrive>(disc.path("two.cue")));
-    player.open();
+    player.openCdAudio();
     player.setTimeFormat(TimeFormat::Milliseconds);
     ASSERT_EQ(player.tracks(), 2);
     EXPECT_EQ(player.trackPosition(2), kStarts[1]);
     EXPECT_EQ(player.length(), 4667); // the file's 200 whole sectors
     player.seekTo(player.length() - 300);
-    player.play();
+    player.play(AtTheEnd::Stay);
     ASSERT_TRUE(waitUntil([&] { return player.mode() == DeviceMode::Stopped; }, 8000));
     EXPECT_EQ(player.lastError(), "");
 }

@@ -81,9 +81,8 @@ TEST_P(NotAFileTest, IsRefusedWithAMessageAndLeavesNoDeviceOpen) {
     const PipeUnblocker unblock(path); // without the check, opening would wait for a writer
 
     auto player = filePlayer();
-    player->fileName = path;
     try {
-        player->open();
+        player->openFile(path);
         FAIL() << "opened " << kind;
     } catch (const DeviceOpenError& error) {
         EXPECT_EQ(error.what(),
@@ -120,9 +119,8 @@ TEST(FileOpen, NamesNoFileSystemTakesAreRefusedInWords) {
     };
     for (const auto& [name, says] : cases) {
         auto player = filePlayer();
-        player->fileName = name;
         try {
-            player->open();
+            player->openFile(name);
             ADD_FAILURE() << "opened " << name.substr(0, 80);
         } catch (const DeviceOpenError& error) {
             const std::string text = error.what();
@@ -136,8 +134,7 @@ TEST(FileOpen, NamesNoFileSystemTakesAreRefusedInWords) {
 
 TEST(FileOpen, ADeviceNodeIsRefused) {
     auto player = filePlayer();
-    player->fileName = "/dev/null";
-    EXPECT_THROW(player->open(), DeviceOpenError);
+    EXPECT_THROW(player->openFile("/dev/null"), DeviceOpenError);
     EXPECT_FALSE(player->isOpen());
 }
 
