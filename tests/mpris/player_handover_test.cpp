@@ -25,13 +25,21 @@ Handover handOverAndWait(const QDBusConnection& bus, const HandedOver& request) 
     return taken.get();
 }
 
-TEST(PlayerHandover, TheFirstOwnsTheNameAndLaterStartsReachIt) {
+// A running player that owns the name, and the connection a later start calls it on.
+class PlayerHandoverTest : public testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(bus.started());
+        ASSERT_TRUE(owner.ownsName());
+    }
+
     PrivateBus bus;
-    ASSERT_TRUE(bus.started());
     const QDBusConnection first = bus.connect(QStringLiteral("first"));
     const QDBusConnection later = bus.connect(QStringLiteral("later"));
-    HandoverService owner(first);
-    ASSERT_TRUE(owner.ownsName());
+    HandoverService owner{first};
+};
+
+TEST_F(PlayerHandoverTest, TheFirstOwnsTheNameAndLaterStartsReachIt) {
     EXPECT_FALSE(HandoverService(later).ownsName());
 
     // Before the owner's window is there: the request waits for the handler.
@@ -65,13 +73,7 @@ TEST(PlayerHandover, WithNoPlayerRunningNothingTakesTheRequest) {
 // A player that does not answer in time (frozen, stopped) is told apart from no player at all:
 // the request waits in its queue and is carried out once, when it answers again, so the later
 // start must not carry it out as well.
-TEST(PlayerHandover, APlayerThatDoesNotAnswerCarriesTheRequestOutOnceWhenItWakes) {
-    PrivateBus bus;
-    ASSERT_TRUE(bus.started());
-    const QDBusConnection first = bus.connect(QStringLiteral("first"));
-    const QDBusConnection later = bus.connect(QStringLiteral("later"));
-    HandoverService owner(first);
-    ASSERT_TRUE(owner.ownsName());
+TEST_F(PlayerHandoverTest, APlayerThatDoesNotAnswerCarriesTheRequestOutOnceWhenItWakes) {
     std::vector<HandedOver> received;
     owner.setHandler([&](const HandedOver& request) { received.push_back(request); });
 
