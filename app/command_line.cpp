@@ -265,8 +265,9 @@ CommandLine parseCommandLine(int argc, char** argv, std::ostream& out, std::ostr
     if (haveDrive) {
         const std::string problem = checkCdDrive(line.drive);
         if (!problem.empty()) {
-            err << "tonalia: --drive " << outside_name::shown(line.drive) << ": " << problem
-                << "\n";
+            // Named as the user named it: with the option only when it was typed.
+            err << "tonalia: " << (parser.isSet(drive) ? "--drive " : "")
+                << outside_name::shown(line.drive) << ": " << problem << "\n";
             return {{}, {}, false, false, kUsageError};
         }
     }

@@ -11,7 +11,7 @@ file(GLOB TONALIA_PICTURE_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/platform
 # The CD image code as the program opens a .toc: our reader, its layout, the files it names.
 set(TONALIA_CD_IMAGE_SOURCES)
 foreach(part toc_tokens toc_sheet toc_layout toc_disc file_disc track_file raw_track_file decoded_track_file
-        image_messages cd_toc)
+        image_messages cd_toc sheet_text)
     list(APPEND TONALIA_CD_IMAGE_SOURCES ${CMAKE_SOURCE_DIR}/platform/media/cd/${part}.cpp)
 endforeach()
 list(APPEND TONALIA_CD_IMAGE_SOURCES ${CMAKE_SOURCE_DIR}/platform/media/gst_support.cpp
@@ -71,6 +71,7 @@ add_dependencies(fuzz_targets picture_fuzzer)
 # Cue sheets to a disc layout: libcue's parser and our own layout from hostile text.
 add_executable(cue_fuzzer ${CMAKE_SOURCE_DIR}/fuzz/cue_fuzzer.cpp
                ${CMAKE_SOURCE_DIR}/platform/media/cd/cue_sheet.cpp
+               ${CMAKE_SOURCE_DIR}/platform/media/cd/sheet_text.cpp
                ${CMAKE_SOURCE_DIR}/platform/media/cd/disc_layout.cpp
                ${CMAKE_SOURCE_DIR}/platform/media/cd/image_messages.cpp
                ${CMAKE_SOURCE_DIR}/platform/media/cd/cd_toc.cpp)
@@ -78,7 +79,7 @@ set_target_properties(cue_fuzzer PROPERTIES AUTOMOC OFF)
 target_include_directories(cue_fuzzer PRIVATE ${CMAKE_SOURCE_DIR})
 target_compile_options(cue_fuzzer PRIVATE ${TONALIA_WARNINGS} ${TONALIA_FUZZ_FLAGS})
 target_link_options(cue_fuzzer PRIVATE ${TONALIA_FUZZ_FLAGS})
-target_link_libraries(cue_fuzzer PRIVATE PkgConfig::CUE ${CMAKE_DL_LIBS})
+target_link_libraries(cue_fuzzer PRIVATE PkgConfig::CUE PkgConfig::UCHARDET ${CMAKE_DL_LIBS})
 add_dependencies(fuzz_targets cue_fuzzer)
 
 # The settings file: the INI text reader and writer and the stored-integer rules, from hostile
@@ -92,7 +93,7 @@ set_target_properties(toc_fuzzer PROPERTIES AUTOMOC OFF)
 target_include_directories(toc_fuzzer PRIVATE ${CMAKE_SOURCE_DIR} ${CMAKE_BINARY_DIR}/generated)
 target_compile_options(toc_fuzzer PRIVATE ${TONALIA_WARNINGS} ${TONALIA_FUZZ_FLAGS})
 target_link_options(toc_fuzzer PRIVATE ${TONALIA_FUZZ_FLAGS})
-target_link_libraries(toc_fuzzer PRIVATE PkgConfig::GST)
+target_link_libraries(toc_fuzzer PRIVATE PkgConfig::GST PkgConfig::UCHARDET)
 add_dependencies(fuzz_targets toc_fuzzer)
 
 # MusicBrainz answers to a disc's titles: the answer reader from hostile JSON.

@@ -294,6 +294,8 @@ private:
     QString title_;
     int volume_ = 0;
     std::uint32_t mediumNumber_ = 0;
+    // The disc's number of its first track, for the title.
+    int firstTrackNumber_ = 1;
     bool fromDesktop_ = false; // a command the desktop sent is running: its errors share a box
     std::uint32_t windowColour_ = 0x989898;
     DiscText discText_;                                      // as the selector was filled

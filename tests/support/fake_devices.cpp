@@ -245,6 +245,7 @@ DiscSectors FakeDevice::discSectors() {
         sectors.tracks.push_back({sectorOf(track.startMs), track.audio});
     }
     sectors.leadout = sectorOf(disc_->length());
+    sectors.firstTrack = disc_->firstTrack;
     return sectors;
 }
 

@@ -40,6 +40,7 @@ struct FakeDisc {
     std::optional<std::uint8_t> nextMode;  // a disc change: the mode reported by the next query
     std::vector<FakeTrack> discAfterClose; // the disc the tray brings in when it closes
     DiscText text;                         // the disc's titles, reported while it is in
+    int firstTrack = 1;                    // the disc's number of its first track
     // Every command the device received, in order ("seek 2000", "play", "pause", ...).
     std::vector<std::string> calls;
 

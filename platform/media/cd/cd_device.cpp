@@ -184,6 +184,8 @@ public:
                 sectors.tracks.push_back({track.lba, track.audio});
             }
             sectors.leadout = medium_->leadoutLba;
+            sectors.firstTrack = medium_->firstTrack;
+            sectors.firstSessionEnd = medium_->firstSessionEnd;
         }
         return sectors;
     }

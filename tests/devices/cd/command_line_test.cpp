@@ -213,7 +213,8 @@ TEST(CommandLine, RefusesHostileNamesSayingWhatTheyAre) {
     }
 }
 
-// A drive the desktop offers as a URL, or names by its device, says what --drive says of it.
+// A drive the desktop offers as a URL, or names by its device, says why it cannot be opened as
+// --drive says it.
 TEST(CommandLine, ADriveByUrlOrDeviceSaysWhatTheDriveOptionSays) {
     struct Case {
         std::string given;
@@ -237,8 +238,11 @@ TEST(CommandLine, ADriveByUrlOrDeviceSaysWhatTheDriveOptionSays) {
         const Parsed byUrl = run({c.given});
         const Parsed byOption = run({"--drive", c.drive});
         EXPECT_EQ(byUrl.line.exitStatus, 2) << c.given;
-        EXPECT_EQ(byUrl.err, byOption.err) << c.given;
-        EXPECT_EQ(byOption.err.rfind("tonalia: --drive " + c.drive + ": ", 0), 0u) << byOption.err;
+        // The same reason; the option is named only where it was typed.
+        const std::string drivePrefix = "tonalia: --drive " + c.drive + ": ";
+        ASSERT_EQ(byOption.err.rfind(drivePrefix, 0), 0u) << byOption.err;
+        EXPECT_EQ(byUrl.err, "tonalia: " + c.drive + ": " + byOption.err.substr(drivePrefix.size()))
+            << c.given;
         EXPECT_EQ(byUrl.err.find("unexpected"), std::string::npos) << byUrl.err;
     }
 }
@@ -267,6 +271,10 @@ TEST(CommandLine, RefusesBadArgumentsWithStatusTwo) {
         EXPECT_EQ(r.err.rfind("tonalia: ", 0), 0u) << r.err;
         EXPECT_TRUE(r.out.empty());
     }
+    // The disc is named as the user named it: with the option only when it was typed.
+    const std::string sheet = disc.path("backwards.cue");
+    EXPECT_EQ(run({"--drive", sheet}).err.rfind("tonalia: --drive " + sheet + ": ", 0), 0u);
+    EXPECT_EQ(run({sheet}).err.rfind("tonalia: " + sheet + ": ", 0), 0u) << run({sheet}).err;
 }
 
 TEST(DriveChoice, FallsBackToTheDemoDiscWithoutADrive) {
