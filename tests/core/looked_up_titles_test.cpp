@@ -50,7 +50,6 @@ std::vector<FakeTrack> aerialTracks() {
 
 const QByteArray kDiscPath = "/ws/2/discid/" + QByteArray::fromStdString(aerial().musicBrainzId);
 const QByteArray kCoverPath = "/release/f205627f-b70a-409d-adbe-66289b614e80/front-250";
-const QByteArray kJpeg = QByteArray("\xFF\xD8\xFF\xE0\x00\x10JFIF\x00", 11) + QByteArray(300, 'p');
 
 class LookedUpTitlesTest : public CoreFixture {
 protected:
@@ -72,7 +71,7 @@ protected:
     void serveDiscAndCover() {
         server.answer(kDiscPath, {LocalWebServer::json(answerFile("discid-aerial.json"))});
         LocalWebServer::Reply picture;
-        picture.body = kJpeg;
+        picture.body = titles_test::coverPicture();
         picture.headers.push_back({"Content-Type", "image/jpeg"});
         server.answer(kCoverPath, {picture});
     }

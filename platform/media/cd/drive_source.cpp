@@ -65,10 +65,14 @@ public:
         }
         // The claim: an exclusive open, which another player's exclusive open then fails.
         fd_ = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_EXCL | O_CLOEXEC);
-        if (fd_ < 0 && errno == EBUSY && isMounted(path)) {
+        int error = errno;
+        if (fd_ < 0 && error == EBUSY && isMounted(path)) {
             fd_ = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+            error = errno;
         }
         if (fd_ < 0) {
+            // The look at the mounts sets errno of its own; the open's tells why.
+            errno = error;
             if (errno == EBUSY) {
                 throw SourceBusy("the drive is in use by another program");
             }
