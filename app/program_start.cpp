@@ -143,7 +143,7 @@ int runTonalia(int argc, char** argv, const std::function<void(MainWindow&)>& wh
     core.loadPreferences();
     if (!commandLine.mediaFile.empty()) {
         // A media file named on the command line opens as the desktop's "open" opens it.
-        core.openMedia(QByteArray::fromStdString(commandLine.mediaFile));
+        core.open(QByteArray::fromStdString(commandLine.mediaFile), OpenRequest::byName());
     }
     form.show();
     // The media framework is not needed for the first frame: it loads beside the running
@@ -174,8 +174,8 @@ int runTonalia(int argc, char** argv, const std::function<void(MainWindow&)>& wh
             if (!named.refusal.isEmpty()) {
                 dialogs.showDesktopError(named.refusal);
             } else if (!named.fileName.isEmpty()) {
-                core.openHandedOver(named.fileName,
-                                    named.disc ? NamedMedia::Disc : NamedMedia::File);
+                core.open(named.fileName, OpenRequest::handedOver(named.disc ? NamedMedia::Disc
+                                                                             : NamedMedia::File));
             }
         });
     }
