@@ -38,6 +38,11 @@ if(NOT TONALIA_TSAN)
     tonalia_add_e2e_test(one_player 300)
     # The player's own volume is there at the next start.
     tonalia_add_e2e_test(remembers_volume 300)
+    # These start the program without a drive, so it claims the default one (the build's demo
+    # disc where the machine has no CD drive) for exclusive use, as a player claims a drive: a
+    # second player beside it finds the drive in use and opens no file.
+    set_tests_properties(e2e_close_ends_program e2e_open_given_files
+                         PROPERTIES RESOURCE_LOCK default_drive)
 endif()
 
 # The check for a running player that every start makes (bench/one_player.sh runs it).
