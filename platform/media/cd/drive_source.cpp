@@ -5,6 +5,7 @@
 #include "platform/media/cd/cdio_toc.h"
 
 #include <cdio/cdio.h>
+#include <cdio/mmc_ll_cmds.h>
 #include <cdio/paranoia/cdda.h>
 #include <cdio/paranoia/paranoia.h>
 
@@ -17,6 +18,7 @@
 #include <fcntl.h>
 #include <fstream>
 #include <linux/cdrom.h>
+#include <map>
 #include <set>
 #include <sys/ioctl.h>
 #include <sys/stat.h>
@@ -34,6 +36,12 @@ constexpr int kParanoiaRetries = 5;
 constexpr int kFailedReadsPerBlock = 2;
 // What a drive's read returns when it fails.
 constexpr long kFailedRead = -1;
+// READ CD's formatted Q sub-channel: 16 bytes after the sector's sound, the first of them the
+// control bits (high nibble) and the mode of the Q data (ADR, low nibble).
+constexpr std::uint8_t kSubChannelQ = 2;
+constexpr std::uint16_t kSubChannelQBytes = 16;
+constexpr std::uint8_t kControlPreEmphasis = 0x10;
+constexpr std::uint8_t kControlData = 0x40;
 
 std::string errorText() {
     return std::strerror(errno);
@@ -65,10 +73,14 @@ public:
         }
         // The claim: an exclusive open, which another player's exclusive open then fails.
         fd_ = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_EXCL | O_CLOEXEC);
-        if (fd_ < 0 && errno == EBUSY && isMounted(path)) {
+        int error = errno;
+        if (fd_ < 0 && error == EBUSY && isMounted(path)) {
             fd_ = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+            error = errno;
         }
         if (fd_ < 0) {
+            // The look at the mounts sets errno of its own; the open's tells why.
+            errno = error;
             if (errno == EBUSY) {
                 throw SourceBusy("the drive is in use by another program");
             }
@@ -157,7 +169,33 @@ public:
             closeDisc();
             throw SourceError("cannot read the disc: " + problem);
         }
+        toc_ = toc;
         return toc;
+    }
+
+    // Reader thread: one READ CD of the sector with its Q sub-channel, once per track of the
+    // disc (the reader asks at the first sector of a track it plays, where the drive is already).
+    // A drive that refuses the command tells nothing: the table of contents decides alone.
+    bool emphasisInSubChannel(std::int32_t lba) override {
+        const int track = toc_.trackIndexAt(lba);
+        if (cdio_ == nullptr || track < 0) {
+            return false;
+        }
+        if (const auto known = subChannelEmphasis_.find(track);
+            known != subChannelEmphasis_.end()) {
+            return known->second;
+        }
+        std::uint8_t block[kBytesPerSector + kSubChannelQBytes] = {};
+        const bool read =
+            mmc_read_cd(cdio_, block, lba - kLeadInSectors, CDIO_MMC_READ_TYPE_CDDA, false, false,
+                        0, true, false, 0, kSubChannelQ, sizeof block, 1) == DRIVER_OP_SUCCESS;
+        const std::uint8_t controlAndMode = block[kBytesPerSector];
+        const int mode = controlAndMode & 0x0F; // 1 position, 2 catalogue number, 3 ISRC
+        const bool flagged = read && mode >= 1 && mode <= 3 &&
+                             (controlAndMode & kControlPreEmphasis) != 0 &&
+                             (controlAndMode & kControlData) == 0;
+        subChannelEmphasis_[track] = flagged;
+        return flagged;
     }
 
     // Reader thread: sector by sector through paranoia, which verifies overlapping reads and
@@ -320,6 +358,8 @@ private:
             cdio_destroy(cdio_);
             cdio_ = nullptr;
         }
+        toc_ = {};
+        subChannelEmphasis_.clear();
     }
 
     DriveParts parts_;
@@ -331,6 +371,8 @@ private:
     lsn_t skippedFrom_ = -1;     // where paranoia last gave up, until sound is read after it
     int failedReads_ = 0;        // the drive's failed reads for the block being read
     std::set<lsn_t> unreadable_; // sectors handed to paranoia as silence, this try
+    CdToc toc_;                  // the disc's table, while it is open
+    std::map<int, bool> subChannelEmphasis_; // per track: what its Q sub-channel said
 };
 
 void paranoiaCallback(long where, paranoia_cb_mode_t mode) {
