@@ -17,8 +17,9 @@ source "$support/x_session.sh"
 # which a failure reports what the program's windows say.
 # shellcheck source=../support/private_bus.sh
 source "$support/private_bus.sh"
-for bus_launcher in /usr/libexec/at-spi-bus-launcher /usr/lib/at-spi2-core/at-spi-bus-launcher ""; do
-    [ -x "$bus_launcher" ] && break
+bus_launcher=""
+for candidate in /usr/libexec/at-spi-bus-launcher /usr/lib/at-spi2-core/at-spi-bus-launcher; do
+    [ -x "$candidate" ] && bus_launcher=$candidate && break
 done
 [ -n "$bus_launcher" ] || { echo "FAIL: at-spi-bus-launcher not found" >&2; exit 1; }
 "$bus_launcher" --launch-immediately > "$work/accessibility-bus.log" 2>&1 &
