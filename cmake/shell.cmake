@@ -40,10 +40,11 @@ if(NOT TONALIA_TSAN)
     tonalia_add_e2e_test(remembers_volume 300)
     # The options dialog under a window manager (openbox): its hints, Ctrl+O, Enter and Esc.
     tonalia_add_e2e_test(options_under_window_manager 300)
-    # Started without a drive, these two play the build's demo disc, which a player holds: one
-    # at a time, or the other's start finds "Drive in use" and cannot open its file.
-    set_tests_properties(e2e_close_ends_program e2e_open_given_files PROPERTIES
-                         RESOURCE_LOCK build_demo_disc)
+    # These start the program without a drive, so it claims the default one (the build's demo
+    # disc where the machine has no CD drive) for exclusive use, as a player claims a drive: a
+    # second player beside it finds the drive in use and opens no file.
+    set_tests_properties(e2e_close_ends_program e2e_open_given_files
+                         PROPERTIES RESOURCE_LOCK default_drive)
 endif()
 
 # The check for a running player that every start makes (bench/one_player.sh runs it).
