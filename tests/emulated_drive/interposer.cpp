@@ -74,6 +74,11 @@ Drive* drive() {
         return d;
     }
     const std::lock_guard<std::mutex> hold(attachLock);
+    // Another thread may have attached it while this one waited for the lock.
+    d = attached.load(std::memory_order_acquire);
+    if (d != nullptr) {
+        return d;
+    }
     if (attachedDir.empty()) {
         const char* dir = std::getenv("EMULATED_DRIVE_DIR");
         if (dir == nullptr || *dir == '\0') {
