@@ -78,6 +78,10 @@ public:
     void stop();
     void eject();
 
+    // A message for the user from the device (MediaDevice::takeNotice), once; empty when none
+    // or without a device.
+    std::string takeNotice();
+
     // The text of the last recorded device error, empty after a command that succeeded.
     const std::string& lastError() const { return lastError_; }
 

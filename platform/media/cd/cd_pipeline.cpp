@@ -120,6 +120,11 @@ std::uint64_t CdPipeline::halt() {
     const bool reopen = failed_.load() || gst_support::isStandInSink(sink_);
     gst_element_set_state(pipeline_, reopen ? GST_STATE_NULL : GST_STATE_READY);
     { const std::lock_guard<std::mutex> wait(feedLock_); }
+    {
+        const std::lock_guard<std::mutex> start(startLock_);
+        wanted_ = false;
+        arrived_ = false;
+    }
     eos_.store(false);
     failed_.store(false);
     return next;
@@ -128,12 +133,16 @@ std::uint64_t CdPipeline::halt() {
 // UI thread.
 void CdPipeline::run() {
     build();
-    gst_element_set_state(pipeline_, GST_STATE_PLAYING);
+    const std::lock_guard<std::mutex> start(startLock_);
+    wanted_ = true;
+    gst_element_set_state(pipeline_, arrived_ ? GST_STATE_PLAYING : GST_STATE_PAUSED);
 }
 
 // UI thread.
 void CdPipeline::hold() {
     build();
+    const std::lock_guard<std::mutex> start(startLock_);
+    wanted_ = false;
     gst_element_set_state(pipeline_, GST_STATE_PAUSED);
 }
 
@@ -174,7 +183,22 @@ bool CdPipeline::push(std::uint64_t feed, GstBuffer* buffer) {
         gst_buffer_unref(buffer);
         return false;
     }
-    return gst_app_src_push_buffer(GST_APP_SRC(source_), buffer) == GST_FLOW_OK;
+    if (gst_app_src_push_buffer(GST_APP_SRC(source_), buffer) != GST_FLOW_OK) {
+        return false;
+    }
+    arrive(feed);
+    return true;
+}
+
+// Reader thread, under feedLock_: the feed's first sound (or its end) is there.
+void CdPipeline::arrive(std::uint64_t feed) {
+    const std::lock_guard<std::mutex> start(startLock_);
+    if (!arrived_ && feed == feed_.load()) {
+        arrived_ = true;
+        if (wanted_) {
+            gst_element_set_state(pipeline_, GST_STATE_PLAYING);
+        }
+    }
 }
 
 // Reader thread.
@@ -183,6 +207,7 @@ void CdPipeline::finish(std::uint64_t feed, std::int64_t samples) {
     if (feed == feed_.load() && source_ != nullptr) {
         feedEnd_.store(samples);
         gst_app_src_end_of_stream(GST_APP_SRC(source_));
+        arrive(feed); // an empty feed ends only in a playing pipeline
     }
 }
 
