@@ -135,7 +135,9 @@ void CdPipeline::run() {
     build();
     const std::lock_guard<std::mutex> start(startLock_);
     wanted_ = true;
-    gst_element_set_state(pipeline_, arrived_ ? GST_STATE_PLAYING : GST_STATE_PAUSED);
+    if (arrived_) {
+        gst_element_set_state(pipeline_, GST_STATE_PLAYING);
+    }
 }
 
 // UI thread.
@@ -143,7 +145,9 @@ void CdPipeline::hold() {
     build();
     const std::lock_guard<std::mutex> start(startLock_);
     wanted_ = false;
-    gst_element_set_state(pipeline_, GST_STATE_PAUSED);
+    if (arrived_) {
+        gst_element_set_state(pipeline_, GST_STATE_PAUSED);
+    }
 }
 
 // UI thread.
@@ -183,21 +187,19 @@ bool CdPipeline::push(std::uint64_t feed, GstBuffer* buffer) {
         gst_buffer_unref(buffer);
         return false;
     }
-    if (gst_app_src_push_buffer(GST_APP_SRC(source_), buffer) != GST_FLOW_OK) {
-        return false;
-    }
-    arrive(feed);
-    return true;
+    arrive();
+    return gst_app_src_push_buffer(GST_APP_SRC(source_), buffer) == GST_FLOW_OK;
 }
 
-// Reader thread, under feedLock_: the feed's first sound (or its end) is there.
-void CdPipeline::arrive(std::uint64_t feed) {
+// Reader thread, under feedLock_ for the current feed: its first sound (or its end) is here.
+// Until now the pipeline stood stopped; it starts now, so that the output's clock starts with
+// the first sample. (An output left paused while a drive spins up was seen to hold the first
+// sound back by as long again.)
+void CdPipeline::arrive() {
     const std::lock_guard<std::mutex> start(startLock_);
-    if (!arrived_ && feed == feed_.load()) {
+    if (!arrived_) {
         arrived_ = true;
-        if (wanted_) {
-            gst_element_set_state(pipeline_, GST_STATE_PLAYING);
-        }
+        gst_element_set_state(pipeline_, wanted_ ? GST_STATE_PLAYING : GST_STATE_PAUSED);
     }
 }
 
@@ -206,8 +208,8 @@ void CdPipeline::finish(std::uint64_t feed, std::int64_t samples) {
     const std::lock_guard<std::mutex> lock(feedLock_);
     if (feed == feed_.load() && source_ != nullptr) {
         feedEnd_.store(samples);
+        arrive(); // an empty feed ends only in a running pipeline
         gst_app_src_end_of_stream(GST_APP_SRC(source_));
-        arrive(feed); // an empty feed ends only in a playing pipeline
     }
 }
 

@@ -36,8 +36,8 @@ public:
     // number of the next feed. UI thread; waits only for a push in progress to be refused.
     std::uint64_t halt();
     // Lets the current feed sound (again) / holds it. UI thread; returns at once. A feed whose
-    // first sound has not arrived yet (a drive spinning up) starts sounding when it arrives, so
-    // the clock starts with the first sample.
+    // first sound has not arrived yet (a drive spinning up) leaves the pipeline stopped until it
+    // arrives, so that the clock starts with the first sample.
     void run();
     void hold();
     // Shuts the pipeline down for good (the device is closing). UI thread.
@@ -62,7 +62,7 @@ public:
 
 private:
     void build();
-    void arrive(std::uint64_t feed);
+    void arrive();
     static GstBusSyncReply onMessage(GstBus* bus, GstMessage* message, gpointer self);
 
     // Null until the first feed starts, then set once by build() on the UI thread under

@@ -10,10 +10,12 @@
 namespace cd {
 namespace {
 
-// The most sectors one command reads. A failed command is concealed whole once the allowance is
-// spent, so this bounds the sound lost before a scratch (0.2 s); fifteen sectors a command is
-// still few commands a second.
-constexpr std::int32_t kCommandSectors = 15;
+// The most sectors one command reads. A read as paranoia asks for it (some 25 sectors) goes to
+// the drive as one command: paranoia matches the overlaps of whole reads to set a jittery
+// drive's reads right, so a read must not be pieced together from several. Inside damage the
+// reads are of a fifth of a second at most.
+constexpr std::int32_t kLargestCommand = 64;
+constexpr std::int32_t kDamageCommand = 15;
 // Damage this far behind the sector being read is forgotten (paranoia reads back over a few
 // sectors at most; a seek back starts afresh anyway).
 constexpr std::int32_t kDamageKept = 20 * kSectorsPerSecond;
@@ -61,14 +63,14 @@ bool ScratchReader::allowanceLeft(const Stretch& stretch) const {
     return stretch.spent < policy_.budget && stretch.failures < policy_.maxFailures;
 }
 
-bool ScratchReader::send(std::int32_t lsn, std::int32_t count, std::uint8_t* out,
-                         Stretch& stretch) {
+bool ScratchReader::send(std::int32_t lsn, std::int32_t count, std::uint8_t* out, Stretch& stretch,
+                         std::int32_t largest) {
     for (std::int32_t done = 0; done < count;) {
         if (cut_ || interrupted()) {
             cut_ = true;
             return false;
         }
-        const std::int32_t n = std::min(kCommandSectors, count - done);
+        const std::int32_t n = std::min(largest, count - done);
         const Clock::time_point start = now_();
         if (!command_(lsn + done, n, sectorAt(out, done))) {
             stretch.spent += now_() - start;
@@ -102,7 +104,7 @@ bool ScratchReader::read(std::int32_t lsn, std::int32_t count, std::uint8_t* out
         }
         const std::int32_t to = std::min(lsn + count, nextDamage(at));
         Stretch stretch;
-        if (!send(at, to - at, into, stretch)) {
+        if (!send(at, to - at, into, stretch, kLargestCommand)) {
             rescue(at, to, into, stretch);
         }
         at = to;
@@ -117,7 +119,7 @@ void ScratchReader::rescue(std::int32_t from, std::int32_t to, std::uint8_t* int
     std::vector<std::uint8_t> one(kBytesPerSector);
     std::int32_t probe = to;
     std::int32_t stride = policy_.probeStride;
-    while (probe < end_ && !send(probe, 1, one.data(), stretch) && !cut_) {
+    while (probe < end_ && !send(probe, 1, one.data(), stretch, 1) && !cut_) {
         if (nextScratchStep(policy_, {true, allowanceLeft(stretch), 1, 1}) ==
             ScratchStep::ProbeFurtherOn) {
             stride = std::min(stride * 2, policy_.maxProbeStride);
@@ -146,14 +148,14 @@ void ScratchReader::refine(std::int32_t from, std::int32_t to, int failures, std
         const std::int32_t mid = from + (to - from) / 2;
         for (const auto& [a, b] : {std::pair{from, mid}, std::pair{mid, to}}) {
             std::uint8_t* half = sectorAt(into, a - from);
-            if (!send(a, b - a, half, stretch)) {
+            if (!send(a, b - a, half, stretch, kDamageCommand)) {
                 refine(a, b, 1, half, stretch);
             }
         }
         return;
     }
     case ScratchStep::Retry:
-        if (!send(from, to - from, into, stretch)) {
+        if (!send(from, to - from, into, stretch, kDamageCommand)) {
             refine(from, to, failures + 1, into, stretch);
         }
         return;

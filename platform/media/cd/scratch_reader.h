@@ -58,7 +58,8 @@ private:
     bool isDamaged(std::int32_t lsn) const;
     std::int32_t nextDamage(std::int32_t lsn) const; // first damaged sector at or after lsn
     void markDamaged(std::int32_t from, std::int32_t to);
-    bool send(std::int32_t lsn, std::int32_t count, std::uint8_t* out, Stretch& stretch);
+    bool send(std::int32_t lsn, std::int32_t count, std::uint8_t* out, Stretch& stretch,
+              std::int32_t largest);
     bool allowanceLeft(const Stretch& stretch) const;
     void rescue(std::int32_t from, std::int32_t to, std::uint8_t* into, Stretch& stretch);
     void refine(std::int32_t from, std::int32_t to, int failures, std::uint8_t* into,
