@@ -180,6 +180,14 @@ bool CdPipeline::ended(std::int64_t& end) const {
     return true;
 }
 
+// Reader thread. The output holds its buffer's worth once it plays.
+std::chrono::milliseconds CdPipeline::queued() {
+    const std::lock_guard<std::mutex> lock(feedLock_);
+    const guint64 bytes =
+        source_ != nullptr ? gst_app_src_get_current_level_bytes(GST_APP_SRC(source_)) : 0;
+    return std::chrono::milliseconds(bytes * 1000 / (44100 * 4) + kOutputBufferUs / 1000);
+}
+
 // Reader thread.
 bool CdPipeline::push(std::uint64_t feed, GstBuffer* buffer) {
     const std::lock_guard<std::mutex> lock(feedLock_);

@@ -12,6 +12,7 @@
 #include <gst/gst.h>
 
 #include <atomic>
+#include <chrono>
 #include <cstdint>
 #include <memory>
 #include <mutex>
@@ -55,6 +56,8 @@ public:
     // Pushes a buffer of feed number `feed`, taking it; false when the feed is over (the
     // reader then stops). Blocks while the read-ahead is full. Reader thread.
     bool push(std::uint64_t feed, GstBuffer* buffer);
+    // The sound queued ahead of the listener: the read-ahead's and the output's. Reader thread.
+    std::chrono::milliseconds queued();
     // Whether feed number `feed` is still the current one. Any thread.
     bool isCurrent(std::uint64_t feed) const { return feed == feed_.load(); }
     // Marks the end of feed `feed` after `samples` samples. Reader thread.

@@ -228,8 +228,10 @@ private:
             const std::lock_guard<std::mutex> lock(channel_->lock);
             return !channel_->jobs.empty();
         });
+        source_->cushionFrom([this] { return pipeline_->queued(); });
         const auto restDrive = [this] {
             source_->interruptWhen({});
+            source_->cushionFrom({});
             const std::lock_guard<std::mutex> lock(channel_->lock);
             const bool next =
                 std::any_of(channel_->jobs.begin(), channel_->jobs.end(),

@@ -6,6 +6,7 @@
 
 #include "platform/media/cd/cd_toc.h"
 
+#include <chrono>
 #include <cstdint>
 #include <functional>
 #include <stdexcept>
@@ -47,6 +48,8 @@ public:
     // While `interrupted` says so, a read in progress sends the drive no further command and
     // fails (its sound is not wanted any more).
     virtual void interruptWhen(std::function<bool()> /*interrupted*/) {}
+    // How much sound is queued ahead of the listener, for a drive to spend on damage.
+    virtual void cushionFrom(std::function<std::chrono::milliseconds()> /*queued*/) {}
     // Runs of sectors (LBA, from and to) that could not be read and were played as silence
     // since the last call, in order.
     struct Run {

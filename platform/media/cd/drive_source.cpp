@@ -262,6 +262,16 @@ public:
         interrupted_ = std::move(interrupted);
     }
 
+    void cushionFrom(std::function<std::chrono::milliseconds()> queued) override {
+        if (!queued) {
+            scratch_.cushionFrom({});
+            return;
+        }
+        scratch_.cushionFrom([queued = std::move(queued)] {
+            return std::chrono::duration_cast<ScratchReader::Clock::duration>(queued());
+        });
+    }
+
     std::vector<Run> takeConcealed() override {
         std::vector<Run> runs;
         for (const ScratchReader::Run& run : scratch_.takeConcealed()) {

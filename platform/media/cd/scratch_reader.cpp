@@ -59,8 +59,20 @@ void ScratchReader::markDamaged(std::int32_t from, std::int32_t to) {
     }
 }
 
+// The allowance is fixed as the stretch begins: the read-ahead then queued pays for it, with a
+// second to spare for the sound after it to be read.
+ScratchReader::Stretch ScratchReader::newStretch() const {
+    Stretch stretch;
+    stretch.allowance = policy_.budget;
+    if (queued_) {
+        stretch.allowance = std::clamp(queued_() - std::chrono::seconds(1), Clock::duration::zero(),
+                                       Clock::duration(policy_.budget));
+    }
+    return stretch;
+}
+
 bool ScratchReader::allowanceLeft(const Stretch& stretch) const {
-    return stretch.spent < policy_.budget && stretch.failures < policy_.maxFailures;
+    return stretch.spent < stretch.allowance && stretch.failures < policy_.maxFailures;
 }
 
 bool ScratchReader::send(std::int32_t lsn, std::int32_t count, std::uint8_t* out, Stretch& stretch,
@@ -103,7 +115,7 @@ bool ScratchReader::read(std::int32_t lsn, std::int32_t count, std::uint8_t* out
             continue;
         }
         const std::int32_t to = std::min(lsn + count, nextDamage(at));
-        Stretch stretch;
+        Stretch stretch = newStretch();
         if (!send(at, to - at, into, stretch, kLargestCommand)) {
             rescue(at, to, into, stretch);
         }

@@ -38,6 +38,10 @@ public:
     // While this says so, no further command is sent: what is left is silence, and nothing is
     // remembered as damage (the read is not wanted any more). Reader thread.
     void interruptWhen(std::function<bool()> interrupted) { interrupted_ = std::move(interrupted); }
+    // How much sound is queued ahead of the listener: a stretch's failed commands take at most
+    // that, less a second, and never more than the policy's budget (none set: the budget).
+    // Reader thread.
+    void cushionFrom(std::function<Clock::duration()> queued) { queued_ = std::move(queued); }
 
     // Reads `count` sectors from `lsn` into `out`: the disc's sound, with its damage concealed.
     // False only when interrupted. Reader thread.
@@ -51,9 +55,11 @@ public:
 private:
     // The failed commands spent on one damaged stretch.
     struct Stretch {
+        Clock::duration allowance{};
         Clock::duration spent{};
         int failures = 0;
     };
+    Stretch newStretch() const;
 
     bool isDamaged(std::int32_t lsn) const;
     std::int32_t nextDamage(std::int32_t lsn) const; // first damaged sector at or after lsn
@@ -71,6 +77,7 @@ private:
     std::function<Clock::time_point()> now_;
     ScratchPolicy policy_;
     std::function<bool()> interrupted_;
+    std::function<Clock::duration()> queued_;
     std::int32_t end_ = 0x7FFFFFFF;
     std::map<std::int32_t, std::int32_t> damage_; // concealed runs: first sector -> the one after
     std::vector<Run> concealed_;                  // runs concealed since last taken

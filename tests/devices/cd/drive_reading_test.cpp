@@ -124,7 +124,8 @@ TEST(DriveReading, PlaysOnPastDamageWithinWhatTheReadAheadPaysFor) {
         std::chrono::milliseconds failureTakes;
         std::int32_t soundLost;   // at most this many readable sectors concealed beside the damage
         std::int32_t resumeAfter; // sound again at most this many sectors past the damage
-        std::chrono::milliseconds maxSpent; // the drive's failed reads take at most this
+        std::chrono::milliseconds maxSpent;         // the drive's failed reads take at most this
+        std::chrono::milliseconds queued = 10000ms; // sound queued ahead of the listener
     };
     const std::vector<Case> cases{
         {"a sector that reads at the third try", {}, {{100, 2}}, {}, 0ms, 0, 0, 0ms},
@@ -139,6 +140,9 @@ TEST(DriveReading, PlaysOnPastDamageWithinWhatTheReadAheadPaysFor) {
         {"forty sectors at 0.8 s a failed read", range(150, 190), {}, {}, 800ms, 72, 75, 4800ms},
         {"forty sectors, 0.8 s, across tracks", range(140, 180), {}, {}, 800ms, 72, 75, 4800ms},
         {"a long stretch at 0.8 s a failed read", range(30, 280), {}, {}, 800ms, 150, 150, 7000ms},
+        // Just after Play, with little read ahead: the drive spends on the damage no more than
+        // what is queued, less a second, and one read; it probes on in longer strides.
+        {"forty sectors just after Play", range(150, 190), {}, {}, 800ms, 72, 150, 1600ms, 1500ms},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -149,6 +153,7 @@ TEST(DriveReading, PlaysOnPastDamageWithinWhatTheReadAheadPaysFor) {
         state->noisy = c.noisy;
         state->failureTakes = c.failureTakes;
         auto drive = driveOnImage(state);
+        drive->cushionFrom([queued = c.queued] { return queued; });
         const DiscRead read = readDisc(*drive, {});
 
         EXPECT_TRUE(read.complete);
