@@ -19,7 +19,8 @@ namespace drive_test {
 
 class OnEmulatedDrive : public testing::Test {
 protected:
-    // A drive holding `disc`, attached to this process.
+    // A drive holding `disc`, attached to this process. Once a test: each attachment keeps the
+    // one before it.
     void makeDrive(const sound_test::NoiseDisc& disc) {
         cue_ = disc.writeBinary(dir_.path()).string();
         drive_ = emulated_drive::DriveControl::create((dir_.path() / "drive").string(), cue_);

@@ -44,9 +44,9 @@ class RealDrive : public OnEmulatedDrive {};
 // stops and when the player ends. A drive that refuses plays all the same.
 TEST_F(RealDrive, PlaysQuietlyAndGivesTheDriveItsSpeedBack) {
     const NoiseDisc disc({900, 300});
+    makeDrive(disc);
     for (const bool refuses : {false, true}) {
         SCOPED_TRACE(refuses ? "a drive that refuses" : "a drive that agrees");
-        makeDrive(disc);
         drive().setRefusesSpeed(refuses);
         auto device = openCdDevice(node());
         ASSERT_TRUE(modeBecomes(*device, DeviceMode::Stopped));
@@ -76,7 +76,7 @@ TEST_F(RealDrive, PlaysQuietlyAndGivesTheDriveItsSpeedBack) {
 // Idle, the drive is asked two things a second (its state and whether its disc changed), and
 // its table of contents only when a disc is loaded, never while it plays.
 TEST_F(RealDrive, IdleCostsTwoQueriesASecondAndTheTableIsReadOnlyAtLoad) {
-    const NoiseDisc disc({600});
+    const NoiseDisc disc({300});
     makeDrive(disc);
     auto device = openCdDevice(node());
     ASSERT_TRUE(modeBecomes(*device, DeviceMode::Stopped));
@@ -90,8 +90,11 @@ TEST_F(RealDrive, IdleCostsTwoQueriesASecondAndTheTableIsReadOnlyAtLoad) {
     // Wait for six looks of the reader, then count.
     ASSERT_TRUE(waitUntil([&] { return drive().log(from).size() >= 13; }, 8000));
     const std::vector<emulated_drive::LogEntry> idle = drive().log(from);
+    // The calls from the first look up to the last: whole looks only.
     const double span = double(idle.back().atMs - idle.front().atMs) / 1000.0;
-    const double perSecond = double(idle.size() - 1) / span;
+    const auto beforeLast = std::count_if(idle.begin(), idle.end(),
+                                          [&](const auto& e) { return e.atMs < idle.back().atMs; });
+    const double perSecond = double(beforeLast) / span;
     std::cout << "[ figures  ] idle: " << perSecond << " drive calls a second\n";
     EXPECT_LE(perSecond, 2.5);
     EXPECT_TRUE(std::none_of(idle.begin(), idle.end(), isTableRead));
@@ -105,7 +108,7 @@ TEST_F(RealDrive, IdleCostsTwoQueriesASecondAndTheTableIsReadOnlyAtLoad) {
     for (const auto& e : playing) {
         reads += e.kind == std::uint32_t(emulated_drive::Asked::Packet) && e.code == 0xBE ? 1 : 0;
     }
-    std::cout << "[ figures  ] playing 8 s: " << playing.size() << " drive commands, " << reads
+    std::cout << "[ figures  ] playing 4 s: " << playing.size() << " drive commands, " << reads
               << " reads\n";
 }
 
@@ -233,10 +236,11 @@ TEST_F(RealDrive, ReadsTheDiscsSoundPastDamage) {
         {"a drive without C2", emulated_drive::Damage::Unreadable, true, 0},
     };
     constexpr std::int32_t kFirst = 200, kCount = 6;
+    makeDrive(disc);
+    drive().setReadRate(0);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        makeDrive(disc);
-        drive().setReadRate(0);
+        drive().clearDamage();
         drive().addDamage(kFirst, kCount, c.damage, 0);
         drive().setWithoutC2(c.withoutC2);
         drive().setJitter(c.jitter);
