@@ -9,3 +9,9 @@ endif()
 tonalia_add_test_suite(real_drive_tests devices/real_drive)
 target_sources(real_drive_tests PRIVATE ${CMAKE_SOURCE_DIR}/tests/sound/test_audio.cpp)
 target_link_libraries(real_drive_tests PRIVATE emulated_drive_preload emulated_drive_control)
+
+# The drive benchmark (make bench): CPU per minute on the emulated drive against the image, and
+# the drive's commands a second.
+tonalia_add_bench(drive_bench ${CMAKE_SOURCE_DIR}/bench/drive_bench.cpp)
+target_link_libraries(drive_bench PRIVATE tonalia_core emulated_drive_preload emulated_drive_control)
+add_dependencies(drive_bench cd_demo_disc)
