@@ -7,8 +7,8 @@ JOBS       ?= $(shell nproc)
 CMAKE_ARGS ?= -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
 PREFIX     ?= /usr/local
 
-.PHONY: all deps build run test test-normal test-asan test-tsan bench fuzz format clean install uninstall \
-        package screenshots
+.PHONY: all deps build run test test-normal test-asan test-tsan bench fuzz fuzz-build format clean \
+        install uninstall package screenshots
 
 all: build
 
@@ -44,15 +44,14 @@ test-asan: deps $(ASAN_BUILD)/build.ninja
 	cd $(ASAN_BUILD) && ctest --output-on-failure -j $(JOBS)
 
 # ThreadSanitizer over the suites where threads meet (CD reader, GStreamer streaming, bus and
-# open threads, the UI thread): the device, core and unit tests. Only those suites are built
-# (with the media they play); the program, the windows' suites and the benchmarks are not.
-TSAN_SUITES = cd_device_tests file_device_tests core_tests unit_tests
-
+# open threads, the UI thread): the device, core and unit tests, listed in cmake/tests.cmake.
+# Only those suites are built (target tsan_suites, with the media they play); the program, the
+# windows' suites and the benchmarks are not.
 $(TSAN_BUILD)/build.ninja:
 	cmake -S . -B $(TSAN_BUILD) $(SANITIZER_CMAKE_ARGS) -DTONALIA_TSAN=ON
 
 test-tsan: deps $(TSAN_BUILD)/build.ninja
-	cmake --build $(TSAN_BUILD) -j $(JOBS) --target $(TSAN_SUITES)
+	cmake --build $(TSAN_BUILD) -j $(JOBS) --target tsan_suites
 	cd $(TSAN_BUILD) && ctest --output-on-failure -j $(JOBS)
 
 bench: build
@@ -60,12 +59,15 @@ bench: build
 	bench/run-all $(BUILD)
 
 # make fuzz [FUZZ_SECONDS=60]: each fuzz target for that long on its seeds and regressions.
+# make fuzz-build only compiles them (CI does, so their lists of sources stay whole).
 FUZZ_SECONDS ?= 60
-fuzz: deps
+fuzz: fuzz-build
+	scripts/run-fuzz build-fuzz $(FUZZ_SECONDS)
+
+fuzz-build: deps
 	cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTONALIA_FUZZ=ON \
 	    -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++
 	cmake --build build-fuzz -j $(JOBS) --target fuzz_targets
-	scripts/run-fuzz build-fuzz $(FUZZ_SECONDS)
 
 # make install [PREFIX=/usr/local] [DESTDIR=...]; make uninstall removes what it installed.
 # The list (with DESTDIR, which CMake's manifest leaves out) is kept apart from that manifest,

@@ -4,6 +4,7 @@
 #include "platform/media/cd/cd_device.h"
 #include "platform/media/system_devices.h"
 #include "platform/paths/launch_argument.h"
+#include "program_version.h"
 
 #include <QCommandLineParser>
 #include <QStringList>
@@ -188,7 +189,7 @@ CommandLine parseCommandLine(int argc, char** argv, std::ostream& out, std::ostr
         return {{}, {}, false, false, 0};
     }
     if (parser.isSet(version)) {
-        out << "Tonalia 3.0\n";
+        out << "Tonalia " TONALIA_VERSION "\n";
         return {{}, {}, false, false, 0};
     }
     CommandLine line;
@@ -225,7 +226,9 @@ CommandLine parseCommandLine(int argc, char** argv, std::ostream& out, std::ostr
     if (haveDrive) {
         const std::string problem = checkCdDrive(line.drive);
         if (!problem.empty()) {
-            err << "tonalia: --drive " << line.drive << ": " << problem << "\n";
+            // Named as the user named it: with the option only when it was typed.
+            err << "tonalia: " << (parser.isSet(drive) ? "--drive " : "") << line.drive << ": "
+                << problem << "\n";
             return {{}, {}, false, false, kUsageError};
         }
     }

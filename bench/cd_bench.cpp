@@ -178,10 +178,10 @@ int main(int argc, char** argv) {
 
     // 2. The user-interface thread's queries of one tick, while playing.
     MediaPlayer player(std::make_shared<CdOnly>(cue));
-    player.open();
+    player.openCdAudio();
     player.setTimeFormat(TimeFormat::Milliseconds);
     player.seekTo(player.trackPosition(3) + 1000);
-    player.play();
+    player.play(AtTheEnd::Stay);
     std::this_thread::sleep_for(std::chrono::milliseconds(300));
     constexpr int kTicks = 20000;
     std::int64_t sink = 0;

@@ -1,15 +1,17 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
-# The fuzz targets. Each is one file fuzz/NAME_fuzzer.cpp with libFuzzer's entry point and the
-# sources it exercises, listed here once for both of its builds:
-# - with -DTONALIA_FUZZ=ON and clang (`make fuzz`), NAME_fuzzer: a libFuzzer program that
-#   compiles those sources itself, so only that code carries the fuzzer's instrumentation;
-# - in every other build, NAME_replay: the same entry point under fuzz/replay_main.cpp, which the
-#   test suite runs over fuzz/regressions/NAME and the seeds of fuzz/corpus/NAME.
+# The fuzz targets. Each is one file fuzz/NAME_fuzzer.cpp with libFuzzer's entry point, built in
+# one of two ways:
+# - with -DTONALIA_FUZZ=ON and clang (`make fuzz`; CI compiles them with `make fuzz-build`),
+#   NAME_fuzzer: a libFuzzer program that compiles the sources it exercises, listed below,
+#   itself, so only that code carries the fuzzer's instrumentation;
+# - in every other build, NAME_replay: the same entry point under fuzz/replay_main.cpp, linked
+#   with the program's libraries (tonalia_core and below), which the test suite runs over
+#   fuzz/regressions/NAME and the seeds of fuzz/corpus/NAME.
 file(GLOB TONALIA_PICTURE_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/platform/pictures/*.cpp)
 # The CD image code as the program opens a .toc: our reader, its layout, the files it names.
 set(TONALIA_CD_IMAGE_SOURCES)
 foreach(part toc_tokens toc_sheet toc_layout toc_disc file_disc track_file raw_track_file decoded_track_file
-        image_messages cd_toc)
+        image_messages cd_toc sheet_text)
     list(APPEND TONALIA_CD_IMAGE_SOURCES ${CMAKE_SOURCE_DIR}/platform/media/cd/${part}.cpp)
 endforeach()
 list(APPEND TONALIA_CD_IMAGE_SOURCES ${CMAKE_SOURCE_DIR}/platform/media/gst_support.cpp
@@ -69,6 +71,7 @@ add_dependencies(fuzz_targets picture_fuzzer)
 # Cue sheets to a disc layout: libcue's parser and our own layout from hostile text.
 add_executable(cue_fuzzer ${CMAKE_SOURCE_DIR}/fuzz/cue_fuzzer.cpp
                ${CMAKE_SOURCE_DIR}/platform/media/cd/cue_sheet.cpp
+               ${CMAKE_SOURCE_DIR}/platform/media/cd/sheet_text.cpp
                ${CMAKE_SOURCE_DIR}/platform/media/cd/disc_layout.cpp
                ${CMAKE_SOURCE_DIR}/platform/media/cd/image_messages.cpp
                ${CMAKE_SOURCE_DIR}/platform/media/cd/cd_toc.cpp)
@@ -76,7 +79,7 @@ set_target_properties(cue_fuzzer PROPERTIES AUTOMOC OFF)
 target_include_directories(cue_fuzzer PRIVATE ${CMAKE_SOURCE_DIR})
 target_compile_options(cue_fuzzer PRIVATE ${TONALIA_WARNINGS} ${TONALIA_FUZZ_FLAGS})
 target_link_options(cue_fuzzer PRIVATE ${TONALIA_FUZZ_FLAGS})
-target_link_libraries(cue_fuzzer PRIVATE PkgConfig::CUE ${CMAKE_DL_LIBS})
+target_link_libraries(cue_fuzzer PRIVATE PkgConfig::CUE PkgConfig::UCHARDET ${CMAKE_DL_LIBS})
 add_dependencies(fuzz_targets cue_fuzzer)
 
 # The settings file: the INI text reader and writer and the stored-integer rules, from hostile
@@ -90,7 +93,7 @@ set_target_properties(toc_fuzzer PROPERTIES AUTOMOC OFF)
 target_include_directories(toc_fuzzer PRIVATE ${CMAKE_SOURCE_DIR} ${CMAKE_BINARY_DIR}/generated)
 target_compile_options(toc_fuzzer PRIVATE ${TONALIA_WARNINGS} ${TONALIA_FUZZ_FLAGS})
 target_link_options(toc_fuzzer PRIVATE ${TONALIA_FUZZ_FLAGS})
-target_link_libraries(toc_fuzzer PRIVATE PkgConfig::GST)
+target_link_libraries(toc_fuzzer PRIVATE PkgConfig::GST PkgConfig::UCHARDET)
 add_dependencies(fuzz_targets toc_fuzzer)
 
 # MusicBrainz answers to a disc's titles: the answer reader from hostile JSON.

@@ -31,9 +31,14 @@ set(TONALIA_TEST_ENV "QT_QPA_PLATFORM=offscreen" "TONALIA_AUDIO_SINK=null" "G_SL
 
 # tonalia_add_test_suite(NAME folder...): one test program from the .cpp files of the folders
 # under tests/ (not recursive), with tests/support/main.cpp as its main.
-# The ThreadSanitizer build runs the suites where threads meet: the devices (reader, GStreamer
-# streaming and bus threads), the core and the settings store.
+# The ThreadSanitizer build makes and runs only the suites where threads meet: the devices
+# (reader, GStreamer streaming and bus threads), the core and the settings store. This is their
+# one list; `make test-tsan` builds the target tsan_suites.
 set(TONALIA_TSAN_SUITES cd_device_tests file_device_tests core_tests unit_tests)
+if(TONALIA_TSAN)
+    add_custom_target(tsan_suites)
+    add_dependencies(tsan_suites ${TONALIA_TSAN_SUITES})
+endif()
 
 function(tonalia_add_test_suite name)
     if(TONALIA_TSAN AND NOT name IN_LIST TONALIA_TSAN_SUITES)

@@ -6,15 +6,6 @@ find_package(Qt6 REQUIRED COMPONENTS Network)
 pkg_check_modules(DISCID REQUIRED IMPORTED_TARGET libdiscid)
 target_link_libraries(tonalia_platform PUBLIC Qt6::Network PkgConfig::DISCID)
 
-# The User-Agent names the program, its version and where to reach its makers; only the client's
-# own file is compiled with them, so no other object changes with the version.
-if(NOT DEFINED TONALIA_HOMEPAGE)
-    set(TONALIA_HOMEPAGE "https://tonalia.example.org")
-endif()
-set_source_files_properties(
-    ${CMAKE_SOURCE_DIR}/platform/titles/title_lookup.cpp PROPERTIES COMPILE_DEFINITIONS
-    "TONALIA_TITLES_VERSION=\"${PROJECT_VERSION}\";TONALIA_TITLES_CONTACT=\"${TONALIA_HOMEPAGE}\"")
-
 tonalia_add_test_suite(titles_tests titles)
 if(TARGET titles_tests)
     # The disc ID of every kind of disc image is checked on the generated test images.

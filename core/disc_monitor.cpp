@@ -23,6 +23,7 @@ bool PlayerCore::isDataDisc() {
 // The titles come with the disc's table of contents, which the device has read already; the
 // names the online lookup finds come later (core/disc_lookup.cpp).
 void PlayerCore::fillTrackSelector() {
+    firstTrackNumber_ = player_.discSectors().firstTrack;
     discOwnText_ = player_.discText();
     discText_ = discOwnText_;
     lookUpTitles();
@@ -95,7 +96,7 @@ void PlayerCore::mediumArrived() {
     showDiscTotals();
     player_.seekTo(player_.trackPosition(1));
     if (state_.autoPlay) {
-        player_.play();
+        player_.play(atTheEnd());
     }
 }
 
@@ -204,9 +205,11 @@ void PlayerCore::updateTrackAndTime() {
     if (intoTrack < state_.trackLengthMs) {
         const QString time = timeText(state_.shownMinutes, state_.shownSeconds);
         views_.showTime(time);
-        // The title shows the bar as the previous tick left it.
+        // The title shows the bar as the previous tick left it, and the track by the disc's own
+        // number (a disc may start at another than 1, as a drive reports it).
         if (state_.showInfoInTitle) {
-            setTitle(QStringLiteral("Track [") + QString::number(state_.currentTrack) +
+            setTitle(QStringLiteral("Track [") +
+                     QString::number(state_.currentTrack + firstTrackNumber_ - 1) +
                      QStringLiteral("] ") + time + QStringLiteral("   ") +
                      QString::number(barPercent_) + QLatin1Char('%'));
         } else {

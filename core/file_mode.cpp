@@ -41,7 +41,6 @@ void PlayerCore::switchToFileMode() {
     views_.showTime(QString());
     setLamp(LampColour::Stopped);
     showBar(0);
-    player_.autoRewind = true;
     for (TransportButton button :
          {TransportButton::Play, TransportButton::Pause, TransportButton::Stop,
           TransportButton::FastForward, TransportButton::Rewind, TransportButton::PreviousTrack,
@@ -61,16 +60,13 @@ void PlayerCore::switchToCdMode() {
     }
     clearTrackSelector();
     fileProgress_.stop();
-    player_.fileName.clear();
-    player_.kind = MediaKind::CdAudio;
-    player_.open();
+    player_.openCdAudio();
     discPoll_.start();
     views_.showTrackLine(display_texts::kTrackPrefix);
     state_.firstPoll = true;
     state_.trackDirty = true;
     setLamp(LampColour::Stopped);
     showBar(0);
-    player_.autoRewind = false;
     views_.showTrackSelector(true);
     views_.showTrackCount(QString());
     views_.showFileModeControls(false);
@@ -91,14 +87,12 @@ void PlayerCore::openFile(const QByteArray& fileName) {
     guard([this, &fileName] {
         // The dialog opens on it next time, as the toolkit shows the name.
         lastMediaChoice_ = QFile::decodeName(fileName);
-        player_.fileName = fileName.toStdString();
-        player_.kind = MediaKind::AutoSelect;
         // Until it opens nothing plays: a file that fails leaves the player stopped.
         forgetPlace();
-        player_.open();
+        player_.openFile(fileName.toStdString());
         ++mediumNumber_;
         if (state_.autoPlay) {
-            player_.play();
+            player_.play(atTheEnd());
             setLamp(LampColour::Playing);
         }
         state_.mode = player_.mode();
@@ -113,10 +107,10 @@ void PlayerCore::filePlayPause() {
     guard([this] {
         state_.mode = player_.mode();
         if (state_.mode == DeviceMode::Playing) {
-            player_.pauseToggle();
+            player_.pauseToggle(atTheEnd());
             setLamp(LampColour::Paused);
         } else {
-            player_.resume();
+            player_.resume(atTheEnd());
             setLamp(LampColour::Playing);
         }
     });
@@ -184,7 +178,7 @@ QByteArray PlayerCore::currentFile() const {
     if (state_.cdMode || !player_.isOpen()) {
         return {};
     }
-    return QByteArray::fromStdString(player_.fileName);
+    return QByteArray::fromStdString(player_.fileName());
 }
 
 DiscText PlayerCore::fileTags() const {

@@ -57,7 +57,7 @@ void PlayerCore::openMediaAndPlay(const QByteArray& fileName) {
             return;
         }
         if (player_.mode() != DeviceMode::Playing) {
-            player_.play();
+            player_.play(atTheEnd());
             setLamp(LampColour::Playing);
             state_.mode = player_.mode();
         }
@@ -95,7 +95,6 @@ void PlayerCore::openDisc(const QByteArray& fileName) {
 
 void PlayerCore::leaveFileMode() {
     fileProgress_.stop();
-    player_.autoRewind = false;
     views_.showTrackSelector(true);
     views_.showFileModeControls(false);
     views_.showModeButton();

@@ -18,7 +18,9 @@
 #include "platform/media/media_player.h"
 #include "platform/settings/settings_store.h"
 #include "platform/sound/aux_audio.h"
+#include "platform/threads/ui_thread.h"
 #include "platform/titles/looked_up_titles.h"
+#include "program_version.h"
 
 #include <QByteArray>
 #include <QString>
@@ -47,7 +49,7 @@ struct PlayerDevices {
 class PlayerCore {
 public:
     // The main window's caption, which the title shows when it mirrors nothing.
-    static inline const QString kCaption = QStringLiteral("Tonalia 3.0");
+    static inline const QString kCaption = QStringLiteral("Tonalia " TONALIA_VERSION);
 
     // --- core/player_core.cpp: construction, the front ends, start-up's entry
     PlayerCore(PlayerDevices devices, PlayerDialogs& dialogs);
@@ -163,7 +165,10 @@ private:
     // Tells the views that the player was updated once the outermost command or tick ends.
     class UpdateNews {
     public:
-        explicit UpdateNews(PlayerCore& core) : core_(core) { ++core_.running_; }
+        explicit UpdateNews(PlayerCore& core) : core_(core) {
+            assertUiThread(); // every command and tick passes here
+            ++core_.running_;
+        }
         ~UpdateNews() {
             if (--core_.running_ == 0) {
                 core_.views_.playerUpdated();
@@ -233,6 +238,8 @@ private:
     void coverArrived(const QString& discId, const QUrl& fileUrl);
 
     // --- core/transport.cpp
+    // What playing at the end of the medium does: a file in file mode starts again.
+    AtTheEnd atTheEnd() const { return state_.cdMode ? AtTheEnd::Stay : AtTheEnd::Rewind; }
     void stopAtTrackStart();
     void ejectOrClose();
     void stepBy(std::int32_t deltaMs);
@@ -287,6 +294,8 @@ private:
     QString title_;
     int volume_ = 0;
     std::uint32_t mediumNumber_ = 0;
+    // The disc's number of its first track, for the title.
+    int firstTrackNumber_ = 1;
     bool fromDesktop_ = false; // a command the desktop sent is running: its errors share a box
     std::uint32_t windowColour_ = 0x989898;
     DiscText discText_;                                      // as the selector was filled

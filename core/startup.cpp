@@ -13,8 +13,7 @@ void PlayerCore::retryTick() {
 
 void PlayerCore::openCdAndApplySettings() {
     try {
-        player_.kind = MediaKind::CdAudio;
-        player_.open();
+        player_.openCdAudio();
     } catch (const DeviceOpenError&) {
         showDriveInUse();
         return;

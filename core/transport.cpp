@@ -23,10 +23,10 @@ void PlayerCore::ejectPressed() {
 void PlayerCore::playPause() {
     guard([this] {
         if (state_.mode == DeviceMode::Playing) {
-            player_.pauseToggle();
+            player_.pauseToggle(atTheEnd());
             setLamp(LampColour::Paused);
         } else if (state_.mode == DeviceMode::Stopped) {
-            player_.play();
+            player_.play(atTheEnd());
             setLamp(LampColour::Playing);
         }
     });
@@ -38,7 +38,7 @@ void PlayerCore::playOrResume() {
         return;
     }
     guard([this] {
-        player_.pauseToggle();
+        player_.pauseToggle(atTheEnd());
         setLamp(LampColour::Playing);
     });
 }
@@ -60,7 +60,7 @@ void PlayerCore::eject() {
 void PlayerCore::ejectOrClose() {
     if (state_.trayOpenedByUs) {
         // The player opened the tray, so the same command closes it.
-        closeTrayOfDevice(player_.deviceId());
+        player_.closeTray();
         state_.trayOpenedByUs = false;
         return;
     }
@@ -77,13 +77,13 @@ void PlayerCore::ejectOrClose() {
 void PlayerCore::stepBy(std::int32_t deltaMs) {
     const DeviceMode before = state_.mode;
     state_.trackDirty = true;
-    player_.pauseToggle();
+    player_.pauseToggle(atTheEnd());
     const std::int32_t from = player_.position();
     // Signed 32-bit arithmetic without clamping: the device refuses a place off the disc.
     player_.seekTo(static_cast<std::int32_t>(static_cast<std::uint32_t>(from) +
                                              static_cast<std::uint32_t>(deltaMs)));
     if (before == DeviceMode::Playing) {
-        player_.play();
+        player_.play(atTheEnd());
     }
 }
 
@@ -98,7 +98,7 @@ void PlayerCore::fastForward() {
 void PlayerCore::previousTrack() {
     guard([this] {
         state_.trackDirty = true;
-        player_.pauseToggle();
+        player_.pauseToggle(atTheEnd());
         if (state_.currentTrack == 0 || state_.currentTrack == 1) {
             player_.seekTo(player_.trackPosition(player_.tracks()));
             state_.onLastTrack = true;
@@ -107,7 +107,7 @@ void PlayerCore::previousTrack() {
             state_.onLastTrack = false;
         }
         if (state_.mode == DeviceMode::Playing) {
-            player_.resume();
+            player_.resume(atTheEnd());
         }
         state_.shownMinutes = 0;
         state_.shownSeconds = 0;
@@ -117,7 +117,7 @@ void PlayerCore::previousTrack() {
 void PlayerCore::nextTrack() {
     guard([this] {
         showBar(0);
-        player_.pauseToggle();
+        player_.pauseToggle(atTheEnd());
         state_.onLastTrack = false;
         state_.trackDirty = true;
         if (player_.tracks() > state_.currentTrack) {
@@ -126,7 +126,7 @@ void PlayerCore::nextTrack() {
             player_.seekTo(player_.trackPosition(1));
         }
         if (state_.mode == DeviceMode::Playing) {
-            player_.resume();
+            player_.resume(atTheEnd());
         }
     });
 }
@@ -139,7 +139,7 @@ void PlayerCore::pickTrack(int index) {
         player_.stop();
         player_.seekTo(player_.trackPosition(index + 1));
         state_.trackDirty = true;
-        player_.play();
+        player_.play(atTheEnd());
     });
 }
 
@@ -157,13 +157,13 @@ void PlayerCore::seekInTrack(std::int32_t ms) {
     guard([this, ms] {
         bool playAfter = false;
         if (player_.mode() != DeviceMode::Stopped) {
-            player_.pauseToggle();
+            player_.pauseToggle(atTheEnd());
             playAfter = true;
         }
         const int track = state_.cdMode ? state_.currentTrack : 1;
         player_.seekTo(player_.trackPosition(track) + ms);
         if (playAfter) {
-            player_.play();
+            player_.play(atTheEnd());
         }
     });
 }

@@ -2,9 +2,10 @@
 #pragma once
 // Puts the player on the session bus for the desktop's media keys and media widgets (MPRIS 2).
 //
-// The owner keeps a MediaControl for the player and calls refresh() after every monitor tick;
-// refresh() announces what changed since the last call (PropertiesChanged) and a jump of the
-// position (Seeked). Without a session bus the service registers nothing and does nothing else.
+// The owner keeps a MediaControl for the player and calls refresh() whenever the player was
+// updated (after every command and every tick); refresh() announces what changed since the last
+// call (PropertiesChanged) and a jump of the position (Seeked). Without a session bus the service
+// registers nothing and does nothing else.
 
 #include "mpris/media_control.h"
 

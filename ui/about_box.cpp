@@ -3,6 +3,7 @@
 
 #include "platform/ui/error_box.h"
 #include "platform/ui/fonts.h"
+#include "program_version.h"
 #include "resources/about_art.h"
 #include "ui/accessible_windows.h"
 
@@ -118,7 +119,7 @@ AboutBox::AboutBox(QWidget* owner) : QWidget(owner, Qt::Tool) {
     logo = new PictureBox(panel);
     logo->setPicture(aboutLogo());
     logo->setGeometry(1, 24, 97, 57);
-    version = label(panel, 8, 80, kAqua, QStringLiteral("Version 3.0 Beta "));
+    version = label(panel, 8, 80, kAqua, QStringLiteral("Version " TONALIA_VERSION " Beta "));
     osLabel = label(panel, 120, 8, kYellow, QStringLiteral("OS"));
     memoryLabel = label(panel, 120, 32, kYellow, QStringLiteral("Memory"));
     memoryCaption = label(panel, 176, 32, kYellow, QStringLiteral("Total memory"));

@@ -15,7 +15,12 @@ struct DiscSectors {
         bool audio = true;
         bool operator==(const Track&) const = default;
     };
-    std::vector<Track> tracks; // track 1 first; empty: no disc, or a medium that is not one
+    std::vector<Track> tracks; // the first track first; empty: no disc, or a medium that is not one
     std::int32_t leadout = 0;  // the sector after the last track
+    int firstTrack = 1;        // the number of tracks[0] (a disc may start at another)
+    // Where the first session ends, when the medium records it (a disc image keeps an enhanced
+    // CD's sessions end to end); 0 when it does not (a drive: 11,400 sectors before the second
+    // session's first track).
+    std::int32_t firstSessionEnd = 0;
     bool operator==(const DiscSectors&) const = default;
 };

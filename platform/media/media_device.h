@@ -29,9 +29,9 @@ public:
     using std::runtime_error::runtime_error;
 };
 
-// Device modes: the one set of names the devices, the component and the player share. A device
-// reports its mode as a small number (MediaDevice::mode); the names compare with it directly and
-// stay out of the global scope (DeviceMode::Playing).
+// Device modes: the one set of names the devices, the component and the player share. A mode is
+// a small number, and a device may report one without a name here, which passes on as it is; the
+// names compare with it directly and stay out of the global scope (DeviceMode::Playing).
 struct DeviceModes {
     enum Mode : std::uint8_t {
         NotReady = 0,
@@ -49,8 +49,8 @@ class MediaDevice {
 public:
     virtual ~MediaDevice() = default;
 
-    // Current mode (DeviceMode). Never raises.
-    virtual std::uint8_t mode() = 0;
+    // Current mode. Never raises.
+    virtual DeviceMode mode() = 0;
     // Position from the start of the medium, ms. Never raises; 0 without a medium.
     virtual std::int32_t position() = 0;
     // Length of the whole medium, ms. Raises MediaDeviceFailure without a medium.

@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/media/media_player.h"
 
-#include "platform/media/device_ids.h"
 #include "platform/media/tmsf.h"
 
 #include <utility>
@@ -17,20 +16,30 @@ MediaPlayer::~MediaPlayer() {
     close();
 }
 
-void MediaPlayer::open() {
+void MediaPlayer::openCdAudio() {
+    open(MediaKind::CdAudio, std::string());
+}
+
+void MediaPlayer::openFile(const std::string& fileName) {
+    open(MediaKind::AutoSelect, fileName);
+}
+
+void MediaPlayer::open(MediaKind kind, const std::string& fileName) {
+    kind_ = kind;
+    fileName_ = fileName;
     if (device_) {
         takeWait(true);
         close();
     }
     takeWait(true);
     std::unique_ptr<MediaDevice> device =
-        kind == MediaKind::CdAudio ? factory_->openCdAudio() : factory_->openFile(fileName);
+        kind_ == MediaKind::CdAudio ? factory_->openCdAudio() : factory_->openFile(fileName_);
     adopt(std::move(device));
 }
 
 void MediaPlayer::openDisc(const std::string& path) {
     takeWait(true);
-    const bool cdWasOpen = device_ && kind == MediaKind::CdAudio;
+    const bool cdWasOpen = device_ && kind_ == MediaKind::CdAudio;
     if (cdWasOpen) {
         close();
     }
@@ -49,8 +58,8 @@ void MediaPlayer::openDisc(const std::string& path) {
         throw;
     }
     close();
-    kind = MediaKind::CdAudio;
-    fileName.clear();
+    kind_ = MediaKind::CdAudio;
+    fileName_.clear();
     adopt(std::move(device));
 }
 
@@ -59,18 +68,12 @@ void MediaPlayer::adopt(std::unique_ptr<MediaDevice> device) {
         throw DeviceOpenError("Unknown error code");
     }
     device_ = std::move(device);
-    deviceId_ = device_ids::add(device_.get());
     canEject_ = device_->canEject();
-    timeFormat_ = kind == MediaKind::CdAudio ? TimeFormat::Tmsf : TimeFormat::Milliseconds;
+    timeFormat_ = kind_ == MediaKind::CdAudio ? TimeFormat::Tmsf : TimeFormat::Milliseconds;
     lastError_.clear();
 }
 
 void MediaPlayer::close() {
-    if (!device_) {
-        return;
-    }
-    device_ids::remove(deviceId_);
-    deviceId_ = 0;
     device_.reset();
 }
 
@@ -143,12 +146,12 @@ DeviceMode MediaPlayer::mode() {
     if (!device_) {
         return DeviceMode::NotReady;
     }
-    const std::uint8_t mode = device_->mode();
+    const DeviceMode mode = device_->mode();
     if (std::string fault = device_->takeFault(); !fault.empty()) {
         lastError_ = std::move(fault); // recorded, not raised: the program never sees a box
     }
     // Any number a device reports passes on as it is; the player acts on the named ones.
-    return static_cast<DeviceMode>(mode);
+    return mode;
 }
 
 std::string MediaPlayer::takeNotice() {
@@ -208,29 +211,29 @@ void MediaPlayer::seekTo(std::int32_t p) {
     recordCommand([&] { device.seekTo(fromFormat(p), wait); });
 }
 
-void MediaPlayer::play() {
+void MediaPlayer::play(AtTheEnd atTheEnd) {
     MediaDevice& device = requireDevice();
     takeWait(false);
     recordCommand([&] {
-        if (autoRewind && device.position() == device.length()) {
+        if (atTheEnd == AtTheEnd::Rewind && device.position() == device.length()) {
             device.seekTo(0, true);
         }
         device.play();
     });
 }
 
-void MediaPlayer::pauseToggle() {
+void MediaPlayer::pauseToggle(AtTheEnd atTheEnd) {
     MediaDevice& device = requireDevice();
-    const std::uint8_t current = device.mode();
+    const DeviceMode current = device.mode();
     if (current == DeviceMode::Playing) {
         const bool wait = takeWait(true);
         recordCommand([&] { device.pause(wait); });
     } else if (current == DeviceMode::Paused) {
-        resume();
+        resume(atTheEnd);
     }
 }
 
-void MediaPlayer::resume() {
+void MediaPlayer::resume(AtTheEnd atTheEnd) {
     MediaDevice& device = requireDevice();
     try {
         device.resume();
@@ -238,7 +241,7 @@ void MediaPlayer::resume() {
         lastError_.clear();
     } catch (const MediaDeviceFailure&) {
         // A device that cannot resume plays from where it stands instead.
-        play();
+        play(atTheEnd);
     }
 }
 
@@ -256,12 +259,13 @@ void MediaPlayer::eject() {
     }
 }
 
-void closeTrayOfDevice(std::uint16_t deviceId) {
-    if (MediaDevice* device = device_ids::find(deviceId)) {
-        try {
-            device->closeDoor();
-        } catch (const MediaDeviceFailure&) {
-            // The result is not looked at, as with any command of the tray.
-        }
+void MediaPlayer::closeTray() {
+    if (!device_) {
+        return;
+    }
+    try {
+        device_->closeDoor();
+    } catch (const MediaDeviceFailure&) {
+        // The result is not looked at, as with any command of the tray.
     }
 }

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The media player component: the one object through which the program drives a media device.
-// It keeps the open device, its 16-bit identifier, the time format and the one-shot wait choice,
-// checks for an open device where the program relies on that check, and records the errors of
-// an open device instead of raising them (only opening raises).
+// It keeps the open device, the time format and the one-shot wait choice, checks for an open
+// device where the program relies on that check, and records the errors of an open device
+// instead of raising them (only opening raises).
 
 #include "platform/media/media_device.h"
 
@@ -12,8 +12,12 @@
 #include <optional>
 #include <string>
 
-// What open() opens: the device that fits fileName, or the CD audio device.
+// What was last opened: the device that fits a media file, or the CD audio device.
 enum class MediaKind { AutoSelect, CdAudio };
+
+// What playing at the very end of the medium does: nothing (a disc, in CD mode), or it starts
+// again from the start (a media file, in file mode).
+enum class AtTheEnd { Stay, Rewind };
 
 // Time formats the program uses.
 namespace TimeFormat {
@@ -28,27 +32,25 @@ public:
     MediaPlayer(const MediaPlayer&) = delete;
     MediaPlayer& operator=(const MediaPlayer&) = delete;
 
-    MediaKind kind = MediaKind::CdAudio;
-    std::string fileName;
-    bool autoRewind = false;
-
-    // Closes an open device, then opens kind (with fileName for MediaKind::AutoSelect). Raises
-    // DeviceOpenError with the device's text; then no device is open. A CD device starts in the
-    // TMSF time format, any other in milliseconds.
-    void open();
+    // Each closes an open device, then opens the CD audio device (which starts in the TMSF time
+    // format) or the device that fits the media file fileName (in milliseconds). Each raises
+    // DeviceOpenError with the device's text; then no device is open.
+    void openCdAudio();
+    void openFile(const std::string& fileName);
     // Makes the CD audio device the one on the disc at path (a disc image or a drive) from now on,
-    // in place of the open device: kind becomes MediaKind::CdAudio and fileName empty, and the
-    // time format TMSF. Raises DeviceOpenError with the device's text; then the device that was
-    // open stays open (an open CD device, which may hold that very image locked, is closed for
-    // the attempt and opened again after it).
+    // in place of the open device: it opens as openCdAudio() opens it. Raises DeviceOpenError with
+    // the device's text; then the device that was open stays open (an open CD device, which may
+    // hold that very image locked, is closed for the attempt and opened again after it).
     void openDisc(const std::string& path);
     // Whether path names a disc that openDisc() can open, checked without holding it.
     bool isDisc(const std::string& path) { return factory_->isDisc(path); }
     // Closes the open device, if any.
     void close();
     bool isOpen() const { return device_ != nullptr; }
-    // Identifier of the open device (0 when none).
-    std::uint16_t deviceId() const { return deviceId_; }
+    // What was last asked to open, and the media file's name as it was given (empty for the CD
+    // audio device); kept when opening failed.
+    MediaKind kind() const { return kind_; }
+    const std::string& fileName() const { return fileName_; }
 
     void setTimeFormat(int format);
     int timeFormat() const { return timeFormat_; }
@@ -70,13 +72,18 @@ public:
     // device.
     DiscSectors discSectors();
 
-    // Commands; all check for an open device.
+    // Commands; all check for an open device. Playing (also when a pause toggle resumes, and
+    // when a device cannot resume and plays instead) at the very end of the medium does what
+    // atTheEnd says.
     void seekTo(std::int32_t p);
-    void play();
-    void pauseToggle();
-    void resume();
+    void play(AtTheEnd atTheEnd);
+    void pauseToggle(AtTheEnd atTheEnd);
+    void resume(AtTheEnd atTheEnd);
     void stop();
     void eject();
+    // Closes the tray of the open device (none: nothing), without asking whether it can, and
+    // ignores the result.
+    void closeTray();
 
     // A message for the user from the device (MediaDevice::takeNotice), once; empty when none
     // or without a device.
@@ -86,6 +93,7 @@ public:
     const std::string& lastError() const { return lastError_; }
 
 private:
+    void open(MediaKind kind, const std::string& fileName);
     void adopt(std::unique_ptr<MediaDevice> device);
     MediaDevice& requireDevice() const;
     bool takeWait(bool byDefault);
@@ -96,12 +104,10 @@ private:
 
     std::shared_ptr<MediaDeviceFactory> factory_;
     std::unique_ptr<MediaDevice> device_;
-    std::uint16_t deviceId_ = 0;
+    MediaKind kind_ = MediaKind::CdAudio;
+    std::string fileName_;
     bool canEject_ = false;
     int timeFormat_ = TimeFormat::Milliseconds;
     std::optional<bool> waitOnce_;
     std::string lastError_;
 };
-
-// Sends "close the tray" to the open device with this identifier and ignores the result.
-void closeTrayOfDevice(std::uint16_t deviceId);

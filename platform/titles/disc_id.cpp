@@ -29,21 +29,31 @@ std::optional<DiscIdentity> identifyDisc(const DiscSectors& disc) {
         return std::nullopt;
     }
     std::size_t end = first;
-    while (end < tracks.size() && tracks[end].audio) {
+    while (end < tracks.size() && tracks[end].audio &&
+           (disc.firstSessionEnd <= 0 || tracks[end].start < disc.firstSessionEnd)) {
         ++end;
     }
-    // A data track after the audio: the audio session ends 11,400 sectors before it. A disc
-    // image that dropped the gap between the sessions (the data track right after the audio,
-    // as a cue sheet of an enhanced CD often has it) ends its audio where the data begins.
     std::int32_t leadout = disc.leadout;
-    if (end < tracks.size()) {
+    if (disc.firstSessionEnd > 0 && end < tracks.size()) {
+        // An image that records where its first session ends (it keeps no gap between the
+        // sessions): the audio session ends there.
+        leadout = disc.firstSessionEnd;
+    } else if (end < tracks.size()) {
+        // A data track after the audio on a drive: the audio session ends 11,400 sectors before
+        // it. A table that keeps no such gap (the data track right after the audio) ends its
+        // audio where the data begins.
         leadout = tracks[end].start - kSessionGapSectors;
         if (leadout <= tracks[end - 1].start) {
             leadout = tracks[end].start;
         }
     }
 
-    // offsets[0] is the lead-out, offsets[n] the start of track n.
+    // The disc's own track numbers: tracks[i] is number firstTrack + i.
+    const int numbered = disc.firstTrack;
+    if (numbered < 1 || numbered - 1 + static_cast<int>(tracks.size()) > kMaxTrack) {
+        return std::nullopt;
+    }
+    // offsets[0] is the lead-out, offsets[n] the start of track number n.
     std::array<int, kMaxTrack + 1> offsets{};
     offsets[0] = leadout;
     std::int32_t previous = kFirstPossibleSector - 1;
@@ -52,7 +62,7 @@ std::optional<DiscIdentity> identifyDisc(const DiscSectors& disc) {
             return std::nullopt;
         }
         previous = tracks[i].start;
-        offsets[i + 1] = tracks[i].start;
+        offsets[static_cast<std::size_t>(numbered) + i] = tracks[i].start;
     }
     if (leadout <= previous) {
         return std::nullopt;
@@ -60,7 +70,8 @@ std::optional<DiscIdentity> identifyDisc(const DiscSectors& disc) {
     const int firstTrack = static_cast<int>(first) + 1;
     const int lastTrack = static_cast<int>(end);
     const std::unique_ptr<DiscId, decltype(&discid_free)> id(discid_new(), &discid_free);
-    if (!id || !discid_put(id.get(), firstTrack, lastTrack, offsets.data())) {
+    if (!id || !discid_put(id.get(), numbered + firstTrack - 1, numbered + lastTrack - 1,
+                           offsets.data())) {
         return std::nullopt;
     }
     DiscIdentity identity;

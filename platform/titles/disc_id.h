@@ -8,9 +8,10 @@
 // entered in the database:
 // - an enhanced CD (audio tracks, then a data track in a second session) is identified by its
 //   audio tracks alone, with the lead-out of the audio session: the data track's start less
-//   11,400 sectors (the session's lead-out, lead-in and pregap between the two sessions);
-//   a disc image whose data track follows the audio closer than that (the gap dropped) ends
-//   its audio where the data track starts;
+//   11,400 sectors (the session's lead-out, lead-in and pregap between the two sessions), as
+//   a drive reports it; a disc image keeps no such gap and records where its first session
+//   ends (DiscSectors::firstSessionEnd: where its last audio track ends, before the data
+//   track's gap, or at a REM SESSION 02), and the audio ends there;
 // - a hidden pregap before track 1 stays out of the first offset: track 1 starts where its
 //   INDEX 01 is (the offsets are the tracks' starts, whatever precedes them);
 // - a single-track disc is identified like any other.
@@ -27,6 +28,8 @@ struct DiscIdentity {
     // "first last leadout offset..." as the web service's toc= parameter takes it (spaces
     // between the numbers; a URL encodes them as '+').
     std::string toc;
+    // Where the counted tracks are in the disc's list, from 1 (the disc's own numbers, which may
+    // start at another, are in `toc`).
     int firstTrack = 0;
     int lastTrack = 0; // the last audio track of the first session
     bool operator==(const DiscIdentity&) const = default;

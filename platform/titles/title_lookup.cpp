@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/titles/title_lookup.h"
 
+#include "platform/threads/ui_thread.h"
 #include "platform/titles/musicbrainz_answer.h"
 #include "platform/titles/title_settings.h"
+#include "program_version.h"
 
 #include <QDateTime>
 #include <QNetworkAccessManager>
@@ -13,13 +15,6 @@
 
 #include <algorithm>
 #include <cstdio>
-
-#ifndef TONALIA_TITLES_VERSION
-#define TONALIA_TITLES_VERSION "3.0"
-#endif
-#ifndef TONALIA_TITLES_CONTACT
-#define TONALIA_TITLES_CONTACT "https://tonalia.example.org"
-#endif
 
 namespace {
 
@@ -48,7 +43,8 @@ QUrl below(const QUrl& base, const QString& path) {
 } // namespace
 
 QByteArray titleLookupUserAgent() {
-    return QByteArrayLiteral("Tonalia/" TONALIA_TITLES_VERSION " ( " TONALIA_TITLES_CONTACT " )");
+    // The program, its version and where to reach its makers, as MusicBrainz asks of a client.
+    return QByteArrayLiteral("Tonalia/" TONALIA_VERSION " ( " TONALIA_HOMEPAGE " )");
 }
 
 TitleLookup::Options TitleLookup::optionsFrom(const TitleLookupSettings& settings) {
@@ -59,13 +55,16 @@ TitleLookup::Options TitleLookup::optionsFrom(const TitleLookupSettings& setting
 }
 
 TitleLookup::TitleLookup(Options options, QObject* parent)
-    : QObject(parent), options_(std::move(options)), cache_(options_.cacheFolder) {}
+    : QObject(parent), options_(std::move(options)), cache_(options_.cacheFolder) {
+    assertUiThread();
+}
 
 TitleLookup::~TitleLookup() {
     cancel();
 }
 
 void TitleLookup::cancel() {
+    assertUiThread();
     ++generation_;
     titles_.reset();
     if (reply_ != nullptr) {
@@ -77,6 +76,7 @@ void TitleLookup::cancel() {
 }
 
 void TitleLookup::lookUp(const DiscSectors& disc) {
+    assertUiThread();
     cancel();
     disc_ = identifyDisc(disc);
     const std::uint64_t generation = generation_;

@@ -240,6 +240,22 @@ TEST_F(CoreMonitor, TitleMirrorsTrackTimeAndTheBarOfThePreviousTick) {
     EXPECT_EQ(view.bar, 41);
     EXPECT_EQ(PlayerCoreTestAccess::barPercent(core), 41);
     EXPECT_EQ(view.title, "Track [3] 0:36   40%");
+}
+
+// A disc whose first track is not number 1 (a drive reports it so, and a cue sheet may start at
+// track 4): the title names the track by the disc's number; the selector and everything else
+// count as before.
+TEST_F(CoreMonitor, TheTitleNamesTheTrackByTheDiscsOwnNumber) {
+    disc().firstTrack = 4;
+    PlayerCore& core = startWith(true);
+    tick();
+    disc().positionMs = 92000 + 36000;
+    state().trackDirty = true;
+    core.playPause();
+    tick();
+    EXPECT_EQ(view.title, "Track [6] 0:36   0%");
+    EXPECT_EQ(core.currentTrack(), 3);
+    EXPECT_EQ(view.selected, 2);
     EXPECT_EQ(PlayerCoreTestAccess::title(core), view.title);
 }
 

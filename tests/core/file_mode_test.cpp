@@ -33,7 +33,6 @@ TEST_F(CoreFileMode, SwitchingToFileModeAndBackShowsTheDiscAsOnAFreshStart) {
     EXPECT_TRUE(view.fileModeControls);
     EXPECT_FALSE(PlayerCoreTestAccess::discPollRunning(core));
     EXPECT_EQ(view.lamp, LampColour::Stopped);
-    EXPECT_TRUE(PlayerCoreTestAccess::mediaPlayer(core).autoRewind);
     EXPECT_TRUE(view.onlyEjectEnabled());
 
     open(kWave);
@@ -43,9 +42,8 @@ TEST_F(CoreFileMode, SwitchingToFileModeAndBackShowsTheDiscAsOnAFreshStart) {
     EXPECT_TRUE(core.inCdMode());
     EXPECT_FALSE(view.fileModeControls);
     EXPECT_TRUE(view.selectorShown);
-    EXPECT_EQ(PlayerCoreTestAccess::mediaPlayer(core).kind, MediaKind::CdAudio);
-    EXPECT_TRUE(PlayerCoreTestAccess::mediaPlayer(core).fileName.empty());
-    EXPECT_FALSE(PlayerCoreTestAccess::mediaPlayer(core).autoRewind);
+    EXPECT_EQ(PlayerCoreTestAccess::mediaPlayer(core).kind(), MediaKind::CdAudio);
+    EXPECT_TRUE(PlayerCoreTestAccess::mediaPlayer(core).fileName().empty());
     EXPECT_FALSE(PlayerCoreTestAccess::fileProgressRunning(core));
     EXPECT_TRUE(PlayerCoreTestAccess::discPollRunning(core));
     EXPECT_EQ(view.trackLine, "Track: ");
@@ -223,6 +221,17 @@ TEST_F(CoreFileMode, AFileOfZeroLengthShowsAsEnded) {
     EXPECT_EQ(view.title, PlayerCore::kCaption);
     EXPECT_FALSE(core.isPlaying()); // playing it plays nothing
     EXPECT_TRUE(dialogs.errors.isEmpty());
+}
+
+TEST_F(CoreFileMode, ADiscPlayedAtItsEndDoesNotStartAgain) {
+    // Only file mode rewinds at the end (OpeningAFileAndFollowingIt): Play at the disc's end
+    // asks the drive to play from there, which it refuses, and seeks nowhere.
+    PlayerCore& core = start();
+    tick();
+    disc().positionMs = disc().length();
+    disc().clearCalls();
+    core.playPause();
+    EXPECT_EQ(disc().calls, (Calls{"play"}));
 }
 
 } // namespace

@@ -31,7 +31,7 @@ protected:
         EXPECT_FALSE(view.fileModeControls);
         EXPECT_TRUE(PlayerCoreTestAccess::discPollRunning(core));
         EXPECT_FALSE(PlayerCoreTestAccess::fileProgressRunning(core));
-        EXPECT_EQ(PlayerCoreTestAccess::mediaPlayer(core).kind, MediaKind::CdAudio);
+        EXPECT_EQ(PlayerCoreTestAccess::mediaPlayer(core).kind(), MediaKind::CdAudio);
         EXPECT_EQ(view.trackCount, "2 Tracks");
         EXPECT_EQ(view.totalTime, "Total Play : 1:57");
         EXPECT_EQ(view.selectorItems, QStringList({"1", "2"}));
@@ -54,7 +54,7 @@ TEST_F(CoreOpenMedia, ADiscImageInFileModeBecomesTheDisc) {
     // At once the old figures go; the tick brings the new disc, and auto-play plays it.
     EXPECT_EQ(view.time, "Loading... ");
     EXPECT_TRUE(view.selectorItems.isEmpty());
-    EXPECT_TRUE(PlayerCoreTestAccess::mediaPlayer(core).fileName.empty());
+    EXPECT_TRUE(PlayerCoreTestAccess::mediaPlayer(core).fileName().empty());
     tick();
     expectLiveDiscShown(core);
     EXPECT_EQ(live->mode, 2);
@@ -90,7 +90,7 @@ TEST_F(CoreOpenMedia, AnyOtherFileOpensInFileMode) {
     EXPECT_FALSE(core.inCdMode());
     EXPECT_FALSE(view.selectorShown);
     EXPECT_EQ(view.trackCount, "File Mode");
-    EXPECT_EQ(PlayerCoreTestAccess::mediaPlayer(core).fileName, kWave.toStdString());
+    EXPECT_EQ(PlayerCoreTestAccess::mediaPlayer(core).fileName(), kWave.toStdString());
     EXPECT_EQ(file->mode, 2);
     EXPECT_TRUE(PlayerCoreTestAccess::fileProgressRunning(core));
     // A file that nothing opens is reported, in file mode, as from the open dialog.
@@ -151,7 +151,7 @@ TEST_F(CoreOpenMedia, WhatALaterStartHandsOverOpensAsItsCommandLineWould) {
     core.openHandedOver(kWave, NamedMedia::File);
     EXPECT_FALSE(core.inCdMode());
     EXPECT_EQ(view.trackCount, "File Mode");
-    EXPECT_EQ(PlayerCoreTestAccess::mediaPlayer(core).fileName, kWave.toStdString());
+    EXPECT_EQ(PlayerCoreTestAccess::mediaPlayer(core).fileName(), kWave.toStdString());
     EXPECT_FALSE(core.isPlaying());
     core.openHandedOver(kLive, NamedMedia::Disc);
     tick();
@@ -191,7 +191,7 @@ TEST_F(CoreOpenMedia, ADiscHeldByAnotherPlayerLeavesTheFilePlaying) {
     core.openMedia(kLive);
     EXPECT_EQ(dialogs.errors, QStringList({"The disc image is in use by another player"}));
     EXPECT_FALSE(core.inCdMode());
-    EXPECT_EQ(PlayerCoreTestAccess::mediaPlayer(core).fileName, kWave.toStdString());
+    EXPECT_EQ(PlayerCoreTestAccess::mediaPlayer(core).fileName(), kWave.toStdString());
     EXPECT_EQ(file->mode, 2);
     EXPECT_TRUE(PlayerCoreTestAccess::fileProgressRunning(core));
     file->advance(3000);
@@ -227,7 +227,7 @@ TEST_F(CoreOpenMedia, AFileWhileTheDriveIsInUseIsRefusedAndTheWaitGoesOn) {
     EXPECT_TRUE(file->calls.empty());
     EXPECT_TRUE(PlayerCoreTestAccess::retryRunning(core));
     EXPECT_FALSE(PlayerCoreTestAccess::fileProgressRunning(core));
-    EXPECT_TRUE(PlayerCoreTestAccess::mediaPlayer(core).fileName.empty());
+    EXPECT_TRUE(PlayerCoreTestAccess::mediaPlayer(core).fileName().empty());
 }
 
 } // namespace

@@ -73,17 +73,17 @@ const FakeTrack& FakeDevice::track(std::int32_t n) const {
     return disc_->tracks[static_cast<std::size_t>(n - 1)];
 }
 
-std::uint8_t FakeDevice::mode() {
+DeviceMode FakeDevice::mode() {
     if (disc_->nextMode) {
         const std::uint8_t reported = *disc_->nextMode;
         disc_->nextMode.reset();
-        return reported;
+        return static_cast<DeviceMode>(reported);
     }
     // A drive without a disc reports its tray open.
     if (disc_->tracks.empty() && disc_->mode != 0) {
-        return 6;
+        return DeviceMode::Open;
     }
-    return disc_->mode;
+    return static_cast<DeviceMode>(disc_->mode);
 }
 
 std::int32_t FakeDevice::position() {
@@ -254,6 +254,7 @@ DiscSectors FakeDevice::discSectors() {
         sectors.tracks.push_back({sectorOf(track.startMs), track.audio});
     }
     sectors.leadout = sectorOf(disc_->length());
+    sectors.firstTrack = disc_->firstTrack;
     return sectors;
 }
 

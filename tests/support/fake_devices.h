@@ -41,6 +41,7 @@ struct FakeDisc {
     std::vector<FakeTrack> discAfterClose; // the disc the tray brings in when it closes
     DiscText text;                         // the disc's titles, reported while it is in
     std::vector<std::string> notices;      // messages for the user, told one at a time
+    int firstTrack = 1;                    // the disc's number of its first track
     // Every command the device received, in order ("seek 2000", "play", "pause", ...).
     std::vector<std::string> calls;
 
@@ -61,7 +62,7 @@ public:
     enum class Kind { Cd, File };
     explicit FakeDevice(std::shared_ptr<FakeDisc> disc, Kind kind = Kind::Cd)
         : disc_(std::move(disc)), kind_(kind) {}
-    std::uint8_t mode() override;
+    DeviceMode mode() override;
     std::int32_t position() override;
     std::int32_t length() override;
     std::int32_t trackCount() override;

@@ -3,6 +3,9 @@
 // contents, and of the tables every kind of disc image gives through the real CD device.
 #include "platform/titles/disc_id.h"
 
+#include "platform/media/cd/cue_sheet.h"
+#include "platform/media/cd/disc_layout.h"
+
 #include "devices/cd/cd_images.h"
 #include "support/fake_devices.h"
 #include "titles/title_answers.h"
@@ -23,7 +26,8 @@ void PrintTo(const DiscSectors& disc, std::ostream* out) {
     for (const DiscSectors::Track& track : disc.tracks) {
         *out << track.start << (track.audio ? " " : "(data) ");
     }
-    *out << "lead-out " << disc.leadout << "}";
+    *out << "lead-out " << disc.leadout << ", first track " << disc.firstTrack
+         << ", first session to " << disc.firstSessionEnd << "}";
 }
 
 namespace {
@@ -175,6 +179,7 @@ TEST(DiscId, EveryKindOfDiscImageGivesItsTableInSectors) {
     };
     DiscSectors mixed = audioDisc({150, 270}, 450);
     mixed.tracks.push_back({370, false});
+    mixed.firstSessionEnd = 370; // the image keeps its data track right after the audio
     const std::vector<Case> cases{
         {{"audio.cue", "audio.bin"}, audio},
         {{"audio.toc", "audio.bin"}, audio},
@@ -192,7 +197,7 @@ TEST(DiscId, EveryKindOfDiscImageGivesItsTableInSectors) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.files.front());
         cd_test::ImageCopies copies(c.files);
-        const std::unique_ptr<CdAudioDevice> device = openCdDevice(copies.path(c.files.front()));
+        const std::unique_ptr<MediaDevice> device = openCdDevice(copies.path(c.files.front()));
         EXPECT_EQ(device->discSectors(), c.expected);
     }
     // A hidden track before track 1 (its INDEX 00 at the start of the file, INDEX 01 after
@@ -203,7 +208,7 @@ TEST(DiscId, EveryKindOfDiscImageGivesItsTableInSectors) {
             << "FILE \"audio.bin\" BINARY\n  TRACK 01 AUDIO\n    INDEX 00 00:00:00\n"
                "    INDEX 01 00:00:30\n  TRACK 02 AUDIO\n    INDEX 01 00:02:10\n"
                "  TRACK 03 AUDIO\n    INDEX 01 00:03:48\n";
-        const std::unique_ptr<CdAudioDevice> device = openCdDevice(copies.path("hidden.cue"));
+        const std::unique_ptr<MediaDevice> device = openCdDevice(copies.path("hidden.cue"));
         EXPECT_EQ(device->discSectors(), audioDisc({180, 310, 423}, 513));
     }
     const std::optional<DiscIdentity> identity = identifyDisc(audio);
@@ -227,6 +232,125 @@ TEST(DiscId, TheFakeDriveReportsItsDiscInSectors) {
     FakeDevice file(disc, FakeDevice::Kind::File);
     disc->mode = 1;
     EXPECT_EQ(file.discSectors(), DiscSectors{});
+}
+
+// Enhanced CDs whose MusicBrainz IDs whipper's tests state (Ladyhawke's 12 audio tracks and
+// the data track after them; Capital Cities' 11, the first after a hidden pregap), as a drive
+// reports them and as the sheets rippers write of them: Exact Audio Copy's, with the data track
+// not ripped (one file, or a file a track), cdrdao's toc2cue with the data track straight after
+// the audio in one file, and one that marks the sessions with REM lines. Each gives the ID
+// MusicBrainz knows for the pressed disc.
+TEST(DiscId, EnhancedCdImagesGiveThePressedDiscsId) {
+    struct Disc {
+        const char* name;
+        std::vector<std::int32_t> starts; // audio tracks
+        std::int32_t audioLeadout;
+        const char* musicBrainz;
+    };
+    const Disc discs[] = {
+        {"Ladyhawke",
+         {150, 15687, 31841, 51016, 66616, 81352, 99559, 116070, 133243, 149997, 161710, 177832},
+         195856,
+         "KnpGsLhvH.lPrNc1PBL21lb9Bg4-"},
+        {"Capital Cities",
+         {24320, 44855, 64090, 77885, 88095, 104020, 118245, 129255, 141765, 164487, 181780},
+         197850,
+         "MAj3xXf6QMy7G.BIFOyHyq4MySE-"},
+    };
+    const auto msf = [](std::int32_t sectors) {
+        char text[16];
+        std::snprintf(text, sizeof text, "%02d:%02d:%02d", sectors / 4500, sectors / 75 % 60,
+                      sectors % 75);
+        return std::string(text);
+    };
+    for (const Disc& d : discs) {
+        SCOPED_TRACE(d.name);
+        const std::size_t count = d.starts.size();
+        const std::string data = std::to_string(count + 1);
+        // As the drive reports it: the data session 11,400 sectors after the audio's lead-out.
+        DiscSectors drive = audioDisc(d.starts, 0);
+        drive.tracks.push_back({d.audioLeadout + kSessionGapSectors, false});
+        drive.leadout = d.audioLeadout + kSessionGapSectors + 3000;
+        // The sheets, each with the lengths of its files in sectors.
+        std::string single = "FILE \"image.wav\" WAVE\n";
+        std::string perTrack;
+        for (std::size_t i = 0; i < count; ++i) {
+            single += "  TRACK " + std::to_string(i + 1) + " AUDIO\n";
+            if (i == 0 && d.starts[0] > 150) {
+                single += "    INDEX 00 00:00:00\n";
+            }
+            single += "    INDEX 01 " + msf(d.starts[i] - 150) + "\n";
+            perTrack += "FILE \"" + std::to_string(i + 1) + ".wav\" WAVE\n  TRACK " +
+                        std::to_string(i + 1) + " AUDIO\n";
+            perTrack += i == 0 && d.starts[0] > 150
+                            ? "    INDEX 00 00:00:00\n    INDEX 01 " + msf(d.starts[0] - 150) + "\n"
+                            : std::string("    INDEX 01 00:00:00\n");
+        }
+        const std::int32_t audioSectors = d.audioLeadout - 150;
+        const std::string binary = "FILE \"image.bin\" BINARY" + single.substr(single.find('\n'));
+        struct Sheet {
+            const char* name;
+            std::string text;
+            std::vector<std::int64_t> fileSectors;
+        };
+        std::vector<std::int64_t> trackFiles;
+        for (std::size_t i = 0; i < count; ++i) {
+            trackFiles.push_back((i + 1 < count ? d.starts[i + 1] : d.audioLeadout) - d.starts[i]);
+        }
+        trackFiles[0] += d.starts[0] - 150; // a hidden pregap before track 1 is in its file
+        const std::vector<Sheet> sheets{
+            {"one file, the data track left out",
+             single + "  TRACK " + data + " MODEx/2xxx\n    INDEX 00 " + msf(audioSectors) + "\n",
+             {audioSectors}},
+            {"a file a track, the data track left out",
+             perTrack + "  TRACK " + data + " MODEx/2xxx\n    INDEX 00 " +
+                 msf(static_cast<std::int32_t>(trackFiles.back())) + "\n",
+             trackFiles},
+            {"the data track straight after the audio",
+             binary + "  TRACK " + data + " MODE1/2352\n    INDEX 01 " + msf(audioSectors) + "\n",
+             {audioSectors + 3000}},
+            {"the sessions marked",
+             "REM SESSION 01\n" + binary +
+                 "REM LEAD-OUT 01:30:00\nREM SESSION 02\nREM LEAD-IN 01:00:00\n  TRACK " + data +
+                 " MODE1/2352\n    PREGAP 00:02:00\n    INDEX 01 " + msf(audioSectors) + "\n",
+             {audioSectors + 3000}},
+        };
+        const std::optional<DiscIdentity> fromDrive = identifyDisc(drive);
+        ASSERT_TRUE(fromDrive);
+        EXPECT_EQ(fromDrive->musicBrainzId, d.musicBrainz);
+        for (const Sheet& sheet : sheets) {
+            SCOPED_TRACE(sheet.name);
+            const cd::DiscLayout layout =
+                cd::layOutDisc(cd::parseCueSheet(sheet.text),
+                               [&](std::size_t i) { return sheet.fileSectors[i] * 2352; });
+            DiscSectors disc; // as the CD device reports an image's table
+            for (const cd::CdTrack& track : layout.toc.tracks) {
+                disc.tracks.push_back({track.lba, track.audio});
+            }
+            disc.leadout = layout.toc.leadoutLba;
+            disc.firstTrack = layout.toc.firstTrack;
+            disc.firstSessionEnd = layout.toc.firstSessionEnd;
+            ASSERT_EQ(disc.tracks.size(), count + 1);
+            EXPECT_FALSE(disc.tracks.back().audio);
+            const std::optional<DiscIdentity> identity = identifyDisc(disc);
+            ASSERT_TRUE(identity);
+            EXPECT_EQ(identity->musicBrainzId, d.musicBrainz);
+            EXPECT_EQ(identity->toc, fromDrive->toc);
+        }
+    }
+}
+
+// A disc that starts at track 4 is identified by its own numbers.
+TEST(DiscId, ADiscThatStartsAtAnotherTrackCountsFromIt) {
+    DiscSectors disc = audioDisc({150, 300}, 513);
+    disc.firstTrack = 4;
+    const std::optional<DiscIdentity> identity = identifyDisc(disc);
+    ASSERT_TRUE(identity);
+    EXPECT_EQ(identity->toc, "4 5 513 150 300");
+    EXPECT_EQ(identity->firstTrack, 1); // where the counted tracks are in the disc's list
+    EXPECT_EQ(identity->lastTrack, 2);
+    disc.firstTrack = 99; // a number no disc of two tracks can start at
+    EXPECT_FALSE(identifyDisc(disc));
 }
 
 } // namespace

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 namespace {
 
 class MediaPlayerTest : public testing::Test {
@@ -17,9 +19,15 @@ protected:
 
 TEST_F(MediaPlayerTest, OperationsThatCheckRaiseWithoutADevice) {
     const std::vector<std::function<void()>> checking = {
-        [&] { player.length(); },  [&] { player.tracks(); }, [&] { player.trackLength(1); },
-        [&] { player.seekTo(0); }, [&] { player.play(); },   [&] { player.pauseToggle(); },
-        [&] { player.resume(); },  [&] { player.stop(); },   [&] { player.eject(); },
+        [&] { player.length(); },
+        [&] { player.tracks(); },
+        [&] { player.trackLength(1); },
+        [&] { player.seekTo(0); },
+        [&] { player.play(AtTheEnd::Stay); },
+        [&] { player.pauseToggle(AtTheEnd::Stay); },
+        [&] { player.resume(AtTheEnd::Stay); },
+        [&] { player.stop(); },
+        [&] { player.eject(); },
     };
     for (const auto& operation : checking) {
         try {
@@ -37,16 +45,15 @@ TEST_F(MediaPlayerTest, OperationsThatCheckRaiseWithoutADevice) {
 }
 
 TEST_F(MediaPlayerTest, AFailedOpenLeavesNoDevice) {
-    player.open();
+    player.openCdAudio();
     ASSERT_TRUE(player.isOpen());
     devices->driveBusy = true;
-    EXPECT_THROW(player.open(), DeviceOpenError);
+    EXPECT_THROW(player.openCdAudio(), DeviceOpenError);
     EXPECT_FALSE(player.isOpen());
-    EXPECT_EQ(player.deviceId(), 0);
 }
 
 TEST_F(MediaPlayerTest, ACdOpensInTmsfAndReportsInIt) {
-    player.open();
+    player.openCdAudio();
     EXPECT_EQ(player.timeFormat(), TimeFormat::Tmsf);
     disc().positionMs = 92000 + 61040; // track 3, 1:01 and 3 frames
     EXPECT_EQ(player.position(), 3 | 1 << 8 | 1 << 16 | 3 << 24);
@@ -60,7 +67,7 @@ TEST_F(MediaPlayerTest, ACdOpensInTmsfAndReportsInIt) {
 }
 
 TEST_F(MediaPlayerTest, TheWaitChoiceHoldsForOneCommand) {
-    player.open();
+    player.openCdAudio();
     player.setTimeFormat(TimeFormat::Milliseconds);
     player.setWait(false);
     player.seekTo(2000);
@@ -69,39 +76,56 @@ TEST_F(MediaPlayerTest, TheWaitChoiceHoldsForOneCommand) {
 }
 
 TEST_F(MediaPlayerTest, PauseToggleFollowsTheMode) {
-    player.open();
-    player.pauseToggle(); // stopped: nothing
+    player.openCdAudio();
+    player.pauseToggle(AtTheEnd::Stay); // stopped: nothing
     EXPECT_TRUE(disc().calls.empty());
-    player.play();
-    player.pauseToggle();
+    player.play(AtTheEnd::Stay);
+    player.pauseToggle(AtTheEnd::Stay);
     EXPECT_EQ(disc().mode, 5);
-    player.pauseToggle();
+    player.pauseToggle(AtTheEnd::Stay);
     EXPECT_EQ(disc().mode, 2);
     EXPECT_EQ(disc().calls, (std::vector<std::string>{"play", "pause", "resume"}));
 }
 
 TEST_F(MediaPlayerTest, ResumeThatTheDeviceRefusesPlays) {
-    player.open();
-    player.resume(); // stopped: the device refuses, so the component plays
+    player.openCdAudio();
+    player.resume(AtTheEnd::Stay); // stopped: the device refuses, so the component plays
     EXPECT_EQ(disc().mode, 2);
     EXPECT_EQ(disc().calls.back(), "play");
 }
 
-TEST_F(MediaPlayerTest, AutoRewindRestartsAtTheEnd) {
-    player.open();
-    player.setTimeFormat(TimeFormat::Milliseconds);
-    disc().positionMs = disc().length();
-    player.autoRewind = true;
-    player.play();
-    EXPECT_EQ(disc().calls, (std::vector<std::string>{"seek 0", "play"}));
-    disc().calls.clear();
-    disc().positionMs = 5000;
-    player.play();
-    EXPECT_EQ(disc().calls, (std::vector<std::string>{"play"}));
+TEST_F(MediaPlayerTest, PlayingAtTheEndRewindsOnlyWhenAsked) {
+    struct Case {
+        const char* what;
+        AtTheEnd atTheEnd;
+        std::int32_t positionMs; // -1: the end of the disc
+        std::function<void(MediaPlayer&, AtTheEnd)> command;
+        std::vector<std::string> calls;
+    };
+    const auto play = [](MediaPlayer& p, AtTheEnd atTheEnd) { p.play(atTheEnd); };
+    // Stopped, the device refuses to resume, so the component plays.
+    const auto resume = [](MediaPlayer& p, AtTheEnd atTheEnd) { p.resume(atTheEnd); };
+    const std::vector<Case> cases = {
+        {"play at the end, rewind", AtTheEnd::Rewind, -1, play, {"seek 0", "play"}},
+        {"play at the end, stay", AtTheEnd::Stay, -1, play, {"play"}},
+        {"play within, rewind", AtTheEnd::Rewind, 5000, play, {"play"}},
+        {"resume at the end, rewind", AtTheEnd::Rewind, -1, resume, {"resume", "seek 0", "play"}},
+        {"resume at the end, stay", AtTheEnd::Stay, -1, resume, {"resume", "play"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        player.openCdAudio();
+        player.setTimeFormat(TimeFormat::Milliseconds);
+        disc().mode = 1;
+        disc().positionMs = c.positionMs < 0 ? disc().length() : c.positionMs;
+        disc().clearCalls();
+        c.command(player, c.atTheEnd);
+        EXPECT_EQ(disc().calls, c.calls);
+    }
 }
 
 TEST_F(MediaPlayerTest, DeviceErrorsAreRecordedNotRaised) {
-    player.open();
+    player.openCdAudio();
     player.setTimeFormat(TimeFormat::Milliseconds);
     EXPECT_EQ(player.trackLength(9), 0);
     EXPECT_FALSE(player.lastError().empty());
@@ -111,18 +135,18 @@ TEST_F(MediaPlayerTest, DeviceErrorsAreRecordedNotRaised) {
     EXPECT_TRUE(player.lastError().empty());
 }
 
-TEST_F(MediaPlayerTest, EjectOnlyWhenTheDeviceCanAndCloseDoorByIdentifier) {
+TEST_F(MediaPlayerTest, EjectOnlyWhenTheDeviceCanAndCloseTheTray) {
+    player.closeTray(); // no device: nothing to close
     disc().canEject = false;
-    player.open();
+    player.openCdAudio();
     player.eject();
     EXPECT_TRUE(disc().calls.empty());
     disc().canEject = true;
-    player.open();
+    player.openCdAudio();
     player.eject();
     EXPECT_EQ(disc().mode, 6);
-    closeTrayOfDevice(player.deviceId());
+    player.closeTray();
     EXPECT_EQ(disc().mode, 1);
-    closeTrayOfDevice(0xFFFF); // no such device: ignored
 }
 
 } // namespace

@@ -60,7 +60,7 @@ protected:
     MediaPlayer player{devices};
     void SetUp() override {
         devices->cd->tracks = FakeDisc::audioDisc({60000, 30000, 90000});
-        player.open();
+        player.openCdAudio();
         player.setTimeFormat(TimeFormat::Milliseconds);
     }
 };

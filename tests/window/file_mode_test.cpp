@@ -45,7 +45,6 @@ TEST_F(FileModeTest, SwitchingToFileModeAndBackShowsTheDiscAsOnAFreshStart) {
     EXPECT_EQ(f.controls().timeLabel->text(), "");
     EXPECT_TRUE(f.controls().trackSelector->isHidden());
     EXPECT_FALSE(PlayerCoreTestAccess::discPollRunning(f.core()));
-    EXPECT_TRUE(PlayerCoreTestAccess::mediaPlayer(f.core()).autoRewind);
     EXPECT_FALSE(f.controls().playButton->isEnabled());
     EXPECT_TRUE(f.controls().ejectButton->isEnabled());
     EXPECT_EQ(f.controls().ejectButton->toolTip(), "Open File");
@@ -55,9 +54,8 @@ TEST_F(FileModeTest, SwitchingToFileModeAndBackShowsTheDiscAsOnAFreshStart) {
     EXPECT_TRUE(dialogs->fileRequests.back().filter.startsWith("Supported media files |*.wav"));
     f.core().switchMode();
     EXPECT_TRUE(ps(f).cdMode);
-    EXPECT_EQ(PlayerCoreTestAccess::mediaPlayer(f.core()).kind, MediaKind::CdAudio);
-    EXPECT_TRUE(PlayerCoreTestAccess::mediaPlayer(f.core()).fileName.empty());
-    EXPECT_FALSE(PlayerCoreTestAccess::mediaPlayer(f.core()).autoRewind);
+    EXPECT_EQ(PlayerCoreTestAccess::mediaPlayer(f.core()).kind(), MediaKind::CdAudio);
+    EXPECT_TRUE(PlayerCoreTestAccess::mediaPlayer(f.core()).fileName().empty());
     EXPECT_FALSE(f.controls().trackSelector->isHidden());
     EXPECT_FALSE(PlayerCoreTestAccess::fileProgressRunning(f.core()));
     EXPECT_TRUE(PlayerCoreTestAccess::discPollRunning(f.core()));
@@ -225,7 +223,7 @@ TEST_F(FileModeTest, AFileDroppedOnTheWindowOpensInFileMode) {
     EXPECT_TRUE(dropOnWindow(local));
     EXPECT_FALSE(ps(f).cdMode);
     EXPECT_EQ(f.controls().trackCountLabel->text(), "File Mode");
-    EXPECT_EQ(PlayerCoreTestAccess::mediaPlayer(f.core()).fileName, kWave.toStdString());
+    EXPECT_EQ(PlayerCoreTestAccess::mediaPlayer(f.core()).fileName(), kWave.toStdString());
     EXPECT_TRUE(errors.isEmpty()) << errors.join("; ").toStdString();
 
     // A name that is not UTF-8, as a file manager's URI list percent-encodes it (Latin-1 e-acute),
@@ -235,7 +233,7 @@ TEST_F(FileModeTest, AFileDroppedOnTheWindowOpensInFileMode) {
     QMimeData fromFileManager;
     fromFileManager.setData(QStringLiteral("text/uri-list"), "file:///music/caf%E9.wav\r\n");
     EXPECT_TRUE(dropOnWindow(fromFileManager));
-    EXPECT_EQ(PlayerCoreTestAccess::mediaPlayer(f.core()).fileName, latin);
+    EXPECT_EQ(PlayerCoreTestAccess::mediaPlayer(f.core()).fileName(), latin);
     EXPECT_TRUE(errors.isEmpty()) << errors.join("; ").toStdString();
 
     // A disc image dropped on the window becomes the disc, back in CD mode.

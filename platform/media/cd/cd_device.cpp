@@ -6,6 +6,7 @@
 #include "platform/media/cd/drive_source.h"
 #include "platform/media/cd/heard_position.h"
 #include "platform/media/cd/image_source.h"
+#include "platform/threads/ui_thread.h"
 
 #include <algorithm>
 #include <cctype>
@@ -31,11 +32,12 @@ const char* const kNoTrack = "The specified track does not exist";
 const char* const kOutOfRange = "The specified parameter is out of range for the specified command";
 const char* const kOutputFailed = "The sound output failed";
 
-class CdDevice : public CdAudioDevice {
+class CdDevice : public MediaDevice {
 public:
     // UI thread.
     CdDevice(std::unique_ptr<DiscSource> source, const DeviceTuning& tuning)
         : pipeline_(std::make_shared<CdPipeline>()), changeShownFor_(tuning.changeShownFor) {
+        assertUiThread();
         std::optional<CdToc> disc;
         if (source->isImage()) {
             disc = source->readToc();
@@ -55,12 +57,13 @@ public:
 
     // UI thread.
     ~CdDevice() override {
+        assertUiThread();
         pipeline_->shutDown();
         reader_.reset();
     }
 
     // UI thread; answers from kept state.
-    std::uint8_t mode() override {
+    DeviceMode mode() override {
         refresh();
         if (mode_ == DeviceMode::Open) {
             openSeen_ = true;
@@ -178,7 +181,7 @@ public:
         return notice;
     }
 
-    // UI thread.
+    // UI thread. The disc's CD-Text, read with its table of contents: from kept state.
     DiscText discText() override {
         refresh();
         return medium_ ? medium_->text : CdText{};
@@ -193,6 +196,8 @@ public:
                 sectors.tracks.push_back({track.lba, track.audio});
             }
             sectors.leadout = medium_->leadoutLba;
+            sectors.firstTrack = medium_->firstTrack;
+            sectors.firstSessionEnd = medium_->firstSessionEnd;
         }
         return sectors;
     }
@@ -226,6 +231,7 @@ private:
     // UI thread: takes in what happened since the last call: the end of the sound, a failed
     // sink, a disc read or gone on the reader thread.
     void refresh() {
+        assertUiThread(); // every call of the device but canEject() passes here
         if (mode_ == DeviceMode::Playing || mode_ == DeviceMode::Paused) {
             std::int64_t end = 0;
             if (pipeline_->ended(end)) {
@@ -388,7 +394,7 @@ private:
     std::optional<CdToc> pending_; // a changed disc, shown once the player saw "open"
     Clock::time_point pendingSince_;
     bool openSeen_ = false; // the player was told "open" since the last disc
-    std::uint8_t mode_ = DeviceMode::Open;
+    DeviceMode mode_ = DeviceMode::Open;
     std::int64_t stoppedAt_ = 0; // samples: the position while stopped
     std::int64_t pausedAt_ = 0;  // samples: the position while paused
     std::int64_t feedStart_ = 0; // samples: the span being played
@@ -440,14 +446,14 @@ std::unique_ptr<DiscSource> openSource(const std::string& drive, bool hold) {
 
 } // namespace
 
-std::unique_ptr<CdAudioDevice> openCdDeviceOn(std::unique_ptr<DiscSource> source,
-                                              const DeviceTuning& tuning) {
+std::unique_ptr<MediaDevice> openCdDeviceOn(std::unique_ptr<DiscSource> source,
+                                            const DeviceTuning& tuning) {
     return std::make_unique<CdDevice>(std::move(source), tuning);
 }
 
 } // namespace cd
 
-std::unique_ptr<CdAudioDevice> openCdDevice(const std::string& drive) {
+std::unique_ptr<MediaDevice> openCdDevice(const std::string& drive) {
     try {
         return cd::openCdDeviceOn(cd::openSource(drive, true));
     } catch (const cd::SourceBusy& busy) {

@@ -14,28 +14,19 @@
 #include <memory>
 #include <string>
 
-// What the CD audio device offers beyond a media device. openCdDevice returns one.
-class CdAudioDevice : public MediaDevice {
-public:
-    // The loaded disc's CD-Text (titles and performers of the disc and its tracks, read with
-    // its table of contents); empty without a disc or without text. UI thread; answers from
-    // kept state.
-    DiscText discText() override = 0;
-};
-
 // Opens the CD audio device on drive: a drive's device node (/dev/sr0) or a disc image (.cue,
 // .bin, .toc, .nrg, .iso). Raises DeviceOpenError with the text to show when the drive or image
 // cannot be used, also when another player holds it. A disc image is loaded and stopped at the
 // start of track 1 on return; a drive's disc may still be loading (mode 6 until it is). UI
 // thread.
-std::unique_ptr<CdAudioDevice> openCdDevice(const std::string& drive);
+std::unique_ptr<MediaDevice> openCdDevice(const std::string& drive);
 
 namespace cd {
 class DiscSource;
 // Opens the CD audio device on a drive or image already opened as a source (the tests put a
 // fake drive, or a drive built on an image, here, with shorter clocks). UI thread.
-std::unique_ptr<CdAudioDevice> openCdDeviceOn(std::unique_ptr<DiscSource> source,
-                                              const DeviceTuning& tuning = {});
+std::unique_ptr<MediaDevice> openCdDeviceOn(std::unique_ptr<DiscSource> source,
+                                            const DeviceTuning& tuning = {});
 // What the user is told of a stretch of the disc, sector `from` to the sector before `to`, that
 // could not be read and plays as silence. Any thread.
 std::string unreadableText(const CdToc& toc, std::int32_t from, std::int32_t to);

@@ -3,6 +3,7 @@
 
 #include "platform/media/gst_support.h"
 #include "platform/media/output_gain.h"
+#include "platform/threads/ui_thread.h"
 
 #include <gst/app/gstappsrc.h>
 #include <gst/audio/gstaudiobasesink.h>
@@ -111,6 +112,7 @@ GstBusSyncReply CdPipeline::onMessage(GstBus*, GstMessage* message, gpointer dat
 
 // UI thread.
 std::uint64_t CdPipeline::halt() {
+    assertUiThread();
     build();
     const std::uint64_t next = feed_.fetch_add(1) + 1;
     // Stopping refuses the reader's push in progress. After a failure, or while the system's
@@ -132,6 +134,7 @@ std::uint64_t CdPipeline::halt() {
 
 // UI thread.
 void CdPipeline::run() {
+    assertUiThread();
     build();
     const std::lock_guard<std::mutex> start(startLock_);
     wanted_ = true;
@@ -142,6 +145,7 @@ void CdPipeline::run() {
 
 // UI thread.
 void CdPipeline::hold() {
+    assertUiThread();
     build();
     const std::lock_guard<std::mutex> start(startLock_);
     wanted_ = false;
@@ -152,6 +156,7 @@ void CdPipeline::hold() {
 
 // UI thread.
 void CdPipeline::shutDown() {
+    assertUiThread();
     feed_.fetch_add(1);
     if (pipeline_ != nullptr) {
         gst_element_set_state(pipeline_, GST_STATE_NULL);
@@ -161,6 +166,7 @@ void CdPipeline::shutDown() {
 
 // UI thread.
 bool CdPipeline::heard(std::int64_t& samples) const {
+    assertUiThread();
     gint64 ns = 0;
     if (pipeline_ == nullptr || !gst_element_query_position(pipeline_, GST_FORMAT_TIME, &ns) ||
         ns < 0) {
@@ -173,6 +179,7 @@ bool CdPipeline::heard(std::int64_t& samples) const {
 
 // UI thread.
 bool CdPipeline::ended(std::int64_t& end) const {
+    assertUiThread();
     if (!eos_.load()) {
         return false;
     }

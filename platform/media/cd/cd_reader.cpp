@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/media/cd/cd_reader.h"
 
+#include "platform/threads/ui_thread.h"
+
 #include <gst/gst.h>
 
 #include <algorithm>
@@ -375,8 +377,9 @@ CdReader::~CdReader() {
     }
 }
 
-// Any thread, takes the lock.
+// UI thread; under the lock, as the reader takes the jobs.
 std::uint64_t CdReader::post(ReaderJob job) {
+    assertUiThread();
     std::uint64_t ticket = 0;
     {
         const std::lock_guard<std::mutex> lock(channel_->lock);

@@ -77,7 +77,7 @@ public:
     CdReader(const CdReader&) = delete;
     CdReader& operator=(const CdReader&) = delete;
 
-    // Queues a job; returns its ticket. UI thread (any thread, takes the lock).
+    // Queues a job; returns its ticket. UI thread.
     std::uint64_t post(ReaderJob job);
     // Waits until the job with this ticket is done, at most `ms`; returns its error text
     // (empty: success, or still going). UI thread.

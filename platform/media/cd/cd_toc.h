@@ -37,6 +37,11 @@ struct CdToc {
     std::vector<CdTrack> tracks; // track 1 first
     std::int32_t leadoutLba = 0; // the sector after the last track
     CdText text;                 // kept with the table so later features can show titles
+    int firstTrack = 1;          // the number of tracks[0]: a disc may start at another
+    // Where the disc's first session ends, when the medium records it (a disc image that keeps
+    // an enhanced CD's sessions end to end); 0 when it does not (a drive's table, whose second
+    // session starts 11,400 sectors after the first one's end).
+    std::int32_t firstSessionEnd = 0;
 
     bool operator==(const CdToc&) const = default;
 

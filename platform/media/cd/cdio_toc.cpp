@@ -40,6 +40,7 @@ CdToc readCdioToc(CdIo_t* cdio) {
                               cdio_get_track_format(cdio, t) == TRACK_FORMAT_AUDIO});
     }
     toc.leadoutLba = cdio_get_track_lba(cdio, CDIO_CDROM_LEADOUT_TRACK);
+    toc.firstTrack = first;
     toc.text = readCdText(cdio, first, count);
     return toc;
 }

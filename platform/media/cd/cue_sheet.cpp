@@ -3,6 +3,7 @@
 
 #include "platform/media/cd/disc_source.h"
 #include "platform/media/cd/image_messages.h"
+#include "platform/media/cd/sheet_text.h"
 
 #include <dlfcn.h>
 #include <libcue.h>
@@ -113,26 +114,38 @@ struct ScannedTrack {
     int line;
     int index0Line;
     int index1Line;
+    std::int64_t pregap = 0;      // its PREGAP line, in sectors
+    std::size_t index0File = 0;   // the FILE line before its INDEX 00
+    bool firstInFile = false;     // no index came between its file's FILE line and its TRACK line
+    std::size_t trackTextEnd = 0; // where its TRACK line ends in the text for libcue
+    std::size_t index0TextAt = 0; // where its INDEX 00 line starts there
+    std::size_t index0TextLength = 0; // of "INDEX 00" (or "INDEX 0") there
+    bool unripped = false;
+    int session = 1;
 };
 
-// Every track starts somewhere (libcue would print a syntax error for one that does not).
-void requireIndex1(const std::vector<ScannedTrack>& tracks, bool seenIndex1) {
-    if (!tracks.empty() && !seenIndex1) {
-        throw invalid(tracks.back().line,
-                      "track " + std::to_string(tracks.size()) + " has no INDEX 01");
-    }
+// The sectors of a time already checked by requireTime.
+std::int64_t sectorsOf(const std::string& time) {
+    const auto first = time.find(':');
+    const auto second = time.find(':', first + 1);
+    return std::stoll(time.substr(0, first)) * 4500 +
+           std::stoll(time.substr(first + 1, second - first - 1)) * 75 +
+           std::stoll(time.substr(second + 1));
 }
 
 // What libcue does not keep, or reads wrongly: the type word of each FILE line (libcue knows a
 // fixed few and drops a FILE line with any other, though rippers write APE, WV and more), which
-// FILE line each track belongs to (libcue tells only the name), modes it does not know, and
-// whether a FILE line came between a track's INDEX 00 and INDEX 01. The text handed to libcue is
-// the sheet checked line by line and written again: keywords in capitals, every type word that
-// is not raw sectors WAVE, every data mode MODE1/2352, and the lines nothing here uses dropped.
+// FILE line each track belongs to (libcue tells only the name), modes it does not know, whether
+// a FILE line came between a track's INDEX 00 and INDEX 01, a PREGAP beside an INDEX 00 (libcue
+// keeps only one of them), the sessions, and the data tracks rippers leave out. The text handed
+// to libcue is the sheet checked line by line and written again: keywords in capitals, every
+// type word that is not raw sectors WAVE, every data mode MODE1/2352, and the lines nothing
+// here uses dropped.
 struct SheetScan {
     std::string text; // for libcue
     std::vector<CueFile> files;
     std::vector<ScannedTrack> tracks;
+    int firstTrackNumber = 1;
 };
 
 // The track a line belongs to and the file its times count in (the latest FILE line's).
@@ -140,17 +153,154 @@ std::string placeOfLastTrack(const SheetScan& scanned) {
     return trackPlace(scanned.tracks.size(), scanned.files.back().name);
 }
 
-SheetScan scan(std::string_view sheet) {
+class SheetScanner {
+public:
+    SheetScan scan(std::string_view sheet);
+
+private:
+    void file(int lineNumber, const std::string& line, const std::vector<std::string>& w);
+    void track(int lineNumber, const std::vector<std::string>& w);
+    void index(int lineNumber, const std::vector<std::string>& w);
+    void endTrack();
+
+    SheetScan out_;
+    bool seenIndex0_ = false, seenIndex1_ = false;
+    bool indexSinceFile_ = false;
+    int session_ = 1;
+};
+
+// A track ends at the next TRACK line or the end of the sheet, and must have started somewhere
+// (libcue would print a syntax error for one that does not). A data track without an INDEX 01
+// is one the ripper left out (Exact Audio Copy writes only its INDEX 00, or names a data file it
+// never wrote): it starts where its INDEX 00 is, or, with no index at all, where its file starts.
+void SheetScanner::endTrack() {
+    if (out_.tracks.empty() || seenIndex1_) {
+        return;
+    }
+    ScannedTrack& t = out_.tracks.back();
+    if (!t.audio && seenIndex0_) {
+        out_.text.replace(t.index0TextAt, t.index0TextLength, "INDEX 01");
+        t.file = t.index0File;
+        t.fileBetweenIndexes = false;
+        t.index1Line = t.index0Line;
+        t.index0Line = 0;
+        t.unripped = true;
+        return;
+    }
+    if (!t.audio && !seenIndex0_ && t.firstInFile) {
+        out_.text.insert(t.trackTextEnd, "INDEX 01 00:00:00\n");
+        t.file = t.index0File;
+        t.fileBetweenIndexes = false;
+        t.index1Line = t.line;
+        t.unripped = true;
+        return;
+    }
+    throw invalid(t.line, "track " + std::to_string(out_.tracks.size()) + " has no INDEX 01");
+}
+
+void SheetScanner::file(int lineNumber, const std::string& line,
+                        const std::vector<std::string>& w) {
+    if (w.size() < 3) {
+        throw invalid(lineNumber, "FILE needs a file name and a type (BINARY, WAVE, ...)");
+    }
+    const auto nameAt = line.find_first_not_of(" \t", line.find_first_not_of(" \t") + 4);
+    const bool quoted =
+        nameAt != std::string::npos && (line[nameAt] == '"' || line[nameAt] == '\'');
+    if (quoted && w.size() > 3) {
+        throw invalid(lineNumber,
+                      "the FILE line has a word after the type " + w[2] + ": '" + w[3] + "'");
+    }
+    std::string name = w[1];
+    for (std::size_t i = 2; i + 1 < w.size(); ++i) {
+        name += " " + w[i]; // an unquoted name with spaces
+    }
+    if (name.find('"') != std::string::npos) {
+        throw invalid(lineNumber, "a file name holds a '\"'");
+    }
+    const std::string type = upper(w.back());
+    const CueFileKind kind = type == "BINARY"     ? CueFileKind::RawLittleEndian
+                             : type == "MOTOROLA" ? CueFileKind::RawBigEndian
+                                                  : CueFileKind::Decoded;
+    out_.files.push_back({name, kind});
+    indexSinceFile_ = false;
+    // A FILE line before a track's INDEX 01 holds the track (its INDEX 00, if any, lies in the
+    // file before).
+    if (!out_.tracks.empty() && !seenIndex1_) {
+        out_.tracks.back().file = out_.files.size() - 1;
+        out_.tracks.back().fileBetweenIndexes = seenIndex0_;
+    }
+    out_.text += "FILE \"" + name + "\" " +
+                 (kind == CueFileKind::RawLittleEndian ? "BINARY"
+                  : kind == CueFileKind::RawBigEndian  ? "MOTOROLA"
+                                                       : "WAVE");
+}
+
+void SheetScanner::track(int lineNumber, const std::vector<std::string>& w) {
+    if (w.size() < 3 || !allDigits(w[1])) {
+        throw invalid(lineNumber, "TRACK needs a number and a mode (AUDIO, MODE1/2352, ...)");
+    }
+    if (out_.files.empty()) {
+        throw invalid(lineNumber, "track " + w[1] + " comes before any FILE line");
+    }
+    endTrack();
+    if (out_.tracks.size() >= static_cast<std::size_t>(kMaxTracks)) {
+        throw invalid(lineNumber, "it holds more than 99 tracks");
+    }
+    const std::size_t digits = w[1].find_first_not_of('0');
+    if (digits == std::string::npos || w[1].size() - digits > 2) {
+        throw invalid(lineNumber, "track " + w[1] + ": a disc numbers its tracks from 1 to 99");
+    }
+    if (out_.tracks.empty()) {
+        out_.firstTrackNumber = std::stoi(w[1]);
+    }
+    const auto [audio, bytes] = trackMode(upper(w[2]));
+    ScannedTrack t{out_.files.size() - 1, audio, bytes, false, lineNumber, 0, 0};
+    t.index0File = t.file;
+    t.firstInFile = !indexSinceFile_;
+    t.session = session_;
+    out_.tracks.push_back(t);
+    seenIndex0_ = seenIndex1_ = false;
+    out_.text += "TRACK " + w[1] + (audio ? " AUDIO" : " MODE1/2352") + "\n";
+    out_.tracks.back().trackTextEnd = out_.text.size();
+    out_.text.pop_back(); // the line's end is written with every line's
+}
+
+void SheetScanner::index(int lineNumber, const std::vector<std::string>& w) {
+    if (out_.tracks.empty()) {
+        throw invalid(lineNumber, "INDEX comes before any TRACK line");
+    }
+    if (w.size() < 3 || !allDigits(w[1]) || w[1].size() > 2) {
+        throw invalid(lineNumber, "INDEX needs a number from 0 to 99 and a time");
+    }
+    requireTime(lineNumber, placeOfLastTrack(out_), w[2]);
+    const int number = std::stoi(w[1]);
+    ScannedTrack& t = out_.tracks.back();
+    if (number == 0) {
+        seenIndex0_ = true;
+        t.index0Line = lineNumber;
+        t.index0File = out_.files.size() - 1;
+        t.index0TextAt = out_.text.size();
+        t.index0TextLength = 6 + w[1].size();
+    } else if (number == 1) {
+        seenIndex1_ = true;
+        t.index1Line = lineNumber;
+    }
+    indexSinceFile_ = true;
+    out_.text += "INDEX " + w[1] + " " + w[2];
+}
+
+SheetScan SheetScanner::scan(std::string_view sheet) {
     static const std::set<std::string> kUnused = {
         "REM",      "CATALOG",   "CDTEXTFILE", "FLAGS",     "ISRC",
         "COMPOSER", "ARRANGER",  "MESSAGE",    "DISC_ID",   "GENRE",
         "UPC_EAN",  "SIZE_INFO", "TOC_INFO1",  "TOC_INFO2", "SONGWRITER"};
-    SheetScan out;
-    bool seenIndex0 = false, seenIndex1 = false;
+    // Lines end in LF or CRLF; a sheet without a single LF was written with the old
+    // Macintosh's CR alone.
+    const char lineEnd = sheet.find('\n') == std::string_view::npos ? '\r' : '\n';
     int lineNumber = 0;
     for (std::size_t start = 0; start <= sheet.size();) {
         ++lineNumber;
-        auto end = sheet.find('\n', start);
+        auto end = sheet.find(lineEnd, start);
         if (end == std::string_view::npos) {
             end = sheet.size();
         }
@@ -168,78 +318,32 @@ SheetScan scan(std::string_view sheet) {
             throw invalid(lineNumber, "a line starts with a quoted word, not a keyword");
         }
         const std::string keyword = w.empty() ? std::string() : upper(w[0]);
+        if (keyword == "REM" && w.size() >= 3 && upper(w[1]) == "SESSION" && allDigits(w[2]) &&
+            w[2].size() <= 2) {
+            session_ = std::max(session_, std::stoi(w[2]));
+        }
         if (keyword.empty() || kUnused.count(keyword) != 0) {
-            out.text += '\n';
+            out_.text += '\n';
             continue;
         }
         if (keyword == "FILE") {
-            if (w.size() < 3) {
-                throw invalid(lineNumber, "FILE needs a file name and a type (BINARY, WAVE, ...)");
-            }
-            std::string name = w[1];
-            for (std::size_t i = 2; i + 1 < w.size(); ++i) {
-                name += " " + w[i]; // an unquoted name with spaces
-            }
-            if (name.find('"') != std::string::npos) {
-                throw invalid(lineNumber, "a file name holds a '\"'");
-            }
-            const std::string type = upper(w.back());
-            const CueFileKind kind = type == "BINARY"     ? CueFileKind::RawLittleEndian
-                                     : type == "MOTOROLA" ? CueFileKind::RawBigEndian
-                                                          : CueFileKind::Decoded;
-            out.files.push_back({name, kind});
-            // A FILE line before a track's INDEX 01 holds the track (its INDEX 00, if any, lies
-            // in the file before).
-            if (!out.tracks.empty() && !seenIndex1) {
-                out.tracks.back().file = out.files.size() - 1;
-                out.tracks.back().fileBetweenIndexes = seenIndex0;
-            }
-            out.text += "FILE \"" + name + "\" " +
-                        (kind == CueFileKind::RawLittleEndian ? "BINARY"
-                         : kind == CueFileKind::RawBigEndian  ? "MOTOROLA"
-                                                              : "WAVE");
+            file(lineNumber, line, w);
         } else if (keyword == "TRACK") {
-            if (w.size() < 3 || !allDigits(w[1])) {
-                throw invalid(lineNumber,
-                              "TRACK needs a number and a mode (AUDIO, MODE1/2352, ...)");
-            }
-            if (out.files.empty()) {
-                throw invalid(lineNumber, "track " + w[1] + " comes before any FILE line");
-            }
-            requireIndex1(out.tracks, seenIndex1);
-            if (out.tracks.size() >= static_cast<std::size_t>(kMaxTracks)) {
-                throw invalid(lineNumber, "it holds more than 99 tracks");
-            }
-            const auto [audio, bytes] = trackMode(upper(w[2]));
-            out.tracks.push_back({out.files.size() - 1, audio, bytes, false, lineNumber, 0, 0});
-            seenIndex0 = seenIndex1 = false;
-            out.text += "TRACK " + w[1] + (audio ? " AUDIO" : " MODE1/2352");
+            track(lineNumber, w);
         } else if (keyword == "INDEX") {
-            if (out.tracks.empty()) {
-                throw invalid(lineNumber, "INDEX comes before any TRACK line");
-            }
-            if (w.size() < 3 || !allDigits(w[1]) || w[1].size() > 2) {
-                throw invalid(lineNumber, "INDEX needs a number from 0 to 99 and a time");
-            }
-            requireTime(lineNumber, placeOfLastTrack(out), w[2]);
-            const int number = std::stoi(w[1]);
-            if (number == 0) {
-                seenIndex0 = true;
-                out.tracks.back().index0Line = lineNumber;
-            } else if (number == 1) {
-                seenIndex1 = true;
-                out.tracks.back().index1Line = lineNumber;
-            }
-            out.text += "INDEX " + w[1] + " " + w[2];
+            index(lineNumber, w);
         } else if (keyword == "PREGAP" || keyword == "POSTGAP") {
-            if (out.tracks.empty()) {
+            if (out_.tracks.empty()) {
                 throw invalid(lineNumber, keyword + " comes before any TRACK line");
             }
             if (w.size() < 2) {
                 throw invalid(lineNumber, keyword + " needs a time");
             }
-            requireTime(lineNumber, placeOfLastTrack(out), w[1]);
-            out.text += keyword + " " + w[1];
+            requireTime(lineNumber, placeOfLastTrack(out_), w[1]);
+            if (keyword == "PREGAP") {
+                out_.tracks.back().pregap = sectorsOf(w[1]);
+            }
+            out_.text += keyword + " " + w[1];
         } else if (keyword == "TITLE" || keyword == "PERFORMER") {
             // The rest of the line, inside its quotes where it has them.
             std::string value = line.substr(first + w[0].size());
@@ -250,14 +354,14 @@ SheetScan scan(std::string_view sheet) {
                 value = value.substr(1, close > 0 ? close - 1 : std::string::npos);
             }
             value.erase(std::remove(value.begin(), value.end(), '"'), value.end());
-            out.text += keyword + " \"" + value + "\"";
+            out_.text += keyword + " \"" + value + "\"";
         } else {
             throw invalid(lineNumber, "'" + w[0] + "' is not a cue sheet keyword");
         }
-        out.text += '\n';
+        out_.text += '\n';
     }
-    requireIndex1(out.tracks, seenIndex1);
-    return out;
+    endTrack();
+    return std::move(out_);
 }
 
 bool looksLikeText(std::string_view text) {
@@ -306,17 +410,16 @@ struct CdDeleter {
 
 } // namespace
 
-CueSheet parseCueSheet(std::string_view text) {
-    if (text.size() > kMaxSheetBytes) {
+CueSheet parseCueSheet(std::string_view bytes) {
+    if (bytes.size() > kMaxSheetBytes) {
         throw invalid(0, "it is too long");
     }
-    if (text.substr(0, 3) == "\xEF\xBB\xBF") {
-        text.remove_prefix(3); // a UTF-8 byte order mark
-    }
+    const SheetText decoded = decodeSheetText(bytes);
+    const std::string& text = decoded.utf8;
     if (!looksLikeText(text)) {
         throw invalid(0, "it is not text");
     }
-    const SheetScan scanned = scan(text);
+    const SheetScan scanned = SheetScanner().scan(text);
     if (scanned.tracks.empty()) {
         throw invalid(0, "it holds no tracks");
     }
@@ -332,6 +435,7 @@ CueSheet parseCueSheet(std::string_view text) {
 
     CueSheet sheet;
     sheet.text = entryOf(cd_get_cdtext(cd.get()));
+    sheet.firstTrackNumber = scanned.firstTrackNumber;
     // Only the FILE lines that hold tracks are kept, renumbered.
     std::vector<std::size_t> kept(scanned.files.size(), SIZE_MAX);
     std::size_t previousFile = SIZE_MAX;
@@ -344,16 +448,21 @@ CueSheet parseCueSheet(std::string_view text) {
         if (index1 < 0) {
             throw invalid(0, "track " + std::to_string(n) + " has no INDEX 01");
         }
-        const long pregap = track_get_zero_pre(track);
         const long postgap = track_get_zero_post(track);
-        for (long value : {index1, index0, pregap, postgap}) {
+        for (long value : {index1, index0, static_cast<long>(s.pregap), postgap}) {
             if (value > kMaxSectors) {
                 throw SourceError(tooLongForThePlayer());
             }
         }
         if (kept[s.file] == SIZE_MAX) {
             kept[s.file] = sheet.files.size();
-            sheet.files.push_back(scanned.files[s.file]);
+            CueFile file = scanned.files[s.file];
+            const std::string written = writtenBytes(file.name, decoded);
+            if (written != file.name) {
+                file.writtenName = written;
+            }
+            file.onlyData = true;
+            sheet.files.push_back(std::move(file));
         }
         const std::size_t fileIndex = kept[s.file];
         CueTrack t{};
@@ -364,13 +473,25 @@ CueSheet parseCueSheet(std::string_view text) {
         t.index0 = index0 >= 0 ? index0 : -1;
         t.index0InPreviousFile = t.index0 >= 0 && fileIndex != previousFile &&
                                  previousFile != SIZE_MAX && s.fileBetweenIndexes;
-        // Where a track has INDEX 00, libcue puts the distance to INDEX 01 in place of any PREGAP
-        // line; that gap is in the files, so only a PREGAP line is silence.
-        t.silentPregap = t.index0 >= 0 && t.index1 != 0 ? 0 : std::max(pregap, 0L);
+        // The PREGAP line's silence, also beside an INDEX 00 (whose gap is in the files).
+        t.silentPregap = s.pregap;
         t.silentPostgap = std::max(postgap, 0L);
         t.text = entryOf(track_get_cdtext(track));
         t.index0Line = s.index0Line;
         t.index1Line = line;
+        t.unripped = s.unripped;
+        t.session = s.session;
+        // How far the sheet's indexes reach into each file: a data file left out is as long.
+        CueFile& file = sheet.files[fileIndex];
+        file.onlyData = file.onlyData && !t.audio;
+        file.impliedBytes = std::max<std::int64_t>(
+            file.impliedBytes, std::max(index1, index0 < 0 || t.index0InPreviousFile ? 0 : index0) *
+                                   std::int64_t{t.bytesPerSector});
+        if (t.index0InPreviousFile) {
+            CueFile& before = sheet.files[sheet.tracks.back().file];
+            before.impliedBytes = std::max<std::int64_t>(
+                before.impliedBytes, index0 * std::int64_t{sheet.tracks.back().bytesPerSector});
+        }
         sheet.tracks.push_back(std::move(t));
         previousFile = fileIndex;
     }

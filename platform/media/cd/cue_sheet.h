@@ -22,8 +22,15 @@ enum class CueFileKind {
 
 // One FILE line: a file named twice is one file read from its start at each.
 struct CueFile {
-    std::string name; // as the sheet writes it (relative to the sheet's folder, or absolute)
+    std::string name; // as the sheet writes it, in UTF-8 (relative to its folder, or absolute)
     CueFileKind kind;
+    // The name's bytes in the sheet where they differ from `name` (a sheet in a code page);
+    // empty otherwise. A file is looked for by these first.
+    std::string writtenName = {};
+    // Only data tracks start in it: a data track rippers leave out (the file is then missing)
+    // is a data track of the disc all the same, as long as the sheet's indexes in the file say.
+    bool onlyData = false;
+    std::int64_t impliedBytes = 0; // the furthest index the sheet gives in it, in bytes
 };
 
 struct CueTrack {
@@ -38,15 +45,21 @@ struct CueTrack {
     CdTextEntry text;
     int index0Line = 0; // where the sheet gives them, for messages
     int index1Line = 0;
+    // A data track the ripper left out (only an INDEX 00, or no index at all): it starts where
+    // its INDEX 00 is (or where its file starts), and has none of its sectors in the image.
+    bool unripped = false;
+    int session = 1; // from the sheet's REM SESSION lines; 1 without any
 };
 
 struct CueSheet {
     std::vector<CueFile> files; // one a FILE line, in the sheet's order
     std::vector<CueTrack> tracks;
     CdTextEntry text;
+    int firstTrackNumber = 1; // the sheet's number of its first track, as a disc's table has it
 };
 
-// Reads a cue sheet's text. Keywords may be in any case; a track of a data mode libcue does not
+// Reads a cue sheet's bytes, in any of the encodings of sheet_text.h and with any line ends
+// (LF, CRLF, or CR alone). Keywords may be in any case; a track of a data mode libcue does not
 // know (EAC's MODEx/2xxx, CDG) is a data track. Raises SourceError saying what is wrong, and on
 // which line, when it is not a cue sheet or names no usable track. Any thread (libcue's parser
 // is shared and taken in turn).

@@ -16,10 +16,13 @@ public:
 
     DiscLayout build() {
         Format previous{kBytesPerSector, true};
+        const std::size_t boundary = firstSessionBoundary();
         for (std::size_t i = 0; i < sheet_.tracks.size(); ++i) {
             const CueTrack& t = sheet_.tracks[i];
             const int n = static_cast<int>(i + 1);
             const Format format{t.bytesPerSector, t.audio};
+            // A PREGAP line's silence comes first, before the gap an INDEX 00 marks in a file.
+            const bool silenceAtIndex0 = t.index0 >= 0;
             if (static_cast<int>(t.file) != file_) {
                 if (file_ >= 0 && t.index0InPreviousFile) {
                     // INDEX 00 lies in the file before: the rest of that file is this track's gap.
@@ -27,16 +30,23 @@ public:
                     copyTo(t.index0, previous);
                     requireInFile(t.index0Line, n, false);
                     silence(postgap_);
+                    markSessionEnd(i, boundary);
+                    silence(t.silentPregap);
                     closeFile(format);
                 } else {
                     closeFile(previous);
                     silence(postgap_);
+                    markSessionEnd(i, boundary);
                 }
                 file_ = static_cast<int>(t.file);
                 sector_ = 0;
                 byte_ = 0;
                 if (!t.index0InPreviousFile && t.index0 > t.index1) {
                     throw backwards(n);
+                }
+                if (silenceAtIndex0 && !t.index0InPreviousFile && t.silentPregap > 0) {
+                    copyTo(t.index0, format);
+                    silence(t.silentPregap);
                 }
             } else {
                 const std::int64_t gapStart = t.index0 >= 0 ? t.index0 : t.index1;
@@ -46,11 +56,19 @@ public:
                 requireAhead(gapStart, n);
                 copyTo(gapStart, previous);
                 silence(postgap_);
+                markSessionEnd(i, boundary);
+                if (silenceAtIndex0) {
+                    silence(t.silentPregap);
+                }
             }
             requireAhead(t.index1, n);
             copyTo(t.index1, format); // the gap in the file before INDEX 01
-            requireInFile(t.index1Line, n, true);
-            silence(t.silentPregap);
+            // A data track left out may start at the very end of its file: it has no sectors
+            // there, and takes the one sector a track must have.
+            requireInFile(t.index1Line, n, !t.unripped);
+            if (!silenceAtIndex0) {
+                silence(t.silentPregap);
+            }
             if (!layout_.toc.tracks.empty() && layout_.toc.tracks.back().lba == disc_) {
                 throw SourceError("not a valid cue sheet: " + atLine(t.index1Line) + "track " +
                                   std::to_string(n) + " starts where track " +
@@ -65,6 +83,11 @@ public:
         silence(postgap_);
         layout_.toc.leadoutLba = static_cast<std::int32_t>(disc_);
         layout_.toc.text.disc = sheet_.text;
+        // The sheet's own numbers, where they fit a disc's 1 to 99.
+        if (sheet_.firstTrackNumber >= 1 &&
+            sheet_.firstTrackNumber - 1 + sheet_.tracks.size() <= std::size_t{kMaxTracks}) {
+            layout_.toc.firstTrack = sheet_.firstTrackNumber;
+        }
         return std::move(layout_);
     }
 
@@ -74,6 +97,32 @@ private:
         std::int32_t bytesPerSector;
         bool sound;
     };
+
+    // The first track after the disc's first session: the first of a later REM SESSION, else a
+    // data track after the audio (an enhanced CD); none (the number of tracks) without either.
+    std::size_t firstSessionBoundary() const {
+        const auto& tracks = sheet_.tracks;
+        for (std::size_t i = 0; i < tracks.size(); ++i) {
+            if (tracks[i].session > tracks.front().session) {
+                return i;
+            }
+        }
+        for (std::size_t i = 1; i < tracks.size(); ++i) {
+            if (!tracks[i].audio && tracks[i - 1].audio) {
+                return i;
+            }
+        }
+        return tracks.size();
+    }
+
+    // The first session ends where the image puts the end of its last track, before the gap of
+    // the track after it: an image keeps no lead-out and lead-in between the sessions, so the
+    // disc's identity counts the audio session to there.
+    void markSessionEnd(std::size_t track, std::size_t boundary) {
+        if (track == boundary) {
+            layout_.toc.firstSessionEnd = static_cast<std::int32_t>(disc_);
+        }
+    }
 
     SourceError backwards(int n) const {
         return SourceError("the disc image is damaged: " +

@@ -21,17 +21,12 @@ std::string lower(std::string s) {
     return s;
 }
 
-// Where a name the sheet gives is on disk. Sheets made on Windows write backslashes and names
-// in any case: the name as written wins when such a file exists, else the name with forward
-// slashes, each part of it matched in its folder without regard to case. A name found nowhere
-// is kept as written, so the error names it as the sheet does.
-std::filesystem::path locate(const std::filesystem::path& folder, const std::string& name) {
+// The file of a name matched part by part, each part in its folder without regard to case;
+// empty when some part matches nothing.
+std::filesystem::path matchIgnoringCase(const std::filesystem::path& folder,
+                                        const std::string& name) {
     namespace fs = std::filesystem;
     std::error_code error;
-    const fs::path written = folder / name;
-    if (fs::exists(written, error) || (error && error != std::errc::no_such_file_or_directory)) {
-        return written;
-    }
     std::string slashed = name;
     std::replace(slashed.begin(), slashed.end(), '\\', '/');
     fs::path found = fs::path(slashed).is_absolute() ? fs::path("/") : folder;
@@ -51,11 +46,54 @@ std::filesystem::path locate(const std::filesystem::path& folder, const std::str
             }
         }
         if (!matched) {
-            return written;
+            return {};
         }
     }
     return found;
 }
+
+// Where a name the sheet gives is on disk. A sheet written in a code page names its files in
+// that code page's bytes, and a file copied to this system may have its name in UTF-8 since:
+// the name as written wins when such a file exists, then the name in UTF-8. Sheets made on
+// Windows also write backslashes and names in any case: then the name with forward slashes,
+// each part of it matched in its folder without regard to case. A name found nowhere is kept
+// as written, so the error names it as the sheet does.
+std::filesystem::path locate(const std::filesystem::path& folder, const CueFile& file) {
+    namespace fs = std::filesystem;
+    std::vector<std::string> names;
+    if (!file.writtenName.empty()) {
+        names.push_back(file.writtenName);
+    }
+    names.push_back(file.name);
+    for (const std::string& name : names) {
+        std::error_code error;
+        const fs::path path = folder / name;
+        if (fs::exists(path, error) || (error && error != std::errc::no_such_file_or_directory)) {
+            return path;
+        }
+    }
+    for (auto name = names.rbegin(); name != names.rend(); ++name) {
+        if (fs::path found = matchIgnoringCase(folder, *name); !found.empty()) {
+            return found;
+        }
+    }
+    return folder / names.front();
+}
+
+// A data file the ripper never wrote: as long as the sheet's indexes in it say, and silent (a
+// data track is never played).
+class AbsentDataFile : public TrackFile {
+public:
+    explicit AbsentDataFile(std::int64_t bytes) : bytes_(bytes) {}
+    std::int64_t bytes() const override { return bytes_; }
+    Read read(std::int64_t, std::int64_t count, std::uint8_t* out, std::string&) override {
+        std::memset(out, 0, static_cast<std::size_t>(count));
+        return Read::Done;
+    }
+
+private:
+    std::int64_t bytes_;
+};
 
 } // namespace
 
@@ -83,10 +121,14 @@ std::vector<std::shared_ptr<TrackFile>> openSheetFiles(const std::filesystem::pa
     std::vector<std::shared_ptr<TrackFile>> opened;
     std::vector<std::pair<std::string, CueFileKind>> paths;
     for (const CueFile& file : files) {
-        const std::string path = locate(folder, file.name).string();
+        const std::string path = locate(folder, file).string();
         const auto same = std::find(paths.begin(), paths.end(), std::make_pair(path, file.kind));
+        std::error_code error;
         if (same != paths.end()) {
             opened.push_back(opened[static_cast<std::size_t>(same - paths.begin())]);
+        } else if (file.onlyData && !std::filesystem::exists(path, error) &&
+                   (!error || error == std::errc::no_such_file_or_directory)) {
+            opened.push_back(std::make_shared<AbsentDataFile>(file.impliedBytes));
         } else {
             opened.push_back(openTrackFile(path, file.name, file.kind, document));
         }

@@ -17,8 +17,10 @@
 namespace cd {
 
 // Opens the files a sheet names, relative to its folder (or where an absolute name points),
-// each file once however often the sheet names it. `document` names the sheet in messages ("the
-// cue sheet"). Raises SourceError naming a file that is missing, unreadable or undecodable.
+// each file once however often the sheet names it; a missing file that holds only data tracks
+// is taken as silence as long as the sheet says (CueFile::impliedBytes). `document` names the sheet
+// in messages ("the cue sheet"). Raises SourceError naming a file that is missing, unreadable or
+// undecodable.
 std::vector<std::shared_ptr<TrackFile>> openSheetFiles(const std::filesystem::path& folder,
                                                        const std::vector<CueFile>& files,
                                                        const std::string& document);

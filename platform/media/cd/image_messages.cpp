@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/media/cd/image_messages.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cerrno>
 #include <cstdio>
@@ -13,6 +14,7 @@ std::string atLine(int line) {
 }
 
 std::string timeProblem(const std::string& text) {
+    constexpr long kFieldBound = 1'000'000'000'000;
     const std::string said = "'" + text + "' is not a time (minutes:seconds:frames)";
     if (!text.empty() && text[0] == '-') {
         return "'" + text + "' is a negative time";
@@ -22,9 +24,9 @@ std::string timeProblem(const std::string& text) {
     for (int field = 0; field < 3; ++field) {
         const std::size_t start = at;
         while (at < text.size() && std::isdigit(static_cast<unsigned char>(text[at]))) {
-            if (at - start < 12) {
-                fields[field] = fields[field] * 10 + (text[at] - '0');
-            }
+            // Held at a bound far above any field's, so that leading zeros count for nothing
+            // and a value of any length is still seen as too big.
+            fields[field] = std::min(fields[field] * 10 + (text[at] - '0'), kFieldBound);
             ++at;
         }
         if (at == start || (field < 2 && (at == text.size() || text[at++] != ':'))) {

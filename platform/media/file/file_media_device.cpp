@@ -4,6 +4,7 @@
 #include "platform/media/file/bounded_call.h"
 #include "platform/media/file/file_kind_check.h"
 #include "platform/media/gst_support.h"
+#include "platform/threads/ui_thread.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -33,6 +34,7 @@ std::int32_t toInt32(std::int64_t ms) {
 } // namespace
 
 FileDevice::FileDevice(const std::string& path, const Options& options) {
+    assertUiThread();
     gst_support::ensureInitialised();
     const VideoOutput video =
         options.video.value_or(displayAvailable() ? VideoOutput::Frames : VideoOutput::Discard);
@@ -75,6 +77,7 @@ FileDevice::FileDevice(const std::string& path, const Options& options) {
 }
 
 FileDevice::~FileDevice() {
+    assertUiThread();
     // The pipeline stops first: after that no thread of GStreamer or of the bus touches this
     // (the bus thread's handlers use pipeline_, so it is stopped before it is reset).
     pipeline_->shutDown();
@@ -139,6 +142,7 @@ std::optional<std::int64_t> FileDevice::streamPosition() const {
 // ---- UI thread ----
 
 DiscText FileDevice::discText() {
+    assertUiThread();
     std::lock_guard<std::mutex> hold(lock_);
     if (tags_.title.empty() && tags_.artist.empty() && tags_.album.empty()) {
         return {};
@@ -165,7 +169,8 @@ std::int64_t FileDevice::clampPosition(std::int64_t ms) const {
     return std::clamp<std::int64_t>(ms, 0, last);
 }
 
-std::uint8_t FileDevice::mode() {
+DeviceMode FileDevice::mode() {
+    assertUiThread();
     std::lock_guard<std::mutex> hold(lock_);
     if (mode_ == DeviceMode::Seeking && !pipeline_->changing()) {
         mode_ = DeviceMode::Stopped;
@@ -174,6 +179,7 @@ std::uint8_t FileDevice::mode() {
 }
 
 std::int32_t FileDevice::position() {
+    assertUiThread();
     std::lock_guard<std::mutex> hold(lock_);
     if (ended_) {
         return toInt32(lengthMs_);
@@ -197,15 +203,18 @@ std::int32_t FileDevice::position() {
 }
 
 std::int32_t FileDevice::length() {
+    assertUiThread();
     std::lock_guard<std::mutex> hold(lock_);
     return toInt32(lengthMs_);
 }
 
 std::int32_t FileDevice::trackCount() {
+    assertUiThread();
     return 1;
 }
 
 std::int32_t FileDevice::trackPosition(std::int32_t n) {
+    assertUiThread();
     if (n != 1) {
         throw MediaDeviceFailure(kNoSuchTrack);
     }
@@ -213,6 +222,7 @@ std::int32_t FileDevice::trackPosition(std::int32_t n) {
 }
 
 std::int32_t FileDevice::trackLength(std::int32_t n) {
+    assertUiThread();
     if (n != 1) {
         throw MediaDeviceFailure(kNoSuchTrack);
     }
@@ -220,10 +230,12 @@ std::int32_t FileDevice::trackLength(std::int32_t n) {
 }
 
 bool FileDevice::isAudioTrack(std::int32_t n) {
+    assertUiThread();
     return n == 1 && pipeline_->hasAudio();
 }
 
 void FileDevice::seekTo(std::int32_t p, bool wait) {
+    assertUiThread();
     std::lock_guard<std::mutex> hold(lock_);
     throwIfFailed();
     std::int64_t target = std::max<std::int32_t>(p, 0);
@@ -250,6 +262,7 @@ void FileDevice::seekTo(std::int32_t p, bool wait) {
 }
 
 void FileDevice::play() {
+    assertUiThread();
     {
         std::lock_guard<std::mutex> hold(lock_);
         throwIfFailed();
@@ -266,6 +279,7 @@ void FileDevice::play() {
 }
 
 void FileDevice::pause(bool) {
+    assertUiThread();
     std::lock_guard<std::mutex> hold(lock_);
     throwIfFailed();
     if (mode_ == DeviceMode::Playing) {
@@ -275,6 +289,7 @@ void FileDevice::pause(bool) {
 }
 
 void FileDevice::resume() {
+    assertUiThread();
     {
         std::lock_guard<std::mutex> hold(lock_);
         throwIfFailed();
@@ -293,6 +308,7 @@ void FileDevice::resume() {
 }
 
 void FileDevice::stop(bool) {
+    assertUiThread();
     std::lock_guard<std::mutex> hold(lock_);
     throwIfFailed();
     if (mode_ != DeviceMode::Stopped) {
@@ -302,14 +318,17 @@ void FileDevice::stop(bool) {
 }
 
 void FileDevice::openDoor(bool) {
+    assertUiThread();
     throw MediaDeviceFailure(kNoDoor);
 }
 
 void FileDevice::closeDoor() {
+    assertUiThread();
     throw MediaDeviceFailure(kNoDoor);
 }
 
 void FileDevice::showWindow() {
+    assertUiThread();
     if (window_ && !window_->isVisible()) {
         window_->show();
     }

@@ -6,7 +6,7 @@
 // seek, and at the end of the file), 2 playing, 4 seeking (a seek that was not waited for, until
 // it completes), 5 paused, 6 open (no medium: playing failed; commands then raise GStreamer's
 // error text). Once the end of the stream has come the position is the length exactly, so the
-// component's autoRewind starts again from 0.
+// component's play(AtTheEnd::Rewind) starts again from 0.
 
 #include "platform/media/file/file_pipeline.h"
 #include "platform/media/file/file_video_window.h"
@@ -43,7 +43,7 @@ public:
     FileDevice(const std::string& path, const Options& options);
     ~FileDevice() override;
 
-    std::uint8_t mode() override;
+    DeviceMode mode() override;
     std::int32_t position() override;
     std::int32_t length() override;
     std::int32_t trackCount() override;
@@ -89,7 +89,7 @@ private:
     // The state the queries answer from; the UI thread and the bus thread share it. Every
     // field from here to originMs_ is guarded by lock_.
     mutable std::mutex lock_;
-    std::uint8_t mode_ = DeviceMode::Stopped;
+    DeviceMode mode_ = DeviceMode::Stopped;
     bool ended_ = false;       // the end of the stream came after the latest seek
     bool seekPending_ = false; // a seek has not completed; the position is its target
     std::int64_t seekTarget_ = 0;

@@ -46,7 +46,7 @@ TEST(CdDevice, ReadsTheTableOfContentsExactly) {
 TEST(CdDevice, GivesBothTimeFormatsThroughTheComponent) {
     ImageCopies disc(kAudioDisc);
     MediaPlayer player(std::make_shared<SingleDrive>(disc.path("audio.cue")));
-    player.open();
+    player.openCdAudio();
     ASSERT_EQ(player.timeFormat(), TimeFormat::Tmsf); // opening a CD selects it
     const auto msf = [](int m, int s, int f) { return m | s << 8 | f << 16; };
     EXPECT_EQ(player.position(), 1);                 // track 1, 0:00:00

@@ -166,6 +166,10 @@ TEST(CommandLine, RefusesBadArgumentsWithStatusTwo) {
         EXPECT_EQ(r.err.rfind("tonalia: ", 0), 0u) << r.err;
         EXPECT_TRUE(r.out.empty());
     }
+    // The disc is named as the user named it: with the option only when it was typed.
+    const std::string sheet = disc.path("backwards.cue");
+    EXPECT_EQ(run({"--drive", sheet}).err.rfind("tonalia: --drive " + sheet + ": ", 0), 0u);
+    EXPECT_EQ(run({sheet}).err.rfind("tonalia: " + sheet + ": ", 0), 0u) << run({sheet}).err;
 }
 
 TEST(DriveChoice, FallsBackToTheDemoDiscWithoutADrive) {

@@ -9,6 +9,7 @@
 #include "platform/media/cd/image_source.h"
 #include "platform/media/media_player.h"
 
+#include <QString>
 #include <gst/gst.h>
 #include <gtest/gtest.h>
 
@@ -372,13 +373,13 @@ TEST(CueSheets, RefuseAnIndexPastTheEndOfItsFileAndPlayWhatAShortFileHolds) {
     sheet.erase(sheet.find("  TRACK 03"));
     std::ofstream(disc.path("two.cue")) << sheet;
     MediaPlayer player(std::make_shared<SingleDrive>(disc.path("two.cue")));
-    player.open();
+    player.openCdAudio();
     player.setTimeFormat(TimeFormat::Milliseconds);
     ASSERT_EQ(player.tracks(), 2);
     EXPECT_EQ(player.trackPosition(2), kStarts[1]);
     EXPECT_EQ(player.length(), 4667); // the file's 200 whole sectors
     player.seekTo(player.length() - 300);
-    player.play();
+    player.play(AtTheEnd::Stay);
     ASSERT_TRUE(waitUntil([&] { return player.mode() == DeviceMode::Stopped; }, 8000));
     EXPECT_EQ(player.lastError(), "");
 }
@@ -406,4 +407,258 @@ TEST(NeroImages, ReadsAndPlaysANeroImage) {
     device->play();
     ASSERT_TRUE(waitUntil([&] { return device->position() > kStarts[0] + 300; }, 5000));
     EXPECT_EQ(device->mode(), DeviceMode::Playing);
+}
+
+namespace {
+
+// The table of contents an image gives, and its reads, for the cases below.
+struct ImageTable {
+    std::vector<std::int32_t> starts;
+    std::vector<bool> audio;
+    std::int32_t leadout;
+};
+
+void expectTable(const cd::CdToc& toc, const ImageTable& want) {
+    ASSERT_EQ(toc.tracks.size(), want.starts.size());
+    for (std::size_t i = 0; i < want.starts.size(); ++i) {
+        EXPECT_EQ(toc.tracks[i].lba, want.starts[i]) << "track " << i + 1;
+        EXPECT_EQ(toc.tracks[i].audio, want.audio[i]) << "track " << i + 1;
+    }
+    EXPECT_EQ(toc.leadoutLba, want.leadout);
+}
+
+std::string utf16(const std::string& utf8, bool bigEndian) {
+    std::string out = bigEndian ? "\xFE\xFF" : "\xFF\xFE";
+    for (const char16_t unit : QString::fromUtf8(utf8).toStdU16String()) {
+        const char high = static_cast<char>(unit >> 8), low = static_cast<char>(unit & 0xFF);
+        out += bigEndian ? std::string{high, low} : std::string{low, high};
+    }
+    return out;
+}
+
+} // namespace
+
+// Sheets as Windows writes them: UTF-8 with or without a byte-order mark, UTF-16 with one, the
+// system's code page (Windows-1252), and any line ends. Titles read as written; a file is found
+// by its name as written, and by that name in UTF-8 (a file copied to this system from Windows
+// has its name in UTF-8 since).
+TEST(CueSheets, ReadTextAndFileNamesAsTheSheetWasWritten) {
+    ImageCopies disc({"audio.bin"});
+    std::filesystem::copy_file(disc.path("audio.bin"), disc.path("Café.bin"));
+    std::filesystem::copy_file(disc.path("audio.bin"), disc.path("Se\xF1"
+                                                                 "al.bin"));
+    const std::string sheet =
+        "PERFORMER \"\xE2\x80\x9CNo\xC3\xABl\xE2\x80\x9D \xE2\x80\x93 "
+        "Zo\xC3\xAB\"\nTITLE \"Caf\xC3\xA9 cr\xC3\xA8me\"\n"
+        "FILE \"Café.bin\" BINARY\n  TRACK 01 AUDIO\n    TITLE \"Se\xC3\xB1or\"\n"
+        "    INDEX 01 00:00:00\n  TRACK 02 AUDIO\n    INDEX 01 00:02:10\n";
+    // The same in Windows-1252, byte for byte.
+    const std::string cp1252 = "PERFORMER \"\x93No\xEBl\x94 \x96 Zo\xEB\"\nTITLE \"Caf\xE9 "
+                               "cr\xE8me\"\nFILE \"Caf\xE9.bin\" BINARY\n  TRACK 01 AUDIO\n"
+                               "    TITLE \"Se\xF1or\"\n    INDEX 01 00:00:00\n  TRACK 02 AUDIO\n"
+                               "    INDEX 01 00:02:10\n";
+    const auto withLineEnds = [](std::string text, const std::string& end) {
+        std::string out;
+        for (const char c : text) {
+            out += c == '\n' ? end : std::string(1, c);
+        }
+        return out;
+    };
+    struct Case {
+        const char* name;
+        std::string bytes;
+    };
+    const std::vector<Case> cases{
+        {"UTF-8", sheet},
+        {"UTF-8 with a byte-order mark and CRLF", "\xEF\xBB\xBF" + withLineEnds(sheet, "\r\n")},
+        {"UTF-16 LE", utf16(sheet, false)},
+        {"UTF-16 BE with CRLF", utf16(withLineEnds(sheet, "\r\n"), true)},
+        {"Windows-1252, the file's name now in UTF-8", cp1252},
+        {"the old Macintosh's CR alone", withLineEnds(sheet, "\r")},
+    };
+    const cd::CdText text{
+        {"Caf\xC3\xA9 cr\xC3\xA8me", "\xE2\x80\x9CNo\xC3\xABl\xE2\x80\x9D \xE2\x80\x93 Zo\xC3\xAB"},
+        {{"Se\xC3\xB1or", ""}, {"", ""}}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::ofstream(disc.path("test.cue"), std::ios::binary | std::ios::trunc) << c.bytes;
+        const auto source = cd::openImage(disc.path("test.cue"), false);
+        const cd::CdToc toc = source->readToc();
+        expectTable(toc, {{150, 310}, {true, true}, 513});
+        EXPECT_EQ(toc.text, text);
+    }
+    // Scripts Windows-1252 cannot write, in their code pages (Shift-JIS, Windows-1251): read in
+    // them, the file found by its name in UTF-8.
+    struct Script {
+        const char* name;
+        std::string bytes;
+        std::string file;
+        cd::CdText text;
+    };
+    const std::vector<Script> scripts{
+        {"Shift-JIS",
+         "TITLE \"\x93\x8C\x8B\x9E\x8E\x96\x95\xCF\"\nFILE \"\x93\x8C\x8B\x9E.bin\" BINARY\n"
+         "  TRACK 01 AUDIO\n    TITLE \"\x8F"
+         "C\x97\x85\x8F\xEA\"\n    INDEX 01 00:00:00\n",
+         "\xE6\x9D\xB1\xE4\xBA\xAC.bin",
+         {{"\xE6\x9D\xB1\xE4\xBA\xAC\xE4\xBA\x8B\xE5\xA4\x89", ""},
+          {{"\xE4\xBF\xAE\xE7\xBE\x85\xE5\xA0\xB4", ""}}}},
+        {"Windows-1251",
+         "TITLE \"\xCA\xE8\xED\xEE \x96 \xC3\xF0\xF3\xEF\xEF\xE0 \xEA\xF0\xEE\xE2\xE8\"\n"
+         "FILE \"\xCA\xE8\xED\xEE.bin\" BINARY\n  TRACK 01 AUDIO\n    TITLE \"\xC7\xE2\xE5\xE7\xE4"
+         "\xE0 \xEF\xEE \xE8\xEC\xE5\xED\xE8 \xD1\xEE\xEB\xED\xF6\xE5\"\n    INDEX 01 00:00:00\n",
+         "\xD0\x9A\xD0\xB8\xD0\xBD\xD0\xBE.bin",
+         {{"\xD0\x9A\xD0\xB8\xD0\xBD\xD0\xBE \xE2\x80\x93 \xD0\x93\xD1\x80\xD1\x83\xD0\xBF"
+           "\xD0\xBF\xD0\xB0 \xD0\xBA\xD1\x80\xD0\xBE\xD0\xB2\xD0\xB8",
+           ""},
+          {{"\xD0\x97\xD0\xB2\xD0\xB5\xD0\xB7\xD0\xB4\xD0\xB0 \xD0\xBF\xD0\xBE \xD0\xB8\xD0"
+            "\xBC\xD0\xB5\xD0\xBD\xD0\xB8 \xD0\xA1\xD0\xBE\xD0\xBB\xD0\xBD\xD1\x86\xD0\xB5",
+            ""}}}},
+    };
+    for (const Script& c : scripts) {
+        SCOPED_TRACE(c.name);
+        std::filesystem::copy_file(disc.path("audio.bin"), disc.path(c.file));
+        std::ofstream(disc.path("test.cue"), std::ios::binary | std::ios::trunc) << c.bytes;
+        const auto source = cd::openImage(disc.path("test.cue"), false);
+        EXPECT_EQ(source->readToc().text, c.text);
+    }
+    // A Windows-1252 sheet whose file kept its name's bytes: found as written.
+    std::string asWritten = cp1252;
+    asWritten.replace(asWritten.find("Caf\xE9.bin"), 8,
+                      "Se\xF1"
+                      "al.bin");
+    std::ofstream(disc.path("test.cue"), std::ios::binary | std::ios::trunc) << asWritten;
+    EXPECT_EQ(checkCdDrive(disc.path("test.cue")), "");
+    // A name found nowhere is named in the message as the sheet shows it, in UTF-8.
+    std::filesystem::remove(disc.path("Café.bin"));
+    std::ofstream(disc.path("test.cue"), std::ios::binary | std::ios::trunc) << cp1252;
+    EXPECT_EQ(checkCdDrive(disc.path("test.cue")),
+              "the data file 'Café.bin' named by the cue sheet is missing");
+}
+
+// Enhanced CDs as Windows rippers leave them: the audio tracks in their files and the data track
+// not ripped. Exact Audio Copy writes the data track with only its INDEX 00 (where the audio
+// session ends), or names a data file it never wrote, or gives the data track no index at all
+// (a data track before the audio). The audio plays; the data track is a data track of the disc,
+// shown and never played, as long as the sheet's indexes say, or one sector where they say
+// nothing.
+TEST(CueSheets, PlayEnhancedCdsWhoseDataTrackWasNotRipped) {
+    ImageCopies disc({"audio.bin"});
+    const std::string audio = "FILE \"audio.bin\" BINARY\n  TRACK 01 AUDIO\n    INDEX 01 00:00:00\n"
+                              "  TRACK 02 AUDIO\n    INDEX 01 00:02:10\n";
+    struct Case {
+        const char* name;
+        std::string sheet;
+        ImageTable table;
+        std::int32_t firstSessionEnd;
+    };
+    const std::vector<Case> cases{
+        {"only an INDEX 00, at the end of the audio file (whipper's kanye.cue)",
+         audio + "  TRACK 03 MODEx/2xxx\n    TITLE \"Data Track\"\n    INDEX 00 00:04:63\n",
+         {{150, 310, 513}, {true, true, false}, 514},
+         513},
+        {"only an INDEX 00, inside the audio file (mktoc's 49.cue)",
+         audio + "  TRACK 03 MODEx/2xxx\n    INDEX 00 00:03:48\n",
+         {{150, 310, 423}, {true, true, false}, 513},
+         423},
+        {"a data file that is not there, before the audio (CUETools' Headcandy)",
+         "FILE \"<Filename>.iso\" BINARY\n  TRACK 01 MODEx/2xxx\n    INDEX 01 00:00:00\n"
+         "  TRACK 02 AUDIO\n    INDEX 00 00:10:00\nFILE \"audio.bin\" BINARY\n"
+         "    INDEX 01 00:00:00\n  TRACK 03 AUDIO\n    INDEX 01 00:02:10\n",
+         {{150, 900, 1060}, {false, true, true}, 1263},
+         0},
+        {"no index at all, in a data file that is not there (CUETools' Circuitry)",
+         "FILE \"<Filename>.iso\" BINARY\n  TRACK 01 MODEx/2xxx\nFILE \"audio.bin\" BINARY\n"
+         "  TRACK 02 AUDIO\n    INDEX 01 00:00:00\n",
+         {{150, 151}, {false, true}, 514},
+         0},
+        {"two data tracks, the second with only an INDEX 00 (CUETools' Les Mysterieuses Cites)",
+         "FILE \"<Filename>.iso\" BINARY\n  TRACK 01 MODEx/2xxx\n    INDEX 01 00:00:00\n"
+         "  TRACK 02 MODEx/2xxx\n    INDEX 00 00:07:02\nFILE \"audio.bin\" BINARY\n"
+         "  TRACK 03 AUDIO\n    PREGAP 00:03:00\n    INDEX 01 00:00:00\n",
+         {{150, 677, 903}, {false, false, true}, 1266},
+         0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::ofstream(disc.path("test.cue"), std::ios::trunc) << c.sheet;
+        {
+            const auto source = cd::openImage(disc.path("test.cue"), false);
+            const cd::CdToc toc = source->readToc();
+            expectTable(toc, c.table);
+            EXPECT_EQ(toc.firstSessionEnd, c.firstSessionEnd);
+            for (std::size_t i = 0; i < toc.tracks.size(); ++i) {
+                if (!toc.tracks[i].audio) { // a data track reads as silence, never as data
+                    EXPECT_EQ(read(*source, toc.tracks[i].lba, 1),
+                              std::string(kBytesPerSector, '\0'));
+                }
+            }
+        }
+        auto device = openCdDevice(disc.path("test.cue"));
+        const int last = static_cast<int>(c.table.starts.size());
+        EXPECT_EQ(device->trackCount(), last);
+        const int firstAudio = c.table.audio[0] ? 1 : last == 2 ? 2 : c.table.audio[1] ? 2 : 3;
+        device->seekTo(device->trackPosition(firstAudio), true);
+        device->play();
+        ASSERT_TRUE(waitUntil(
+            [&] { return device->position() > device->trackPosition(firstAudio) + 300; }, 5000));
+        EXPECT_EQ(device->mode(), DeviceMode::Playing);
+        EXPECT_EQ(device->discSectors().firstSessionEnd, c.firstSessionEnd);
+    }
+    // An audio track is never taken as left out: one without INDEX 01 is refused as before.
+    std::ofstream(disc.path("test.cue"), std::ios::trunc)
+        << audio + "  TRACK 03 AUDIO\n    INDEX 00 00:03:48\n";
+    EXPECT_EQ(checkCdDrive(disc.path("test.cue")),
+              "not a valid cue sheet: line 6: track 3 has no INDEX 01");
+}
+
+// A track with both a PREGAP and an INDEX 00 has both gaps, the PREGAP's silence first (as the
+// CDRWIN definition says: the pregap is generated, the INDEX 00 gap is in the file); so the
+// track before it is as long as the two gaps say, and every later start is where it should be.
+TEST(CueSheets, CountAPregapBesideAnIndex00SilenceFirst) {
+    ImageCopies disc({"audio.bin"});
+    const std::string bin = readAll(disc.path("audio.bin"));
+    std::ofstream(disc.path("test.cue"))
+        << "FILE \"audio.bin\" BINARY\n  TRACK 01 AUDIO\n    INDEX 01 00:00:00\n"
+           "  TRACK 02 AUDIO\n    PREGAP 00:01:00\n    INDEX 00 00:02:00\n    INDEX 01 00:02:10\n"
+           "  TRACK 03 AUDIO\n    INDEX 01 00:03:48\n";
+    const auto source = cd::openImage(disc.path("test.cue"), false);
+    expectTable(source->readToc(), {{150, 385, 498}, {true, true, true}, 588});
+    EXPECT_TRUE(read(*source, 299, 1) == original(bin, 299, 1)); // track 1 to INDEX 00
+    EXPECT_TRUE(read(*source, 300, 75) == std::string(75 * kBytesPerSector, '\0')); // PREGAP
+    EXPECT_TRUE(read(*source, 375, 10) == original(bin, 300, 10)); // INDEX 00 to 01
+    EXPECT_TRUE(read(*source, 385, 5) == original(bin, 310, 5));   // track 2 itself
+}
+
+// Track numbers are the sheet's own, as a drive reports a disc that starts at another than 1
+// (libcdio's cdda_4_5.cue): the table keeps the first number, and the disc's identity counts
+// from it. A number no disc can have is refused, saying so.
+TEST(CueSheets, KeepTheSheetsOwnTrackNumbers) {
+    ImageCopies disc({"audio.bin"});
+    std::ofstream(disc.path("test.cue"))
+        << "FILE \"audio.bin\"  BINARY\n  TRACK 04 AUDIO\n    FLAGS DCP\n    INDEX 01 00:00:00\n"
+           "  TRACK 05 AUDIO\n    FLAGS DCP\n    INDEX 01 00:02:00\n";
+    auto device = openCdDevice(disc.path("test.cue"));
+    ASSERT_EQ(device->trackCount(), 2);
+    EXPECT_EQ(device->trackPosition(1), 2000);
+    EXPECT_EQ(device->discSectors().firstTrack, 4);
+    struct Case {
+        std::string sheet;
+        std::string says;
+    };
+    const std::vector<Case> cases{
+        {"FILE \"audio.bin\" BINARY\n  TRACK 01 AUDIO\n    INDEX 01 00:00:00\n  TRACK 100 AUDIO\n"
+         "    INDEX 01 00:01:00\n",
+         "not a valid cue sheet: line 4: track 100: a disc numbers its tracks from 1 to 99"},
+        {"FILE \"audio.bin\" BINARY\n  TRACK 00 AUDIO\n    INDEX 01 00:00:00\n",
+         "not a valid cue sheet: line 2: track 00: a disc numbers its tracks from 1 to 99"},
+        // The name is the quoted one; the word after the type is named as the sheet has it.
+        {"FILE \"audio.bin\" BINARY trailingchars\n  TRACK 01 AUDIO\n    INDEX 01 00:00:00\n",
+         "not a valid cue sheet: line 1: the FILE line has a word after the type BINARY: "
+         "'trailingchars'"},
+    };
+    for (const Case& c : cases) {
+        std::ofstream(disc.path("test.cue"), std::ios::trunc) << c.sheet;
+        EXPECT_EQ(checkCdDrive(disc.path("test.cue")), c.says);
+    }
 }

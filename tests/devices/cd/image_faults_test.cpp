@@ -68,10 +68,10 @@ TEST(ImageFaults, AnImageThatShrinksWhilePlayingStopsWithTheReadError) {
     std::filesystem::copy_file(demo / "demo.cue", disc.dir() / "demo.cue");
     std::filesystem::copy_file(demo / "demo.bin", disc.dir() / "demo.bin");
     MediaPlayer player(std::make_shared<SingleDrive>(disc.path("demo.cue")));
-    player.open();
+    player.openCdAudio();
     player.setTimeFormat(TimeFormat::Milliseconds);
     const std::int32_t start = player.trackPosition(1);
-    player.play();
+    player.play(AtTheEnd::Stay);
     ASSERT_TRUE(waitUntil([&] { return player.position() > start + 100; }, 5000));
 
     ASSERT_EQ(::truncate(disc.path("demo.bin").c_str(), 0), 0);
@@ -84,7 +84,7 @@ TEST(ImageFaults, AnImageThatShrinksWhilePlayingStopsWithTheReadError) {
     EXPECT_LT(stopped, start + 10000);
 
     // Playing again gives up at once: no seconds of silence.
-    player.play();
+    player.play(AtTheEnd::Stay);
     ASSERT_TRUE(waitUntil([&] { return player.mode() == DeviceMode::Stopped; }, 3000));
     EXPECT_EQ(player.position(), stopped);
 
@@ -93,10 +93,10 @@ TEST(ImageFaults, AnImageThatShrinksWhilePlayingStopsWithTheReadError) {
                                std::filesystem::copy_options::overwrite_existing);
     player.eject();
     ASSERT_EQ(player.mode(), DeviceMode::Open);
-    closeTrayOfDevice(player.deviceId());
+    player.closeTray();
     ASSERT_TRUE(waitUntil([&] { return player.mode() == DeviceMode::Stopped; }, 5000));
     player.seekTo(stopped);
-    player.play();
+    player.play(AtTheEnd::Stay);
     ASSERT_TRUE(waitUntil([&] { return player.position() > stopped + 300; }, 5000));
     EXPECT_EQ(player.mode(), DeviceMode::Playing);
 }

@@ -79,9 +79,8 @@ TEST_P(NotAFileTest, IsRefusedWithAMessageAndLeavesNoDeviceOpen) {
     const PipeUnblocker unblock(path); // without the check, opening would wait for a writer
 
     auto player = filePlayer();
-    player->fileName = path;
     try {
-        player->open();
+        player->openFile(path);
         FAIL() << "opened " << kind;
     } catch (const DeviceOpenError& error) {
         EXPECT_EQ(error.what(),
@@ -101,8 +100,7 @@ INSTANTIATE_TEST_SUITE_P(Kinds, NotAFileTest,
 
 TEST(FileOpen, ADeviceNodeIsRefused) {
     auto player = filePlayer();
-    player->fileName = "/dev/null";
-    EXPECT_THROW(player->open(), DeviceOpenError);
+    EXPECT_THROW(player->openFile("/dev/null"), DeviceOpenError);
     EXPECT_FALSE(player->isOpen());
 }
 

@@ -37,19 +37,16 @@ TEST_P(BrokenFileTest, GivesGStreamersTextAndLeavesNoDeviceOpen) {
     g_free(expected);
 
     auto player = filePlayer();
-    player->fileName = media("tone.wav");
-    player->open();
+    player->openFile(media("tone.wav"));
     ASSERT_TRUE(player->isOpen());
 
-    player->fileName = media(GetParam().name);
     try {
-        player->open();
+        player->openFile(media(GetParam().name));
         FAIL() << "opened " << GetParam().name;
     } catch (const DeviceOpenError& error) {
         EXPECT_EQ(error.what(), text);
     }
     EXPECT_FALSE(player->isOpen());
-    EXPECT_EQ(player->deviceId(), 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Files, BrokenFileTest, testing::ValuesIn(kBrokenFiles),
@@ -60,8 +57,7 @@ INSTANTIATE_TEST_SUITE_P(Files, BrokenFileTest, testing::ValuesIn(kBrokenFiles),
 
 TEST(FileOpen, OpensStoppedAtTheStartAsTrackOne) {
     auto player = filePlayer();
-    player->fileName = media("tone.wav");
-    player->open();
+    player->openFile(media("tone.wav"));
     EXPECT_EQ(player->mode(), DeviceMode::Stopped);
     EXPECT_EQ(player->position(), 0);
     EXPECT_EQ(player->length(), 4000);
@@ -74,8 +70,7 @@ TEST(FileOpen, OpensStoppedAtTheStartAsTrackOne) {
 
 TEST(FileOpen, OtherTracksGiveTheUndefinedAnswer) {
     auto player = filePlayer();
-    player->fileName = media("tone.wav");
-    player->open();
+    player->openFile(media("tone.wav"));
     for (std::int32_t n : {0, 2, 99, -1}) {
         player->trackPosition(n);
         EXPECT_FALSE(player->lastError().empty()) << n;
@@ -90,8 +85,7 @@ TEST(FileOpen, OtherTracksGiveTheUndefinedAnswer) {
 TEST(FileOpen, MidiFilesOpenWithTheirLength) {
     for (const char* name : {"tune.mid", "tune.rmi"}) {
         auto player = filePlayer();
-        player->fileName = media(name);
-        player->open();
+        player->openFile(media(name));
         EXPECT_NEAR(player->length(), 4000, 100) << name;
         EXPECT_TRUE(player->trackIsAudio(1)) << name;
     }
@@ -142,9 +136,8 @@ TEST(FileOpen, NamesTheMissingPluginWhenNoElementDecodesTheFile) {
     for (const Case& c : cases) {
         const HiddenElements hidden(c.hidden);
         auto player = filePlayer();
-        player->fileName = media("tune.mid");
         try {
-            player->open();
+            player->openFile(media("tune.mid"));
             ADD_FAILURE() << "opened tune.mid without " << c.missing;
         } catch (const DeviceOpenError& error) {
             const std::string text = error.what();
@@ -155,8 +148,7 @@ TEST(FileOpen, NamesTheMissingPluginWhenNoElementDecodesTheFile) {
     }
     // And with the elements back, the file plays again.
     auto player = filePlayer();
-    player->fileName = media("tune.mid");
-    player->open();
+    player->openFile(media("tune.mid"));
     EXPECT_TRUE(player->isOpen());
 }
 
@@ -170,10 +162,9 @@ TEST(FileOpen, TellsTheFilesTagsAsADiscOfOneTrack) {
                                                       {"tone.wav", DiscText()}};
     for (const auto& [name, text] : cases) {
         auto player = filePlayer();
-        player->fileName = media(name);
-        player->open();
+        player->openFile(media(name));
         EXPECT_EQ(player->discText(), text) << name;
-        player->play();
+        player->play(AtTheEnd::Stay);
         ASSERT_TRUE(waitUntil([&] { return player->position() >= 300; }, milliseconds(3000)));
         EXPECT_EQ(player->discText(), text) << name;
     }
@@ -181,11 +172,10 @@ TEST(FileOpen, TellsTheFilesTagsAsADiscOfOneTrack) {
 
 TEST(FileOpen, TheFileHasNoTray) {
     auto player = filePlayer();
-    player->fileName = media("tone.wav");
-    player->open();
+    player->openFile(media("tone.wav"));
     player->eject();
     EXPECT_EQ(player->mode(), DeviceMode::Stopped);
-    closeTrayOfDevice(player->deviceId());
+    player->closeTray();
     EXPECT_EQ(player->mode(), DeviceMode::Stopped);
 }
 

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Playing files in real time through the null sink (TONALIA_AUDIO_SINK=null): play, pause and
-// resume, seek, stop, the end of the file and autoRewind, through the component.
+// resume, seek, stop, the end of the file and the rewind there, through the component.
 
 #include "devices/file/file_test_support.h"
 
@@ -16,8 +16,7 @@ using namespace file_test;
 
 std::unique_ptr<MediaPlayer> opened(const char* name) {
     auto player = filePlayer();
-    player->fileName = media(name);
-    player->open();
+    player->openFile(media(name));
     return player;
 }
 
@@ -27,7 +26,7 @@ std::unique_ptr<MediaPlayer> opened(const char* name) {
 void expectRealTime(MediaPlayer& player) {
     const double slowest = kUnderThreadSanitizer ? 20.0 : 6.0;
     const auto start = Clock::now();
-    player.play();
+    player.play(AtTheEnd::Stay);
     EXPECT_EQ(player.mode(), DeviceMode::Playing);
     ASSERT_TRUE(waitUntil([&] { return player.position() >= 1500; }, milliseconds(6000)));
     const double elapsed = secondsSince(start);
@@ -57,37 +56,37 @@ TEST(FilePlay, MidiPlaysInRealTime) {
 
 TEST(FilePlay, PauseHoldsThePositionAndResumeGoesOn) {
     auto player = opened("tone.wav");
-    player->play();
+    player->play(AtTheEnd::Stay);
     ASSERT_TRUE(waitUntil([&] { return player->position() >= 500; }, milliseconds(4000)));
 
-    player->pauseToggle();
+    player->pauseToggle(AtTheEnd::Stay);
     EXPECT_EQ(player->mode(), DeviceMode::Paused);
     const std::int32_t paused = player->position();
     EXPECT_TRUE(holdsFor([&] { return player->position() == paused; }, milliseconds(400)));
 
-    player->pauseToggle();
+    player->pauseToggle(AtTheEnd::Stay);
     EXPECT_EQ(player->mode(), DeviceMode::Playing);
     ASSERT_TRUE(waitUntil([&] { return player->position() >= paused + 300; }, milliseconds(3000)));
 
     // In file mode the Pause button resumes; resume of a paused device goes on from there.
-    player->pauseToggle();
+    player->pauseToggle(AtTheEnd::Stay);
     const std::int32_t again = player->position();
     const auto resumed = Clock::now();
-    player->resume();
+    player->resume(AtTheEnd::Stay);
     EXPECT_EQ(player->mode(), DeviceMode::Playing);
     expectPlayedOnFrom(*player, again, resumed);
 }
 
 TEST(FilePlay, ResumeOfAStoppedFilePlaysIt) {
     auto player = opened("tone.wav");
-    player->resume();
+    player->resume(AtTheEnd::Stay);
     EXPECT_EQ(player->mode(), DeviceMode::Playing);
     EXPECT_TRUE(waitUntil([&] { return player->position() >= 200; }, milliseconds(3000)));
 }
 
 TEST(FilePlay, SeekLeavesItStoppedThereAndPlayGoesOnFromThere) {
     auto player = opened("tone.wav");
-    player->play();
+    player->play(AtTheEnd::Stay);
     ASSERT_TRUE(waitUntil([&] { return player->position() >= 200; }, milliseconds(3000)));
 
     player->seekTo(2500);
@@ -96,7 +95,7 @@ TEST(FilePlay, SeekLeavesItStoppedThereAndPlayGoesOnFromThere) {
     EXPECT_TRUE(holdsFor([&] { return player->position() == 2500; }, milliseconds(300)));
 
     const auto start = Clock::now();
-    player->play();
+    player->play(AtTheEnd::Stay);
     ASSERT_TRUE(waitUntil([&] { return player->position() >= 3000; }, milliseconds(3000)));
     EXPECT_GT(secondsSince(start), 0.4);
     expectPlayedOnFrom(*player, 2500, start);
@@ -114,7 +113,7 @@ TEST(FilePlay, SeekWithoutWaitingCompletesOnItsOwn) {
 
 TEST(FilePlay, StopKeepsThePosition) {
     auto player = opened("tone.wav");
-    player->play();
+    player->play(AtTheEnd::Stay);
     ASSERT_TRUE(waitUntil([&] { return player->position() >= 400; }, milliseconds(3000)));
     player->stop();
     EXPECT_EQ(player->mode(), DeviceMode::Stopped);
@@ -122,29 +121,28 @@ TEST(FilePlay, StopKeepsThePosition) {
     EXPECT_GE(stopped, 400);
     EXPECT_TRUE(holdsFor([&] { return player->position() == stopped; }, milliseconds(400)));
 
-    player->play();
+    player->play(AtTheEnd::Stay);
     EXPECT_TRUE(waitUntil([&] { return player->position() >= stopped + 200; }, milliseconds(3000)));
 }
 
-TEST(FilePlay, TheEndStopsAtTheLengthAndAutoRewindStartsAgain) {
+TEST(FilePlay, TheEndStopsAtTheLengthAndARewindStartsAgain) {
     auto player = opened("tone.wav");
     const std::int32_t length = player->length();
     player->seekTo(length - 400);
-    player->play();
+    player->play(AtTheEnd::Stay);
     ASSERT_TRUE(
         waitUntil([&] { return player->mode() == DeviceMode::Stopped; }, milliseconds(4000)));
     EXPECT_EQ(player->position(), length);
     EXPECT_EQ(player->length(), 4000);
     EXPECT_EQ(player->trackLength(1), length);
 
-    // Without autoRewind playing at the end plays nothing.
-    player->play();
+    // Playing at the end plays nothing, unless asked to start again.
+    player->play(AtTheEnd::Stay);
     EXPECT_EQ(player->mode(), DeviceMode::Stopped);
     EXPECT_EQ(player->position(), length);
 
-    player->autoRewind = true;
     const auto start = Clock::now();
-    player->play();
+    player->play(AtTheEnd::Rewind);
     EXPECT_EQ(player->mode(), DeviceMode::Playing);
     expectPlayedOnFrom(*player, 0, start);
     ASSERT_TRUE(waitUntil([&] { return player->position() >= 500; }, milliseconds(3000)));
@@ -153,24 +151,22 @@ TEST(FilePlay, TheEndStopsAtTheLengthAndAutoRewindStartsAgain) {
 
 TEST(FilePlay, SeekToTheEndIsTheEnd) {
     auto player = opened("tone.wav");
-    player->autoRewind = true;
     player->seekTo(player->length() + 1000);
     EXPECT_EQ(player->position(), player->length());
     const auto start = Clock::now();
-    player->play();
+    player->play(AtTheEnd::Rewind);
     EXPECT_EQ(player->mode(), DeviceMode::Playing);
     expectPlayedOnFrom(*player, 0, start);
 }
 
 TEST(FilePlay, ReopeningReplacesThePlayingFile) {
     auto player = opened("tone.wav");
-    player->play();
+    player->play(AtTheEnd::Stay);
     ASSERT_TRUE(waitUntil([&] { return player->position() >= 200; }, milliseconds(3000)));
-    player->fileName = media("tune.rmi");
-    player->open();
+    player->openFile(media("tune.rmi"));
     EXPECT_EQ(player->mode(), DeviceMode::Stopped);
     EXPECT_EQ(player->position(), 0);
-    player->play();
+    player->play(AtTheEnd::Stay);
     EXPECT_TRUE(waitUntil([&] { return player->position() >= 300; }, milliseconds(3000)));
 }
 

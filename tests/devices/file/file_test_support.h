@@ -32,10 +32,9 @@ public:
     }
 };
 
-// A media player component on the file device, as file mode sets it up.
+// A media player component on the file device.
 inline std::unique_ptr<MediaPlayer> filePlayer() {
     auto player = std::make_unique<MediaPlayer>(std::make_shared<FileOnlyFactory>());
-    player->kind = MediaKind::AutoSelect;
     return player;
 }
 

@@ -21,8 +21,7 @@ class VideoFileTest : public testing::TestWithParam<const char*> {};
 
 TEST_P(VideoFileTest, PlaysItsSoundWithNoDisplay) {
     auto player = filePlayer();
-    player->fileName = media(GetParam());
-    player->open();
+    player->openFile(media(GetParam()));
     // An MPEG program stream's length is GStreamer's estimate until its end has been played
     // (how close it comes depends on the encoder's bitrate); the exact length is checked once
     // the file has ended.
@@ -32,7 +31,7 @@ TEST_P(VideoFileTest, PlaysItsSoundWithNoDisplay) {
         EXPECT_NEAR(player->length(), 3000, 100);
     }
     EXPECT_TRUE(player->trackIsAudio(1));
-    player->play();
+    player->play(AtTheEnd::Stay);
     EXPECT_EQ(player->mode(), DeviceMode::Playing);
     const auto start = Clock::now();
     ASSERT_TRUE(waitUntil([&] { return player->position() >= 1000; }, milliseconds(5000)));
@@ -42,10 +41,9 @@ TEST_P(VideoFileTest, PlaysItsSoundWithNoDisplay) {
 
 TEST_P(VideoFileTest, EndsStoppedWithThePositionAtTheLength) {
     auto player = filePlayer();
-    player->fileName = media(GetParam());
-    player->open();
+    player->openFile(media(GetParam()));
     player->seekTo(1500);
-    player->play();
+    player->play(AtTheEnd::Stay);
     ASSERT_TRUE(
         waitUntil([&] { return player->mode() == DeviceMode::Stopped; }, milliseconds(5000)));
     EXPECT_EQ(player->position(), player->length());
