@@ -21,9 +21,9 @@
 // 2. Seeks into the compressed file: from a seek and play to the position moving on, over
 //    positions across the disc. Goal: under 100 ms each.
 
+#include "child_process.h"
 #include "platform/media/cd/cd_device.h"
 #include "platform/media/media_player.h"
-#include "child_process.h"
 
 #include <sys/resource.h>
 #include <sys/wait.h>

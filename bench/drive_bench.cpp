@@ -81,8 +81,8 @@ int main(int argc, char** argv) {
     std::printf("drive: CPU per minute of playing (%.0f s, null sink)\n", seconds);
     std::printf("  disc image      %.2f s   (heard %s ms)\n", onImage.cpu * perMinute,
                 std::to_string(std::atoi(onImage.output.c_str())).c_str());
-    std::printf("  emulated drive  %.2f s   (heard %s ms; ratio %.2f)\n",
-                onDrive.cpu * perMinute, std::to_string(std::atoi(onDrive.output.c_str())).c_str(),
+    std::printf("  emulated drive  %.2f s   (heard %s ms; ratio %.2f)\n", onDrive.cpu * perMinute,
+                std::to_string(std::atoi(onDrive.output.c_str())).c_str(),
                 onDrive.cpu / onImage.cpu);
 
     const double opening = commands(*drive, 0, 0);
