@@ -10,8 +10,8 @@ tonalia_add_test_suite(real_drive_tests devices/real_drive)
 target_sources(real_drive_tests PRIVATE ${CMAKE_SOURCE_DIR}/tests/sound/test_audio.cpp)
 target_link_libraries(real_drive_tests PRIVATE emulated_drive_preload emulated_drive_control)
 
-# The drive benchmark (make bench): CPU per minute on the emulated drive against the image, and
-# the drive's commands a second.
-tonalia_add_bench(drive_bench ${CMAKE_SOURCE_DIR}/bench/drive_bench.cpp)
-target_link_libraries(drive_bench PRIVATE tonalia_core emulated_drive_preload emulated_drive_control)
-add_dependencies(drive_bench cd_demo_disc)
+# Part of the drive tier (ctest -L drive_tier).
+file(WRITE ${CMAKE_BINARY_DIR}/real_drive_tests_label.cmake
+     "set_tests_properties(\${real_drive_tests_TESTS} PROPERTIES LABELS drive_tier)\n")
+set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES
+             ${CMAKE_BINARY_DIR}/real_drive_tests_label.cmake)

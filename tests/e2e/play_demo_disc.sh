@@ -9,6 +9,8 @@ build=$(realpath "$1")
 
 # shellcheck source=../support/x_session.sh
 source "$(dirname "$0")/../support/x_session.sh"
+# shellcheck source=../support/window_title.sh
+source "$(dirname "$0")/../support/window_title.sh"
 
 cp "$build/data/demo/demo.cue" "$build/data/demo/demo.bin" "$work/"
 mkdir -p "$work/config"
@@ -20,37 +22,7 @@ DBUS_SESSION_BUS_ADDRESS="unix:path=$work/no-session-bus" \
     > "$work/out.log" 2>&1 &
 program=$!
 
-window=""
-title() { xdotool getwindowname "$window" 2>/dev/null || true; }
-
-# Waits for the window title to match an extended regular expression: up to 120 s, ten times
-# and more the longest the program takes for it (two seconds of playing and the next one-second
-# look, slower in the sanitizer build on busy cores).
-expect_title() {
-    local pattern=$1 deadline=$((SECONDS + 120))
-    while [ $SECONDS -lt $deadline ]; do
-        if [[ "$(title)" =~ $pattern ]]; then
-            echo "ok: title \"$(title)\""
-            return 0
-        fi
-        sleep 0.2
-    done
-    echo "FAIL: title \"$(title)\" never matched /$pattern/" >&2
-    cat "$work/out.log" >&2
-    exit 1
-}
-
-press() {
-    xdotool windowfocus --sync "$window" 2>/dev/null || true
-    xdotool key --clearmodifiers "$1"
-}
-
-deadline=$((SECONDS + 120))
-while [ -z "$window" ] && [ $SECONDS -lt $deadline ]; do
-    window=$(xdotool search --pid "$program" --onlyvisible 2>/dev/null | head -n 1 || true)
-    sleep 0.2
-done
-[ -n "$window" ] || { echo "FAIL: no window" >&2; cat "$work/out.log" >&2; exit 1; }
+await_window
 
 expect_title '^Track \[1\] 0:00   0%$'
 

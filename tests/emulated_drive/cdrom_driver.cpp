@@ -33,16 +33,6 @@ long errnoOf(const Sense& s) {
     return -EIO;
 }
 
-// The driver noticing a disc change the drive reported (its media-changed check): both of its
-// flags are set, and the time noted.
-void notice(SharedState& s) {
-    if (s.changePending) {
-        s.changePending = 0;
-        s.changedFlag = 1;
-        s.lastChangeMs = std::int64_t(nowMs());
-    }
-}
-
 void putAddress(cdrom_addr& a, std::uint8_t format, std::int32_t lsn) {
     if (format == CDROM_MSF) {
         const Msf m = toMsf(lsn + kLeadIn);
@@ -70,7 +60,7 @@ long Drive::ioctl(unsigned long request, void* arg, int openCount) {
     }
     case CDROM_MEDIA_CHANGED: {
         Locked hold(state_->stateLock);
-        notice(*state_);
+        noticeChange(*state_);
         const long changed = state_->changedFlag;
         state_->changedFlag = 0;
         return changed;
@@ -81,7 +71,7 @@ long Drive::ioctl(unsigned long request, void* arg, int openCount) {
             return -EFAULT;
         }
         Locked hold(state_->stateLock);
-        notice(*state_);
+        noticeChange(*state_);
         state_->changedFlag = 0; // the driver asks its media-changed check first
         info->media_flags = info->last_media_change < state_->lastChangeMs ? MEDIA_CHANGED_FLAG : 0;
         info->last_media_change = state_->lastChangeMs;
@@ -95,7 +85,7 @@ long Drive::ioctl(unsigned long request, void* arg, int openCount) {
             }
         }
         const DiscImage* d = readiness().ok() ? disc() : nullptr;
-        if (d == nullptr) {
+        if (d == nullptr || hasFault(EmptyToc)) {
             return CDS_NO_DISC;
         }
         const auto& t = d->tracks();
@@ -115,11 +105,13 @@ long Drive::ioctl(unsigned long request, void* arg, int openCount) {
             return errnoOf(s);
         }
         const DiscImage* d = disc();
-        const auto& tracks = d->tracks();
+        const bool empty = hasFault(EmptyToc);
+        const std::vector<ImageTrack> none;
+        const auto& tracks = empty ? none : d->tracks();
         if (request == CDROMREADTOCHDR) {
             auto* h = static_cast<cdrom_tochdr*>(arg);
-            h->cdth_trk0 = std::uint8_t(tracks.front().number);
-            h->cdth_trk1 = std::uint8_t(tracks.back().number);
+            h->cdth_trk0 = std::uint8_t(empty ? 1 : tracks.front().number);
+            h->cdth_trk1 = std::uint8_t(empty ? 0 : tracks.back().number);
         } else if (request == CDROMREADTOCENTRY) {
             auto* e = static_cast<cdrom_tocentry*>(arg);
             if (e->cdte_format != CDROM_MSF && e->cdte_format != CDROM_LBA) {
@@ -127,7 +119,7 @@ long Drive::ioctl(unsigned long request, void* arg, int openCount) {
             }
             if (e->cdte_track == CDROM_LEADOUT) {
                 e->cdte_adr = 1;
-                e->cdte_ctrl = std::uint8_t(tracks.back().control & 4);
+                e->cdte_ctrl = std::uint8_t(d->tracks().back().control & 4);
                 putAddress(e->cdte_addr, e->cdte_format, d->leadOutLsn());
             } else {
                 const auto t = std::find_if(tracks.begin(), tracks.end(), [e](const ImageTrack& x) {

@@ -17,6 +17,7 @@ namespace emulated_drive {
 // Sense data: key, additional sense code and qualifier. Key 0 is success.
 struct Sense {
     std::uint8_t key = 0, asc = 0, ascq = 0;
+    bool nonsense = false; // sense data of no known form (a faulty drive's)
     bool ok() const { return key == 0; }
 };
 
@@ -79,6 +80,7 @@ private:
     PacketResult startStop(const std::uint8_t* cdb);
     PacketResult streaming(const Packet& p);
     void askSpeed(std::uint32_t kBps);
+    bool hasFault(Fault fault);
     // Waits, command lock held, as the drive takes to spin up and to read count sectors.
     void readTime(std::int32_t count, std::uint32_t damageDelayMs);
 

@@ -136,6 +136,17 @@ void DriveControl::setRefusesSpeed(bool refuses) {
     state_->refuseSpeed = refuses;
 }
 
+void DriveControl::setFaults(std::uint32_t faults) {
+    Locked hold(state_->stateLock);
+    state_->faults = faults;
+}
+
+void DriveControl::otherProgramPolls() {
+    Locked hold(state_->stateLock);
+    noticeChange(*state_);
+    state_->changedFlag = 0;
+}
+
 void DriveControl::addDamage(std::int32_t firstLsn, std::int32_t count, Damage kind,
                              std::uint32_t delayMs) {
     Locked hold(state_->stateLock);

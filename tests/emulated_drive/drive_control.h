@@ -57,6 +57,11 @@ public:
     // The drive gives no C2 error pointers, or refuses a read speed.
     void setWithoutC2(bool without);
     void setRefusesSpeed(bool refuses);
+    // A faulty drive or disc: the Fault bits that hold from now on (0: none).
+    void setFaults(std::uint32_t faults);
+    // Another program asks the driver whether the disc changed (CDROM_MEDIA_CHANGED), taking
+    // the news from every other program that asks the same way.
+    void otherProgramPolls();
     // A damaged stretch: reads of it fail after delayMs, or return noise flagged in C2.
     void addDamage(std::int32_t firstLsn, std::int32_t count, Damage kind, std::uint32_t delayMs);
     void clearDamage();
@@ -94,3 +99,7 @@ private:
 };
 
 } // namespace emulated_drive
+
+// In a program that links the emulation (emulated_drive_preload) rather than preloading it: the
+// drive in dir is the one its calls reach from now on.
+extern "C" void emulated_drive_attach(const char* dir);

@@ -137,6 +137,14 @@ void discChanged(SharedState& s) {
     }
 }
 
+void noticeChange(SharedState& s) {
+    if (s.changePending) {
+        s.changePending = 0;
+        s.changedFlag = 1;
+        s.lastChangeMs = std::int64_t(nowMs());
+    }
+}
+
 bool processAlive(std::int32_t pid) {
     return pid > 0 && (::kill(pid, 0) == 0 || errno == EPERM);
 }

@@ -13,7 +13,7 @@
 namespace emulated_drive {
 
 constexpr std::uint32_t kStateMagic = 0x45445256; // "EDRV"
-constexpr std::uint32_t kStateVersion = 3;
+constexpr std::uint32_t kStateVersion = 4;
 constexpr int kMaxDamage = 16;
 constexpr int kMaxOpens = 64;
 constexpr int kLogEntries = 8192;
@@ -23,6 +23,14 @@ constexpr int kPathBytes = 1024;
 enum class Damage : std::uint32_t {
     Unreadable = 1, // the read fails with a medium error, after the stretch's delay
     Corrupt = 2,    // the read "succeeds" with noise, flagged in the C2 error pointers
+};
+
+// What a faulty drive or disc gets wrong, for the tests of how the program takes bad input.
+enum Fault : std::uint32_t {
+    BadCdTextCrc = 1,  // every CD-Text pack's CRC is wrong
+    ShortReads = 2,    // READ CD succeeds but transfers only the first half of what was asked
+    NonsenseSense = 4, // a failed command's sense data makes no sense (reserved key, no length)
+    EmptyToc = 8,      // the table of contents lists no tracks, only the lead-out
 };
 
 struct DamagedStretch {
@@ -40,14 +48,15 @@ struct OpenRecord {
     std::uint32_t plugGeneration; // the drive as it was plugged in when opened
 };
 
-// What the drive was asked: an ioctl of the CD-ROM driver or an MMC command.
-enum class Asked : std::uint32_t { Ioctl = 1, Packet = 2 };
+// What the drive was asked: an ioctl of the CD-ROM driver, an MMC command, or an open of its
+// node (not a command to the drive: neither counted nor timed).
+enum class Asked : std::uint32_t { Ioctl = 1, Packet = 2, Open = 3 };
 
 struct LogEntry {
     std::uint64_t atMs; // CLOCK_MONOTONIC
     std::int32_t pid;
     std::uint32_t kind;  // an Asked
-    std::uint32_t code;  // the ioctl's request number, or the MMC operation code
+    std::uint32_t code;  // the ioctl's request number, the MMC operation code, the open's flags
     std::int32_t lba;    // READ CD: the first sector (lsn); else -1
     std::int32_t count;  // READ CD: the sectors; SET CD SPEED, SET STREAMING: kB/s; else 0
     std::int32_t result; // 0, or the errno of a failed ioctl, or key<<16|asc<<8|ascq
@@ -74,6 +83,7 @@ struct SharedState {
     std::uint32_t jitterSamples;   // reads start up to this many stereo samples off
     std::uint32_t noC2;            // the drive gives no C2 error pointers
     std::uint32_t refuseSpeed;     // the drive refuses a read speed
+    std::uint32_t faults;          // Fault bits
     std::uint32_t damageCount;
     DamagedStretch damage[kMaxDamage];
 
@@ -127,6 +137,9 @@ private:
 void trayOpened(SharedState& s);
 void trayClosed(SharedState& s);
 void discChanged(SharedState& s);
+// The CD-ROM driver noticing a change the drive reported (its media-changed check): its flag
+// for the ioctl is set and the time noted.
+void noticeChange(SharedState& s);
 
 // Whether a process is alive (its open records count).
 bool processAlive(std::int32_t pid);

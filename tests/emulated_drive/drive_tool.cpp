@@ -17,7 +17,7 @@ int usage() {
                  "       remove | swap CUE | hold | release | spin-up MS IDLE_MS | spin-down |\n"
                  "       rate X | load-time MS | jitter SAMPLES | c2 on|off | speed on|off |\n"
                  "       damage FIRST COUNT unreadable|corrupt DELAY_MS | undamage |\n"
-                 "       unplug | plug | alias NAME | status | log [FROM]\n";
+                 "       faults BITS | poll | unplug | plug | alias NAME | status | log [FROM]\n";
     return 2;
 }
 
@@ -76,6 +76,10 @@ int main(int argc, char** argv) {
         drive->setWithoutC2(!on);
     } else if (command == "speed" && arg(0)) {
         drive->setRefusesSpeed(!on);
+    } else if (command == "faults" && arg(0)) {
+        drive->setFaults(number(arg(0)));
+    } else if (command == "poll") {
+        drive->otherProgramPolls();
     } else if (command == "damage" && arg(3)) {
         const std::string kind = arg(2);
         if (kind != "unreadable" && kind != "corrupt") {
@@ -106,8 +110,10 @@ int main(int argc, char** argv) {
         for (const LogEntry& e : drive->log(arg(0) ? number(arg(0)) : 0)) {
             std::printf("%llu pid=%d %s 0x%x lba=%d count=%d result=0x%x\n",
                         (unsigned long long)e.atMs, e.pid,
-                        e.kind == std::uint32_t(Asked::Packet) ? "mmc" : "ioctl", e.code, e.lba,
-                        e.count, unsigned(e.result));
+                        e.kind == std::uint32_t(Asked::Packet) ? "mmc"
+                        : e.kind == std::uint32_t(Asked::Open) ? "open"
+                                                               : "ioctl",
+                        e.code, e.lba, e.count, unsigned(e.result));
         }
     } else {
         return usage();

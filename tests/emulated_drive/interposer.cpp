@@ -195,7 +195,18 @@ void fillStat(struct stat* st) {
     st->st_blksize = 2048;
 }
 
+int tryOpenNode(Drive* d, int flags);
+
+// Opens the node as the kernel's driver would; each try goes in the drive's log.
 int openNode(Drive* d, int flags) {
+    const int fd = tryOpenNode(d, flags);
+    const int error = fd < 0 ? errno : 0;
+    d->record(Asked::Open, std::uint32_t(flags), -1, 0, error);
+    errno = error;
+    return fd;
+}
+
+int tryOpenNode(Drive* d, int flags) {
     SharedState& s = d->state();
     int slot = -1;
     std::uint32_t generation = 0;
@@ -280,6 +291,10 @@ bool deadDescriptor(const LocalOpen& f) {
 
 void writeSense(std::uint8_t* to, std::size_t room, const Sense& sense) {
     std::uint8_t s[18] = {0x70, 0, sense.key, 0, 0, 0, 0, 10, 0, 0, 0, 0, sense.asc, sense.ascq};
+    if (sense.nonsense) {
+        s[0] = 0x7f; // no response code of any known format, and no length
+        s[7] = 0;
+    }
     std::memcpy(to, s, std::min(room, sizeof s));
 }
 
@@ -348,7 +363,8 @@ int ioctlNode(LocalOpen& f, int fd, unsigned long request, void* arg) {
     return result < 0 ? fail(int(-result)) : int(result);
 }
 
-int statPath(const char* path, struct stat* st, int (*pass)(const char*, struct stat*)) {
+// A stat of a path: the node's, none for a hidden name, else what `pass` finds.
+template <typename Pass> int statPath(const char* path, struct stat* st, Pass pass) {
     Drive* d = nullptr;
     switch (classify(path, &d)) {
     case Path::Hidden:
@@ -383,14 +399,6 @@ __attribute__((visibility("default"))) int open(const char* path, int flags, ...
     return openPath(path, flags, mode, AT_FDCWD, false);
 }
 
-__attribute__((visibility("default"))) int open64(const char* path, int flags, ...) {
-    va_list ap;
-    va_start(ap, flags);
-    const mode_t mode = modeOf(flags, ap);
-    va_end(ap);
-    return openPath(path, flags, mode, AT_FDCWD, false);
-}
-
 __attribute__((visibility("default"))) int openat(int dirfd, const char* path, int flags, ...) {
     va_list ap;
     va_start(ap, flags);
@@ -399,13 +407,10 @@ __attribute__((visibility("default"))) int openat(int dirfd, const char* path, i
     return openPath(path, flags, mode, dirfd, true);
 }
 
-__attribute__((visibility("default"))) int openat64(int dirfd, const char* path, int flags, ...) {
-    va_list ap;
-    va_start(ap, flags);
-    const mode_t mode = modeOf(flags, ap);
-    va_end(ap);
-    return openPath(path, flags, mode, dirfd, true);
-}
+// The large-file names are the same calls on this system.
+__attribute__((visibility("default"), alias("open"))) int open64(const char* path, int flags, ...);
+__attribute__((visibility("default"), alias("openat"))) int openat64(int dirfd, const char* path,
+                                                                     int flags, ...);
 
 __attribute__((visibility("default"))) int __open_2(const char* path, int flags) {
     return openPath(path, flags, 0, AT_FDCWD, false);
@@ -483,19 +488,9 @@ __attribute__((visibility("default"))) int fstatat(int dirfd, const char* path, 
             return 0;
         }
     } else if (dirfd == AT_FDCWD || (path != nullptr && path[0] == '/')) {
-        Drive* d = nullptr;
-        switch (classify(path, &d)) {
-        case Path::Hidden:
-            return fail(ENOENT);
-        case Path::Node:
-            if (!plugged(d)) {
-                return fail(ENOENT);
-            }
-            fillStat(st);
-            return 0;
-        default:
-            break;
-        }
+        return statPath(path, st, [dirfd, flags](const char* p, struct stat* s) {
+            return real().fstatat(dirfd, p, s, flags);
+        });
     }
     return real().fstatat(dirfd, path, st, flags);
 }

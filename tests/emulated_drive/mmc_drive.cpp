@@ -134,7 +134,7 @@ void Drive::record(Asked kind, std::uint32_t code, std::int32_t lba, std::int32_
     if (kind == Asked::Packet) {
         ++state_->packets;
         ++state_->opcodes[code & 0xff];
-    } else {
+    } else if (kind == Asked::Ioctl) {
         ++state_->ioctls;
     }
 }
@@ -329,6 +329,9 @@ PacketResult Drive::packet(const Packet& p) {
             result.sense = kInvalidOpcode;
         }
     }
+    if (!result.sense.ok() && hasFault(NonsenseSense)) {
+        result.sense = {0x0f, 0xff, 0xff, true};
+    }
     {
         Locked hold(state_->stateLock);
         if (op != 0x03) {
@@ -493,6 +496,9 @@ PacketResult Drive::readCd(const std::uint8_t* cdb, std::int32_t lsn, std::int32
     if (unreadable) {
         return {kUnrecoveredRead, 0};
     }
+    if (hasFault(ShortReads)) {
+        return {kGood, at / std::uint32_t(count) * std::uint32_t(count / 2)};
+    }
     return {kGood, at};
 }
 
@@ -504,22 +510,25 @@ PacketResult Drive::readToc(const std::uint8_t* cdb, std::uint8_t* out, std::uin
         format = cdb[9] >> 6; // the older place for the format
     }
     const std::uint32_t allocation = be16(cdb + 7);
+    const bool empty = hasFault(EmptyToc);
+    const std::vector<ImageTrack> none;
     const auto& tracks = d->tracks();
+    const auto& listed = empty ? none : tracks;
     std::vector<std::uint8_t> r(4, 0);
     switch (format) {
     case 0: { // the TOC
         const int from = cdb[6];
-        if (from != 0xaa && from > tracks.back().number) {
+        if (from != 0xaa && from > (empty ? 1 : tracks.back().number)) {
             return {kInvalidField, 0};
         }
-        r[2] = std::uint8_t(tracks.front().number);
-        r[3] = std::uint8_t(tracks.back().number);
+        r[2] = std::uint8_t(empty ? 1 : tracks.front().number);
+        r[3] = std::uint8_t(empty ? 0 : tracks.back().number);
         const auto entry = [&](int control, int number, std::int32_t lsn) {
             std::uint8_t e[8] = {0, std::uint8_t(control << 4 | 1), std::uint8_t(number), 0};
             putAddress(e + 4, lsn, msf);
             r.insert(r.end(), e, e + 8);
         };
-        for (const ImageTrack& t : tracks) {
+        for (const ImageTrack& t : listed) {
             if (from != 0xaa && t.number >= from) {
                 entry(t.control, t.number, t.startLsn);
             }
@@ -554,11 +563,11 @@ PacketResult Drive::readToc(const std::uint8_t* cdb, std::uint8_t* out, std::uin
         };
         const bool anyData =
             std::any_of(tracks.begin(), tracks.end(), [](const ImageTrack& t) { return !t.audio; });
-        entry(tracks.front().control, 0xa0, tracks.front().number, 0, 0);
-        entry(tracks.back().control, 0xa1, tracks.back().number, 0, 0);
+        entry(tracks.front().control, 0xa0, empty ? 1 : tracks.front().number, 0, 0);
+        entry(tracks.back().control, 0xa1, empty ? 0 : tracks.back().number, 0, 0);
         const Msf out_ = toMsf(d->leadOutLsn() + kLeadIn);
         entry(anyData ? 4 : 0, 0xa2, out_.m, out_.s, out_.f);
-        for (const ImageTrack& t : tracks) {
+        for (const ImageTrack& t : listed) {
             const Msf m = toMsf(t.startLsn + kLeadIn);
             entry(t.control, t.number, m.m, m.s, m.f);
         }
@@ -566,6 +575,12 @@ PacketResult Drive::readToc(const std::uint8_t* cdb, std::uint8_t* out, std::uin
     }
     case 5: // CD-Text
         r.insert(r.end(), cdText_.begin(), cdText_.end());
+        if (hasFault(BadCdTextCrc)) {
+            for (std::size_t at = 4 + 16; at + 1 < r.size(); at += 18) {
+                r[at] ^= 0x5a;
+                r[at + 1] ^= 0xa5;
+            }
+        }
         break;
     default: // no ATIP on a pressed disc, no PMA
         return {kInvalidField, 0};
@@ -794,6 +809,11 @@ PacketResult Drive::streaming(const Packet& p) {
     }
     askSpeed(std::uint32_t(std::min<std::uint64_t>(0xffff, std::uint64_t(size) * 1000u / time)));
     return {};
+}
+
+bool Drive::hasFault(Fault fault) {
+    Locked hold(state_->stateLock);
+    return (state_->faults & fault) != 0;
 }
 
 void Drive::askSpeed(std::uint32_t kBps) {

@@ -65,9 +65,12 @@ bool driveIsGone(int error) {
 // system has mounted is opened without it. -1 with errno set when it cannot be opened.
 int claim(const std::string& path) {
     int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_EXCL | O_CLOEXEC);
-    if (fd < 0 && errno == EBUSY && isMounted(path)) {
+    int error = errno;
+    if (fd < 0 && error == EBUSY && isMounted(path)) {
         fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+        error = errno;
     }
+    errno = error; // the look at the mounts sets errno of its own; the open's tells why
     return fd;
 }
 

@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// A test on a real CD drive as the kernel presents one: the emulated drive of tests/emulated_drive
-// in a folder of the test's own, taken over in this process, holding a disc of seeded noise, so
-// that the real CD device (libcdio's Linux driver, paranoia, our drive code) runs on it unchanged.
+// A test of playing from a CD drive as the kernel presents one: the emulated drive of
+// tests/emulated_drive in a folder of the test's own, taken over in this process, holding a disc of
+// seeded noise, so that the real CD device (libcdio's Linux driver, paranoia, our drive code) runs
+// on it unchanged.
 
 #include "devices/cd/cd_images.h" // waitUntil
 #include "emulated_drive/drive_control.h"
@@ -15,9 +16,9 @@
 
 extern "C" void emulated_drive_attach(const char* dir);
 
-namespace drive_test {
+namespace drive_faults {
 
-class OnEmulatedDrive : public testing::Test {
+class OnADrive : public testing::Test {
 protected:
     // A drive holding `disc`, attached to this process. Once a test: each attachment keeps the
     // one before it.
@@ -43,4 +44,4 @@ protected:
     std::unique_ptr<emulated_drive::DriveControl> drive_;
 };
 
-} // namespace drive_test
+} // namespace drive_faults

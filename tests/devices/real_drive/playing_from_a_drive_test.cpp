@@ -2,7 +2,7 @@
 // The real CD device on a drive as the kernel presents one (the emulated drive): its speed while
 // playing, what it costs the drive while idle, a disc swapped while another program polls the
 // drive, a drive unplugged and plugged back in, a spin-up, and the sound read past damage.
-#include "emulated_drive_fixture.h"
+#include "drive_fault_fixture.h"
 
 #include "platform/media/cd/cd_device.h"
 #include "platform/media/cd/drive_source.h"
@@ -18,7 +18,7 @@
 #include <iostream>
 #include <thread>
 
-using namespace drive_test;
+using namespace drive_faults;
 using cd_test::waitUntil;
 using namespace std::chrono_literals;
 using sound_test::NoiseDisc;
@@ -36,13 +36,13 @@ double secondsSince(std::chrono::steady_clock::time_point start) {
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
 
-class RealDrive : public OnEmulatedDrive {};
+class PlayingFromADrive : public OnADrive {};
 
 } // namespace
 
 // While playing the drive is asked for a quiet speed; it gets its full speed back when playing
 // stops and when the player ends. A drive that refuses plays all the same.
-TEST_F(RealDrive, PlaysQuietlyAndGivesTheDriveItsSpeedBack) {
+TEST_F(PlayingFromADrive, PlaysQuietlyAndGivesTheDriveItsSpeedBack) {
     const NoiseDisc disc({900, 300});
     makeDrive(disc);
     for (const bool refuses : {false, true}) {
@@ -75,7 +75,7 @@ TEST_F(RealDrive, PlaysQuietlyAndGivesTheDriveItsSpeedBack) {
 
 // Idle, the drive is asked two things a second (its state and whether its disc changed), and
 // its table of contents only when a disc is loaded, never while it plays.
-TEST_F(RealDrive, IdleCostsTwoQueriesASecondAndTheTableIsReadOnlyAtLoad) {
+TEST_F(PlayingFromADrive, IdleCostsTwoQueriesASecondAndTheTableIsReadOnlyAtLoad) {
     const NoiseDisc disc({300});
     makeDrive(disc);
     auto device = openCdDevice(node());
@@ -114,7 +114,7 @@ TEST_F(RealDrive, IdleCostsTwoQueriesASecondAndTheTableIsReadOnlyAtLoad) {
 
 // A disc swapped in one move, while another program polls the drive's media-changed flag: the
 // player still sees the new disc (the timed query tells each asker of a change on its own).
-TEST_F(RealDrive, SeesANewDiscWhileAnotherProgramPollsTheDrive) {
+TEST_F(PlayingFromADrive, SeesANewDiscWhileAnotherProgramPollsTheDrive) {
     const NoiseDisc first({600});
     const NoiseDisc second({300, 300, 300}, 7);
     makeDrive(first);
@@ -144,7 +144,7 @@ TEST_F(RealDrive, SeesANewDiscWhileAnotherProgramPollsTheDrive) {
 
 // A drive pulled out shows "no disc"; plugged back in, with the disc inside, it is claimed again
 // and its disc shown within a few seconds, and it plays.
-TEST_F(RealDrive, AnUnpluggedDriveIsSeenAgainWhenPluggedBackIn) {
+TEST_F(PlayingFromADrive, AnUnpluggedDriveIsSeenAgainWhenPluggedBackIn) {
     const NoiseDisc disc({900});
     makeDrive(disc);
     auto device = openCdDevice(node());
@@ -166,7 +166,7 @@ TEST_F(RealDrive, AnUnpluggedDriveIsSeenAgainWhenPluggedBackIn) {
 
 // A stopped spindle: Play returns at once, the time stands until the first sound, and then
 // counts from the first sample.
-TEST_F(RealDrive, AfterASpinUpTheTimeCountsFromTheFirstSample) {
+TEST_F(PlayingFromADrive, AfterASpinUpTheTimeCountsFromTheFirstSample) {
     const NoiseDisc disc({900});
     makeDrive(disc);
     drive().setSpinUp(3000, 5000);
@@ -221,7 +221,7 @@ std::vector<sound_test::Frame> readWholeDisc(const std::string& node, const Nois
 // unreadable sectors are silence, and every other sample is the disc's; a jittery drive's reads
 // are set right (one unbroken stream, as far off the disc's first sample as the drive's first
 // read was); a drive without C2 pointers plays as before.
-TEST_F(RealDrive, ReadsTheDiscsSoundPastDamage) {
+TEST_F(PlayingFromADrive, ReadsTheDiscsSoundPastDamage) {
     const NoiseDisc disc({450});
     struct Case {
         const char* what;

@@ -15,7 +15,7 @@ namespace {
 
 using namespace std::chrono_literals;
 
-class DriveThroughSoundServer : public WithSoundServer {
+class DamageAndSpinUpHeard : public WithSoundServer {
 protected:
     // A drive in the test's folder holding `disc`, attached to this process.
     emulated_drive::DriveControl& driveWith(const NoiseDisc& disc) {
@@ -44,7 +44,7 @@ std::size_t silenceWithin(const std::vector<Frame>& recording) {
 // A used disc's scratch, 40 sectors (0.53 s) the drive cannot read, each failed read taking it
 // 0.8 s, twelve seconds in: at most 1.5 s of silence in all, the disc's sound again within a
 // second past the damage, never noise, and the time counting on throughout.
-TEST_F(DriveThroughSoundServer, AScratchIsASilenceOfAtMostASecondAndAHalf) {
+TEST_F(DamageAndSpinUpHeard, AScratchIsASilenceOfAtMostASecondAndAHalf) {
     const NoiseDisc disc({1500});
     constexpr std::int32_t kScratch = 900, kSectors = 40;
     driveWith(disc).addDamage(kScratch, kSectors, emulated_drive::Damage::Unreadable, 800);
@@ -82,7 +82,7 @@ TEST_F(DriveThroughSoundServer, AScratchIsASilenceOfAtMostASecondAndAHalf) {
 
 // A stopped spindle that takes 3 s to spin up: the first sound heard is the disc's first sample,
 // and it comes within a second of the drive's first sector.
-TEST_F(DriveThroughSoundServer, AfterASpinUpTheFirstSoundIsTheFirstSample) {
+TEST_F(DamageAndSpinUpHeard, AfterASpinUpTheFirstSoundIsTheFirstSample) {
     const NoiseDisc disc({300});
     driveWith(disc).setSpinUp(3000, 5000);
     auto device = openCdDevice(drive->node());
