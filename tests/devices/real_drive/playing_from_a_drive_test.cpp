@@ -268,3 +268,49 @@ TEST_F(PlayingFromADrive, ReadsTheDiscsSoundPastDamage) {
         EXPECT_GE(silent, std::size_t(kCount * 588)) << "damage was played";
     }
 }
+
+// Bad input from the drive: CD-Text packs whose CRCs are wrong, a table of contents with no
+// tracks, reads that transfer half of what was asked, sense data that makes no sense. Never a
+// crash or a hang, and never noise: what plays is the disc's sound or silence.
+TEST_F(PlayingFromADrive, BadInputFromTheDriveIsNeverNoise) {
+    const NoiseDisc disc({450});
+    makeDrive(disc);
+    drive().setReadRate(0);
+    {
+        SCOPED_TRACE("CD-Text packs with bad CRCs");
+        drive().setFaults(emulated_drive::BadCdTextCrc);
+        auto device = openCdDevice(node());
+        ASSERT_TRUE(modeBecomes(*device, DeviceMode::Stopped));
+        EXPECT_EQ(device->trackCount(), 1);
+    }
+    {
+        SCOPED_TRACE("a table of contents with no tracks");
+        drive().setFaults(emulated_drive::EmptyToc);
+        auto device = openCdDevice(node());
+        EXPECT_FALSE(modeBecomes(*device, DeviceMode::Stopped, 300)) << "a disc without tracks";
+        EXPECT_EQ(device->mode(), DeviceMode::Open); // shown as no disc
+        EXPECT_THROW(device->play(), MediaDeviceFailure);
+    }
+    struct Case {
+        const char* what;
+        std::uint32_t faults;
+    };
+    for (const Case& c :
+         {Case{"short transfers", emulated_drive::ShortReads},
+          Case{"nonsense sense data at a scratch", emulated_drive::NonsenseSense}}) {
+        SCOPED_TRACE(c.what);
+        drive().setFaults(c.faults);
+        drive().clearDamage();
+        drive().addDamage(200, 6, emulated_drive::Damage::Unreadable, 0);
+        const std::vector<sound_test::Frame> heard = readWholeDisc(node(), disc);
+        std::size_t sound = 0, noise = 0;
+        for (std::size_t f = 0; f < heard.size(); ++f) {
+            if (heard[f] == 0) {
+                continue;
+            }
+            (heard[f] == disc.audio[f] ? sound : noise) += 1;
+        }
+        EXPECT_EQ(noise, 0u) << "samples neither the disc's nor silence";
+        EXPECT_GT(sound, heard.size() / 3) << "the disc's sound did not come through";
+    }
+}
