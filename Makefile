@@ -84,7 +84,8 @@ uninstall:
 # and tonalia-data_<version>_all.deb (the demo disc). They are built as the distribution builds
 # its own: in a folder of their own, with the flags dpkg-buildflags gives with all hardening on
 # (CPPFLAGS folded into the compilers' flags, as debhelper does), and only what they carry.
-# lintian then checks them: any error or warning fails the target.
+# lintian then checks them: any error or warning fails the target; and they are made once more,
+# which must give the same bytes (their time stamps are the changelog's date).
 PACKAGE_BUILD ?= build-package
 
 $(PACKAGE_BUILD)/build.ninja:
@@ -100,7 +101,7 @@ package: deps $(PACKAGE_BUILD)/build.ninja
 	rm -f $(PACKAGE_BUILD)/tonalia*.deb
 	cd $(PACKAGE_BUILD) && cpack
 	cp $(PACKAGE_BUILD)/tonalia*.deb .
-	scripts/check-packages $(PACKAGE_BUILD)/tonalia*.deb
+	scripts/check-packages --made-again-from $(PACKAGE_BUILD) $(PACKAGE_BUILD)/tonalia*.deb
 
 # The pictures of docs/screenshots/ (shown in the README), taken
 # from the real program under a virtual X display.

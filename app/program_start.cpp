@@ -122,7 +122,7 @@ int runTonalia(int argc, char** argv, const std::function<void(MainWindow&)>& wh
     core.loadPreferences();
     if (!commandLine.mediaFile.empty()) {
         // A media file named on the command line opens as the desktop's "open" opens it.
-        core.openMedia(QByteArray::fromStdString(commandLine.mediaFile));
+        core.open(QByteArray::fromStdString(commandLine.mediaFile), OpenRequest::byName());
     }
     form.show();
     // The media framework is not needed for the first frame: it loads beside the running
@@ -148,9 +148,11 @@ int runTonalia(int argc, char** argv, const std::function<void(MainWindow&)>& wh
             }
             toFront();
             if (!request.disc.isEmpty()) {
-                core.openHandedOver(file_url::localFileName(QUrl(request.disc)), NamedMedia::Disc);
+                core.open(file_url::localFileName(QUrl(request.disc)),
+                          OpenRequest::handedOver(NamedMedia::Disc));
             } else if (!request.file.isEmpty()) {
-                core.openHandedOver(file_url::localFileName(QUrl(request.file)), NamedMedia::File);
+                core.open(file_url::localFileName(QUrl(request.file)),
+                          OpenRequest::handedOver(NamedMedia::File));
             }
         });
     }

@@ -57,6 +57,20 @@ if(NOT CMAKE_MATCH_1 STREQUAL PROJECT_VERSION)
                         "${PROJECT_VERSION}: add a changelog entry")
 endif()
 set(TONALIA_DEBIAN_REVISION ${CMAKE_MATCH_2})
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${TONALIA_PACKAGING}/changelog)
+# Reproducible packages: every time stamp in them is the date of the changelog's last entry
+# (cmake/cpack_project_config.cmake hands it to cpack as SOURCE_DATE_EPOCH, unless the builder
+# set one), so two package runs of the same build give the same bytes.
+find_program(DPKG_PARSECHANGELOG dpkg-parsechangelog)
+if(DPKG_PARSECHANGELOG)
+    execute_process(COMMAND ${DPKG_PARSECHANGELOG} -l ${TONALIA_PACKAGING}/changelog -S Timestamp
+                    OUTPUT_VARIABLE CPACK_TONALIA_SOURCE_DATE_EPOCH OUTPUT_STRIP_TRAILING_WHITESPACE
+                    RESULT_VARIABLE parsed)
+    if(NOT parsed EQUAL 0 OR NOT CPACK_TONALIA_SOURCE_DATE_EPOCH MATCHES "^[0-9]+$")
+        message(FATAL_ERROR "packaging/changelog: its last entry has no date dpkg can read")
+    endif()
+endif()
+set(CPACK_PROJECT_CONFIG_FILE ${CMAKE_SOURCE_DIR}/cmake/cpack_project_config.cmake)
 set(TONALIA_CHANGELOG ${TONALIA_DESKTOP_OUT}/changelog.Debian.gz)
 add_custom_command(OUTPUT ${TONALIA_CHANGELOG}
                    COMMAND sh -c "gzip -9 -n -c '${TONALIA_PACKAGING}/changelog' > '${TONALIA_CHANGELOG}'"
@@ -176,3 +190,7 @@ add_test(NAME package_matches_install
 set_tests_properties(installed_copy_plays_demo_disc PROPERTIES TIMEOUT 180 RESOURCE_LOCK
                      build_install ENVIRONMENT "ASAN_OPTIONS=detect_leaks=0")
 set_tests_properties(package_matches_install PROPERTIES TIMEOUT 300 RESOURCE_LOCK build_install)
+# Two package runs of one build give the same bytes (a few seconds: cpack twice, no lintian).
+add_test(NAME packages_reproducible
+         COMMAND ${CMAKE_SOURCE_DIR}/scripts/check-packages --made-again-from ${CMAKE_BINARY_DIR})
+set_tests_properties(packages_reproducible PROPERTIES TIMEOUT 300 RESOURCE_LOCK build_install)

@@ -95,6 +95,10 @@ public:
     // without a medium or without text, and for a device whose media carry none. Answers from
     // kept state; never raises.
     virtual DiscText discText() { return {}; }
+    // Whether tracks mastered with pre-emphasis are de-emphasised as they play (true until set;
+    // false plays them as the disc holds them). Takes effect at the next play; a device whose
+    // media carry no such flag ignores it.
+    virtual void setDeEmphasis(bool /*on*/) {}
     // The loaded disc's table of contents in sectors, for the disc's identity; empty without a
     // disc (tray open, not loaded yet) and for a device whose media are not discs. Answers from
     // kept state; never raises.

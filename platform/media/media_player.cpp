@@ -69,6 +69,7 @@ void MediaPlayer::adopt(std::unique_ptr<MediaDevice> device) {
     }
     device_ = std::move(device);
     canEject_ = device_->canEject();
+    device_->setDeEmphasis(deEmphasis_);
     timeFormat_ = kind_ == MediaKind::CdAudio ? TimeFormat::Tmsf : TimeFormat::Milliseconds;
     lastError_.clear();
 }
@@ -111,6 +112,13 @@ template <typename F> void MediaPlayer::recordCommand(F&& call) {
         lastError_.clear();
     } catch (const MediaDeviceFailure& failure) {
         lastError_ = failure.what();
+    }
+}
+
+void MediaPlayer::setDeEmphasis(bool on) {
+    deEmphasis_ = on;
+    if (device_) {
+        device_->setDeEmphasis(on);
     }
 }
 

@@ -54,6 +54,9 @@ public:
 
     void setTimeFormat(int format);
     int timeFormat() const { return timeFormat_; }
+    // Whether tracks mastered with pre-emphasis are de-emphasised (MediaDevice::setDeEmphasis),
+    // for the open device and every device opened after. True until set.
+    void setDeEmphasis(bool on);
     // The wait choice for the next waiting command only.
     void setWait(bool wait) { waitOnce_ = wait; }
 
@@ -108,6 +111,7 @@ private:
     std::string fileName_;
     bool canEject_ = false;
     int timeFormat_ = TimeFormat::Milliseconds;
+    bool deEmphasis_ = true;
     std::optional<bool> waitOnce_;
     std::string lastError_;
 };

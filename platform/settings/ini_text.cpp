@@ -257,6 +257,10 @@ QByteArray encodeValue(const QString& value) {
 std::optional<Edited> withValue(const QByteArray& text, const std::vector<Section>& sections,
                                 const QByteArray& name, const QByteArray& key,
                                 const std::optional<QString>& value) {
+    if (sections.empty()) {
+        // Every text has its nameless first section; a list without it was never read.
+        return withValue(text, indexSections(text), name, key, value);
+    }
     const std::vector<Entry> entries = findEntries(text, sections, name, key);
     if (entries.empty() && !value) {
         return std::nullopt;

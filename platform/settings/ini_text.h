@@ -55,6 +55,7 @@ struct Edited {
 
 // The text with key set to value (nullopt: removed) in section name, and its sections (moved
 // along, not found again); nullopt when nothing changes. Other lines are kept byte for byte.
+// The sections are indexSections(text) or an earlier result's; an empty list is read afresh.
 std::optional<Edited> withValue(const QByteArray& text, const std::vector<Section>& sections,
                                 const QByteArray& name, const QByteArray& key,
                                 const std::optional<QString>& value);

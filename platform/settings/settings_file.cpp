@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/settings/settings_file.h"
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
@@ -13,6 +14,8 @@
 #include <cstring>
 #include <map>
 #include <mutex>
+#include <set>
+#include <string_view>
 
 namespace settings_file {
 namespace {
@@ -21,6 +24,9 @@ namespace {
 constexpr std::int64_t kCoarseSettleNs = 3'000'000'000;
 // Longer than the kernel's clock tick, which is the tick of file systems with finer times.
 constexpr std::int64_t kFineSettleNs = 100'000'000;
+
+// As many links as the kernel follows in one name.
+constexpr int kMostLinks = 40;
 
 std::int64_t nsOf(const timespec& t) {
     return static_cast<std::int64_t>(t.tv_sec) * 1'000'000'000 + t.tv_nsec;
@@ -90,6 +96,14 @@ std::shared_ptr<const Snapshot> parsed(QByteArray text) {
     snapshot->exists = true;
     snapshot->sections = ini_text::indexSections(text);
     snapshot->text = std::move(text);
+    return snapshot;
+}
+
+// No file: the empty text, with the one nameless section every text has, so an edit of it
+// makes the file again.
+std::shared_ptr<const Snapshot> noFile() {
+    auto snapshot = std::make_shared<Snapshot>();
+    snapshot->sections = ini_text::indexSections(QByteArray());
     return snapshot;
 }
 
@@ -165,8 +179,9 @@ std::shared_ptr<const Snapshot> readLocked(const std::string& path) {
     struct stat info {};
     if (::stat(path.c_str(), &info) != 0) {
         if (errno == ENOENT) {
+            // Gone, a link to nothing, or its folder removed.
             cache().erase(path);
-            return std::make_shared<const Snapshot>();
+            return noFile();
         }
         throw FileError("cannot look at the settings file");
     }
@@ -216,10 +231,40 @@ private:
     int folder_;
 };
 
-// A symbolic link is followed, so a linked settings file stays linked.
+// A symbolic link is followed, so a linked settings file stays linked; a link whose file is gone
+// makes it again where it points. Raises FileError when that cannot be found (a loop, or links
+// past the system's limit).
 std::string targetOf(const std::string& path) {
-    char resolved[PATH_MAX];
-    return ::realpath(path.c_str(), resolved) != nullptr ? std::string(resolved) : path;
+    std::string name = path;
+    for (int hops = 0; hops <= kMostLinks; ++hops) {
+        char resolved[PATH_MAX];
+        if (::realpath(name.c_str(), resolved) != nullptr) {
+            return resolved;
+        }
+        char link[PATH_MAX];
+        const ssize_t length = ::readlink(name.c_str(), link, sizeof link - 1);
+        if (length < 0) {
+            return name; // no file and no link: made here
+        }
+        const std::string to(link, static_cast<std::size_t>(length));
+        name = to.starts_with('/') ? to : folderOf(name) + '/' + to;
+    }
+    throw FileError("the settings file is a loop of links");
+}
+
+// What mkostemp makes of "<base>.XXXXXX".
+bool isTemporaryName(std::string_view name, std::string_view base) {
+    if (name.size() != base.size() + 7 || !name.starts_with(base) || name[base.size()] != '.') {
+        return false;
+    }
+    for (const char c : name.substr(base.size() + 1)) {
+        const bool letterOrDigit =
+            (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
+        if (!letterOrDigit) {
+            return false;
+        }
+    }
+    return true;
 }
 
 void replace(const std::string& target, const QByteArray& text, mode_t mode, int folder) {
@@ -283,6 +328,51 @@ void update(const std::string& path,
         entry.stamp = stampOf(info);
     }
     cache()[path] = entry;
+}
+
+void removeStaleTemporaries(const std::string& path) {
+    static std::mutex doneLock;
+    static std::set<std::string> done; // guarded by doneLock
+    {
+        const std::lock_guard<std::mutex> hold(doneLock);
+        if (!done.insert(path).second) {
+            return;
+        }
+    }
+    std::string target;
+    try {
+        target = targetOf(path);
+    } catch (const FileError&) {
+        return;
+    }
+    const std::size_t slash = target.rfind('/');
+    const std::string base = slash == std::string::npos ? target : target.substr(slash + 1);
+    const Fd folder(::open(folderOf(target).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (folder.get() < 0) {
+        return;
+    }
+    const FolderLock turn(folder.get());
+    const int listed = ::openat(folder.get(), ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    DIR* const entries = listed < 0 ? nullptr : ::fdopendir(listed);
+    if (entries == nullptr) {
+        if (listed >= 0) {
+            ::close(listed);
+        }
+        return;
+    }
+    std::vector<std::string> stale;
+    while (const dirent* entry = ::readdir(entries)) {
+        struct stat info {};
+        if (isTemporaryName(entry->d_name, base) &&
+            ::fstatat(folder.get(), entry->d_name, &info, AT_SYMLINK_NOFOLLOW) == 0 &&
+            S_ISREG(info.st_mode) && info.st_uid == ::geteuid() && info.st_nlink == 1) {
+            stale.emplace_back(entry->d_name);
+        }
+    }
+    ::closedir(entries);
+    for (const std::string& name : stale) {
+        ::unlinkat(folder.get(), name.c_str(), 0);
+    }
 }
 
 void setWriteFault(std::function<void(const std::string& path)> fault) {

@@ -51,6 +51,12 @@ std::shared_ptr<const Snapshot> read(const std::string& path);
 void update(const std::string& path,
             const std::function<std::optional<ini_text::Edited>(const Snapshot&)>& change);
 
+// Removes what writes killed halfway left beside the file (or beside the file a link names): the
+// temporaries named "<file>.XXXXXX" (six letters or digits) that are plain files of this user with
+// one name. Writers make them only while they hold the folder's lock, which this takes too, so
+// none of them is in use. Once for each path in a process; a failure is not reported.
+void removeStaleTemporaries(const std::string& path);
+
 // For the tests of what a failed write leaves behind: a fault called with the file's path before
 // each replacement; when it raises FileError, that write fails as on a full disk and the file stays
 // as it was. None unless a test sets one; an empty function removes it.

@@ -39,6 +39,7 @@ SettingsStore::SettingsStore(const QString& keyName)
     if (fd >= 0) {
         ::close(fd);
     }
+    settings_file::removeStaleTemporaries(localPath(path_));
 }
 
 std::optional<QString> SettingsStore::read(const QString& section, const QString& name) {

@@ -21,8 +21,9 @@ public:
 
 class SettingsStore {
 public:
-    // Opens the store of keyName, creating its folder and an empty file when there are none (a
-    // failure is not reported).
+    // Opens the store of keyName, creating its folder and an empty file when there are none, and
+    // the first time in a process removes what writes killed halfway left beside it (a failure
+    // is not reported).
     explicit SettingsStore(const QString& keyName);
 
     // Missing values give the default. A value that is not text raises

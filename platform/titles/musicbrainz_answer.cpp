@@ -144,6 +144,15 @@ bool isLineBreakOrControl(char32_t c) {
     return c < 0x20 || (c >= 0x7F && c < 0xA0) || c == 0x2028 || c == 0x2029 || c == 0x85;
 }
 
+// Characters that show nothing but turn or join what is around them: the bidirectional
+// embeddings, overrides and isolates (which can make a title read backwards, or spill their
+// direction into the text shown after it), the zero-width blanks and joiners, the direction
+// marks and the byte-order mark.
+bool isInvisibleControl(char32_t c) {
+    return (c >= 0x200B && c <= 0x200F) || (c >= 0x202A && c <= 0x202E) ||
+           (c >= 0x2066 && c <= 0x2069) || c == 0xFEFF;
+}
+
 } // namespace
 
 std::string cleanTitle(const QString& text) {
@@ -154,6 +163,9 @@ std::string cleanTitle(const QString& text) {
     for (const char32_t c : text.toUcs4()) {
         if (characters >= kMaxTitleLength) {
             break;
+        }
+        if (isInvisibleControl(c)) {
+            continue;
         }
         const bool blank = isLineBreakOrControl(c) || QChar::isSpace(c);
         if (blank) {

@@ -44,6 +44,7 @@ inline constexpr std::size_t kMaxAnswerBytes = 8 * 1024 * 1024;
 MusicBrainzAnswer readMusicBrainzAnswer(std::string_view bytes, const DiscIdentity& disc);
 
 // A text from the database made fit for one line of the list: control characters, line and
-// paragraph separators turned to blanks, runs of blanks made one, cut to kMaxTitleLength
-// characters (never inside a character).
+// paragraph separators turned to blanks, bidirectional controls and zero-width characters
+// (U+200B to U+200F, U+202A to U+202E, U+2066 to U+2069, U+FEFF) removed, runs of blanks made one,
+// cut to kMaxTitleLength characters (never inside a character).
 std::string cleanTitle(const QString& text);

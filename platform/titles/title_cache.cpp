@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/titles/title_cache.h"
 
+#include "platform/titles/cover_picture.h"
 #include "platform/titles/musicbrainz_answer.h"
 
 #include <QDir>
@@ -9,17 +10,55 @@
 #include <QSaveFile>
 #include <QStandardPaths>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+
 namespace {
 
-// The largest cover kept (a 250-pixel thumbnail is some tens of kilobytes).
-constexpr qint64 kMaxCoverBytes = 4 * 1024 * 1024;
+// Whether name is a plain file (a link to one counts) of at most limit bytes. A named pipe
+// would block the reader, a device could be read without end: neither is opened.
+bool isPlainFileWithin(const QByteArray& name, qint64 limit) {
+    struct stat info {};
+    return ::stat(name.constData(), &info) == 0 && S_ISREG(info.st_mode) && info.st_size <= limit;
+}
 
 std::optional<QByteArray> readFile(const QString& path, qint64 limit) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly) || file.size() > limit) {
+    const QByteArray name = QFile::encodeName(path);
+    if (!isPlainFileWithin(name, limit)) {
         return std::nullopt;
     }
-    return file.readAll();
+    // Without waiting, and checked again once open: the name may have been swapped meanwhile.
+    const int fd = ::open(name.constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0) {
+        return std::nullopt;
+    }
+    struct stat info {};
+    QByteArray bytes;
+    bool whole = ::fstat(fd, &info) == 0 && S_ISREG(info.st_mode) && info.st_size <= limit;
+    if (whole) {
+        // Never more than the limit, even from a file that grows while it is read.
+        bytes.resize(static_cast<qsizetype>(limit) + 1);
+        qsizetype got = 0;
+        while (got < bytes.size()) {
+            const ssize_t n =
+                ::read(fd, bytes.data() + got, static_cast<std::size_t>(bytes.size() - got));
+            if (n < 0 && errno == EINTR) {
+                continue;
+            }
+            if (n <= 0) {
+                whole = n == 0;
+                break;
+            }
+            got += n;
+        }
+        whole = whole && got <= limit;
+        bytes.truncate(got);
+    }
+    ::close(fd);
+    return whole ? std::optional<QByteArray>(std::move(bytes)) : std::nullopt;
 }
 
 } // namespace
@@ -85,7 +124,7 @@ bool TitleCache::keepNotFound(const std::string& discId, const QDateTime& now) {
 std::optional<QString> TitleCache::cover(const std::string& discId) const {
     for (const char* suffix : {".jpg", ".png"}) {
         const std::optional<QString> path = fileOf(discId, suffix);
-        if (path && QFile::exists(*path)) {
+        if (path && isPlainFileWithin(QFile::encodeName(*path), kMaxCoverBytes)) {
             return path;
         }
     }
@@ -93,15 +132,11 @@ std::optional<QString> TitleCache::cover(const std::string& discId) const {
 }
 
 bool TitleCache::keepCover(const std::string& discId, const QByteArray& picture) {
-    if (picture.size() > kMaxCoverBytes || !looksLikeCoverPicture(picture)) {
+    const std::optional<CoverKind> kind = coverPictureKind(picture);
+    if (!kind) {
         return false;
     }
     // Named for its kind, as programs that show it guess the kind from the name.
-    const std::optional<QString> path =
-        fileOf(discId, picture.startsWith("\x89PNG") ? ".png" : ".jpg");
+    const std::optional<QString> path = fileOf(discId, *kind == CoverKind::Png ? ".png" : ".jpg");
     return path && write(*path, picture);
-}
-
-bool looksLikeCoverPicture(const QByteArray& bytes) {
-    return bytes.startsWith("\xFF\xD8\xFF") || bytes.startsWith("\x89PNG\r\n\x1A\n");
 }

@@ -7,7 +7,9 @@
 //                  readMusicBrainzAnswer, so the one reader of answers also reads the cache)
 //   <id>.notfound  the time the service last knew nothing of the disc; believed for a day
 //   <id>.jpg       the release's front cover (or <id>.png), for the desktop's media controls
-// The files are small and local; a missing, unreadable or foreign file is as no entry.
+// The files are small and local; a missing, unreadable or foreign file is as no entry, and so is
+// anything that is not a plain file of a sensible size (a named pipe, a link to a device): no
+// entry is opened unless it is a plain file, none waits, none is read past its size limit.
 
 #include <QByteArray>
 #include <QDateTime>
@@ -42,7 +44,8 @@ public:
 
     // The kept front cover's file, or nothing.
     std::optional<QString> cover(const std::string& discId) const;
-    // Keeps a cover picture; false when it is not one (JPEG or PNG) or cannot be written.
+    // Keeps a cover picture; false when it is not one (cover_picture.h) or cannot be
+    // written.
     bool keepCover(const std::string& discId, const QByteArray& picture);
 
     const QString& folder() const { return dir_; }
@@ -52,6 +55,3 @@ private:
     bool write(const QString& path, const QByteArray& bytes);
     QString dir_;
 };
-
-// Whether bytes start as a JPEG or PNG picture does.
-bool looksLikeCoverPicture(const QByteArray& bytes);

@@ -2,7 +2,9 @@
 #include "platform/titles/title_lookup.h"
 
 #include "platform/threads/ui_thread.h"
+#include "platform/titles/cover_picture.h"
 #include "platform/titles/musicbrainz_answer.h"
+#include "platform/titles/retry_after.h"
 #include "platform/titles/title_settings.h"
 #include "program_version.h"
 
@@ -20,9 +22,23 @@ namespace {
 
 // The longest pause a 503's Retry-After may ask for that is waited out; a longer one ends the
 // lookup (the disc plays with numbers meanwhile).
-constexpr std::chrono::seconds kLongestRetryAfter{30};
-// The largest cover picture read.
-constexpr qint64 kMaxCoverBytes = 4 * 1024 * 1024;
+constexpr std::chrono::seconds kLongestRetryAfter{60};
+
+// The most that is read of a cover or an answer.
+qint64 maxBytesOf(bool cover) {
+    return cover ? static_cast<qint64>(kMaxCoverBytes) : static_cast<qint64>(kMaxAnswerBytes);
+}
+
+QString tooBig(bool cover) {
+    return QStringLiteral("the answer is larger than %1 MB, the most that is read")
+        .arg(maxBytesOf(cover) / (1024 * 1024));
+}
+
+// Whether a reply is still under way and has met no error, so that it may be aborted: Qt warns
+// on stderr when a reply that already failed is aborted (its error would be set twice).
+bool abortable(const QNetworkReply* reply) {
+    return reply->isRunning() && reply->error() == QNetworkReply::NoError;
+}
 
 QString stepName(int step) {
     static const char* const kNames[] = {"disc ID lookup", "table of contents lookup", "cover art"};
@@ -70,7 +86,9 @@ void TitleLookup::cancel() {
     if (reply_ != nullptr) {
         QNetworkReply* reply = std::exchange(reply_, nullptr);
         reply->disconnect(this);
-        reply->abort();
+        if (abortable(reply)) {
+            reply->abort();
+        }
         reply->deleteLater();
     }
 }
@@ -104,28 +122,32 @@ void TitleLookup::start(std::uint64_t generation) {
         }
         // A kept answer that no longer reads is asked again.
     }
-    request(Step::DiscId, 0);
+    request(Step::DiscId);
 }
 
-void TitleLookup::request(Step step, int attempt) {
+void TitleLookup::request(Step step) {
+    request(Ask{step, 0, urlOf(step), 0});
+}
+
+void TitleLookup::request(const Ask& ask) {
     std::chrono::milliseconds wait{0};
-    if (step != Step::Cover && sinceLastRequest_.isValid()) {
+    if (ask.step != Step::Cover && sinceLastRequest_.isValid()) {
         const auto gap = std::max(options_.minInterval, pauseUntilNext_);
         wait = gap - std::chrono::milliseconds(sinceLastRequest_.elapsed());
     }
     const std::uint64_t generation = generation_;
     if (wait <= std::chrono::milliseconds(0)) {
-        QTimer::singleShot(0, this, [this, step, attempt, generation] {
+        QTimer::singleShot(0, this, [this, ask, generation] {
             if (generation == generation_) {
-                send(step, attempt);
+                send(ask);
             }
         });
         return;
     }
     // A precise timer, and the pause checked again when it fires: a coarse one may fire early.
-    QTimer::singleShot(wait, Qt::PreciseTimer, this, [this, step, attempt, generation] {
+    QTimer::singleShot(wait, Qt::PreciseTimer, this, [this, ask, generation] {
         if (generation == generation_) {
-            request(step, attempt);
+            request(ask);
         }
     });
 }
@@ -151,14 +173,16 @@ QUrl TitleLookup::urlOf(Step step) const {
     return url;
 }
 
-void TitleLookup::send(Step step, int attempt) {
-    QNetworkRequest request(urlOf(step));
+void TitleLookup::send(const Ask& ask) {
+    QNetworkRequest request(ask.url);
     request.setHeader(QNetworkRequest::UserAgentHeader, options_.userAgent);
     request.setRawHeader("Accept",
-                         step == Step::Cover ? "image/jpeg, image/png" : "application/json");
+                         ask.step == Step::Cover ? "image/jpeg, image/png" : "application/json");
+    // Redirects are followed here, one request each, so that they keep the service's pace and
+    // their number is bounded.
     request.setAttribute(QNetworkRequest::RedirectPolicyAttribute,
-                         QNetworkRequest::NoLessSafeRedirectPolicy);
-    if (step != Step::Cover) {
+                         QNetworkRequest::ManualRedirectPolicy);
+    if (ask.step != Step::Cover) {
         sinceLastRequest_.start();
         pauseUntilNext_ = options_.minInterval;
     }
@@ -172,87 +196,160 @@ void TitleLookup::send(Step step, int attempt) {
     // and then is as useless as one that sends nothing.
     auto* limit = new QTimer(reply);
     limit->setSingleShot(true);
-    auto timedOut = std::make_shared<bool>(false);
-    connect(limit, &QTimer::timeout, reply, [reply, timedOut] {
-        *timedOut = true;
-        reply->abort();
+    auto cut = std::make_shared<Cut>(Cut::None);
+    connect(limit, &QTimer::timeout, reply, [reply, cut] {
+        if (*cut == Cut::None && abortable(reply)) {
+            *cut = Cut::TimedOut; // before abort(), which finishes the reply at once
+            reply->abort();
+        }
     });
     limit->start(options_.timeLimit);
-    const qint64 maxBytes =
-        step == Step::Cover ? kMaxCoverBytes : static_cast<qint64>(kMaxAnswerBytes);
+    const qint64 maxBytes = maxBytesOf(ask.step == Step::Cover);
     connect(reply, &QNetworkReply::downloadProgress, reply,
-            [reply, maxBytes](qint64 received, qint64) {
-                if (received > maxBytes) {
+            [reply, maxBytes, cut](qint64 received, qint64 total) {
+                if ((received > maxBytes || total > maxBytes) && *cut == Cut::None &&
+                    abortable(reply)) {
+                    *cut = Cut::TooBig;
                     reply->abort();
                 }
             });
     connect(reply, &QNetworkReply::finished, this,
-            [this, reply, step, attempt, timedOut] { received(reply, step, attempt, *timedOut); });
+            [this, reply, ask, cut] { received(reply, ask, *cut); });
 }
 
-void TitleLookup::received(QNetworkReply* reply, Step step, int attempt, bool timedOut) {
+void TitleLookup::received(QNetworkReply* reply, const Ask& ask, Cut cut) {
     reply->deleteLater();
     if (reply != reply_) {
         return;
     }
     reply_ = nullptr;
+    const Step step = ask.step;
     if (step != Step::Cover) {
         // The pause runs from the answer, not from the asking: a request that took long to
         // reach the server must not arrive there less than the pause before the next.
         sinceLastRequest_.start();
     }
     const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-    if (timedOut) {
-        fail(stepName(static_cast<int>(step)) +
-             QStringLiteral(": no answer within %1 ms").arg(options_.timeLimit.count()));
+    if (cut == Cut::TimedOut) {
+        fail(step, QStringLiteral("no answer within %1 ms").arg(options_.timeLimit.count()));
+        return;
+    }
+    if (cut == Cut::TooBig) {
+        fail(step, tooBig(step == Step::Cover));
+        return;
+    }
+    if (status >= 300 && status < 400 && followRedirect(reply, ask)) {
         return;
     }
     if (step == Step::DiscId && status == 404) {
-        request(Step::Toc, 0); // the ID is unknown: look for discs like it
+        request(Step::Toc); // the ID is unknown: look for discs like it
         return;
     }
     if (step == Step::Toc && status == 404) {
         takeAnswer(step, QByteArrayLiteral("{\"releases\":[]}"));
         return;
     }
-    if (status == 503 && step != Step::Cover && attempt < options_.retriesAfter503) {
-        // The service is busy or we asked too often: pause as it says, else longer each time.
-        std::chrono::milliseconds pause = options_.firstBackOff * (1 << attempt);
-        bool isNumber = false;
-        const int seconds = reply->rawHeader("Retry-After").trimmed().toInt(&isNumber);
-        if (isNumber && seconds >= 0) {
-            if (std::chrono::seconds(seconds) > kLongestRetryAfter) {
-                fail(stepName(static_cast<int>(step)) + QStringLiteral(": the server is busy"));
-                return;
-            }
-            pause = std::chrono::seconds(seconds);
-        }
-        pauseUntilNext_ = std::max(pause, options_.minInterval);
-        request(step, attempt + 1);
+    if (status == 503 && step != Step::Cover && retryWhenBusy(reply, ask)) {
         return;
     }
-    if (reply->error() != QNetworkReply::NoError || status != 200) {
-        const QString why =
-            status != 0 ? QStringLiteral("HTTP %1").arg(status) : reply->errorString();
-        fail(stepName(static_cast<int>(step)) + QStringLiteral(": ") + why);
+    if (status != 0 && status != 200) {
+        fail(step, QStringLiteral("the server answered HTTP %1").arg(status));
+        return;
+    }
+    if (reply->error() != QNetworkReply::NoError) {
+        const QVariant length = reply->header(QNetworkRequest::ContentLengthHeader);
+        if (status == 200 && length.isValid()) {
+            fail(step, QStringLiteral("the answer was cut short (%1 of %2 bytes came)")
+                           .arg(reply->bytesAvailable())
+                           .arg(length.toLongLong()));
+        } else {
+            fail(step, reply->errorString());
+        }
         return;
     }
     const QByteArray body = reply->readAll();
+    if (body.size() > maxBytesOf(step == Step::Cover)) {
+        fail(step, tooBig(step == Step::Cover));
+        return;
+    }
     if (step == Step::Cover) {
-        const std::uint64_t generation = generation_;
-        if (!cache_.keepCover(disc_->musicBrainzId, body)) {
-            fail(stepName(static_cast<int>(step)) +
-                 QStringLiteral(": not a picture that can be kept"));
-            return;
-        }
-        Q_EMIT coverFound(QString::fromStdString(disc_->musicBrainzId),
-                          QUrl::fromLocalFile(*cache_.cover(disc_->musicBrainzId)));
-        if (generation == generation_) {
-            end();
-        }
+        keepCover(body);
         return;
     }
     takeAnswer(step, body);
+}
+
+// Follows a redirect as one more request; false when the reply is not one (no Location).
+bool TitleLookup::followRedirect(QNetworkReply* reply, const Ask& ask) {
+    const QUrl target = reply->attribute(QNetworkRequest::RedirectionTargetAttribute).toUrl();
+    if (target.isEmpty()) {
+        return false;
+    }
+    const QUrl next = ask.url.resolved(target);
+    const QString scheme = next.scheme();
+    if ((scheme != QLatin1String("http") && scheme != QLatin1String("https")) ||
+        next.host().isEmpty()) {
+        fail(ask.step, QStringLiteral("redirected to an address that is not http or https"));
+        return true;
+    }
+    if (ask.url.scheme() == QLatin1String("https") && scheme == QLatin1String("http")) {
+        fail(ask.step, QStringLiteral("redirected from https to plain http"));
+        return true;
+    }
+    if (ask.redirects >= kMostRedirects) {
+        fail(
+            ask.step,
+            QStringLiteral("redirected more than %1 times, perhaps in a loop").arg(kMostRedirects));
+        return true;
+    }
+    request(Ask{ask.step, ask.attempt, next, ask.redirects + 1});
+    return true;
+}
+
+// A 503: the service is busy or was asked too often. Asks again after the pause it names, else
+// longer each time; true when the lookup went on or ended here.
+bool TitleLookup::retryWhenBusy(QNetworkReply* reply, const Ask& ask) {
+    if (ask.attempt >= options_.retriesAfter503) {
+        return false;
+    }
+    std::chrono::milliseconds pause = options_.firstBackOff * (1 << ask.attempt);
+    if (reply->hasRawHeader("Retry-After")) {
+        const std::optional<std::chrono::seconds> asked =
+            retryAfterPause(reply->rawHeader("Retry-After"), reply->rawHeader("Date"),
+                            QDateTime::currentDateTimeUtc());
+        if (!asked) {
+            fail(ask.step, QStringLiteral("the server is busy and its Retry-After cannot be read"));
+            return true;
+        }
+        if (*asked > kLongestRetryAfter) {
+            fail(ask.step, QStringLiteral("the server is busy for %1 s, longer than a minute")
+                               .arg(asked->count()));
+            return true;
+        }
+        pause = *asked;
+    }
+    pauseUntilNext_ = std::max(pause, options_.minInterval);
+    request(Ask{ask.step, ask.attempt + 1, ask.url, ask.redirects});
+    return true;
+}
+
+void TitleLookup::keepCover(const QByteArray& bytes) {
+    if (!coverPictureKind(bytes)) {
+        fail(Step::Cover, QStringLiteral("not a JPEG or PNG picture of at most %1 x %1 pixels")
+                              .arg(kMaxCoverSide));
+        return;
+    }
+    if (!cache_.keepCover(disc_->musicBrainzId, bytes)) {
+        fail(Step::Cover,
+             QStringLiteral("the picture cannot be written to %1").arg(cache_.folder()));
+        return;
+    }
+    const std::uint64_t generation = generation_;
+    Q_EMIT coverFound(QString::fromStdString(disc_->musicBrainzId),
+                      QUrl::fromLocalFile(*cache_.cover(disc_->musicBrainzId)));
+    if (generation == generation_) {
+        end();
+    }
 }
 
 void TitleLookup::takeAnswer(Step step, const QByteArray& bytes) {
@@ -260,19 +357,24 @@ void TitleLookup::takeAnswer(Step step, const QByteArray& bytes) {
         std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())), *disc_);
     switch (answer.outcome) {
     case MusicBrainzAnswer::Outcome::Titles:
-        cache_.keepAnswer(disc_->musicBrainzId, bytes);
+        if (!cache_.keepAnswer(disc_->musicBrainzId, bytes)) {
+            tell(step, QStringLiteral("the answer cannot be written to %1").arg(cache_.folder()));
+        }
         named(answer.titles);
         return;
     case MusicBrainzAnswer::Outcome::NoMatch:
         if (step == Step::DiscId) {
-            request(Step::Toc, 0);
+            request(Step::Toc);
             return;
         }
-        cache_.keepNotFound(disc_->musicBrainzId, QDateTime::currentDateTimeUtc());
+        if (!cache_.keepNotFound(disc_->musicBrainzId, QDateTime::currentDateTimeUtc())) {
+            tell(step, QStringLiteral("that the disc is unknown cannot be written to %1")
+                           .arg(cache_.folder()));
+        }
         end();
         return;
     case MusicBrainzAnswer::Outcome::Malformed:
-        fail(stepName(static_cast<int>(step)) + QStringLiteral(": the answer is not one"));
+        fail(step, QStringLiteral("the answer is not the service's JSON"));
         return;
     }
 }
@@ -289,6 +391,10 @@ void TitleLookup::named(const LookedUpTitles& titles) {
 }
 
 void TitleLookup::fetchCover() {
+    if (options_.coverArtServer.isEmpty()) {
+        end(); // covers are off: none is asked for, none kept before is shown
+        return;
+    }
     const QString id = QString::fromStdString(disc_->musicBrainzId);
     if (const std::optional<QString> kept = cache_.cover(disc_->musicBrainzId)) {
         const std::uint64_t generation = generation_;
@@ -298,16 +404,20 @@ void TitleLookup::fetchCover() {
         }
         return;
     }
-    if (!titles_->frontCover || options_.coverArtServer.isEmpty()) {
+    if (!titles_->frontCover) {
         end();
         return;
     }
-    request(Step::Cover, 0);
+    request(Step::Cover);
 }
 
-void TitleLookup::fail(const QString& why) {
-    std::fprintf(stderr, "tonalia: titles of disc %s: %s\n", disc_->musicBrainzId.c_str(),
-                 qPrintable(why));
+void TitleLookup::tell(Step step, const QString& why) const {
+    std::fprintf(stderr, "tonalia: titles of disc %s: %s: %s\n", disc_->musicBrainzId.c_str(),
+                 qPrintable(stepName(static_cast<int>(step))), qPrintable(why));
+}
+
+void TitleLookup::fail(Step step, const QString& why) {
+    tell(step, why);
     end();
 }
 

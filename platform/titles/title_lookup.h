@@ -10,13 +10,17 @@
 //   2. on 404 (the ID is unknown), the fuzzy lookup by table of contents:
 //      GET <MusicBrainzServer>/ws/2/discid/-?toc=<first+last+leadout+offsets>
 //          &inc=recordings+artist-credits&cdstubs=no&fmt=json
-//   3. when the chosen release has a front cover:
-//      GET <CoverArtServer>/release/<release MBID>/front-250 (redirects followed)
+//   3. when the chosen release has a front cover (and covers are on):
+//      GET <CoverArtServer>/release/<release MBID>/front-250
 // The service's rules are kept: the User-Agent names the program, its version and a contact;
 // at most one request a second to the MusicBrainz server (for this object's life, across
-// discs); a 503 is asked again after a pause (its Retry-After, else growing), at most twice.
-// Each request has a time limit. A failure (no network, refused, too slow, an HTTP error, an
-// answer that is not one) gives no titles and one line on stderr; nothing is thrown.
+// discs), a redirect being one more request; a 503 is asked again after a pause (its
+// Retry-After in seconds or as a date, at most a minute, else growing), at most twice; a
+// Retry-After that cannot be read or asks for more than a minute ends the lookup of that disc.
+// At most 5 redirects are followed for one request, each to an http or https address (never
+// from https to http). Each request has a time limit. A failure (no network, refused, too slow,
+// an HTTP error, too many redirects, an answer too big, cut short or not one, a cache that
+// cannot be written) gives one line on stderr saying what happened; nothing is thrown.
 //
 // Wiring (the core): when a disc is loaded, call lookUp(player.discSectors()); when titlesFound
 // arrives for the disc still loaded, show mergeTitles(player.discText(), titles.text) (CD-Text
@@ -52,7 +56,7 @@ class TitleLookup : public QObject {
 public:
     struct Options {
         QUrl musicBrainzServer = QUrl(QStringLiteral("https://musicbrainz.org"));
-        QUrl coverArtServer = QUrl(QStringLiteral("https://coverartarchive.org"));
+        QUrl coverArtServer = QUrl(QStringLiteral("https://coverartarchive.org")); // empty: none
         QString cacheFolder = TitleCache::defaultFolder();
         std::chrono::milliseconds timeLimit{5000};    // for each request, start to end
         std::chrono::milliseconds minInterval{1000};  // between two MusicBrainz requests
@@ -86,16 +90,36 @@ Q_SIGNALS:
     // or a newer lookUp()).
     void lookupEnded(const QString& discId);
 
+public:
+    // The most redirects followed for one request.
+    static constexpr int kMostRedirects = 5;
+
 private:
     enum class Step { DiscId, Toc, Cover };
+    // One request: what it asks, how often it was asked after a 503, where a redirect sent it.
+    struct Ask {
+        Step step;
+        int attempt = 0;
+        QUrl url;
+        int redirects = 0;
+    };
+    // How a reply was cut off by us.
+    enum class Cut { None, TimedOut, TooBig };
     void start(std::uint64_t generation);
-    void request(Step step, int attempt);
-    void send(Step step, int attempt);
-    void received(QNetworkReply* reply, Step step, int attempt, bool timedOut);
+    void request(Step step);
+    void request(const Ask& ask);
+    void send(const Ask& ask);
+    void received(QNetworkReply* reply, const Ask& ask, Cut cut);
+    bool followRedirect(QNetworkReply* reply, const Ask& ask);
+    bool retryWhenBusy(QNetworkReply* reply, const Ask& ask);
     void takeAnswer(Step step, const QByteArray& bytes);
+    void keepCover(const QByteArray& bytes);
     void named(const LookedUpTitles& titles);
     void fetchCover();
-    void fail(const QString& why);
+    void fail(Step step, const QString& why);
+    // A failure that does not end the lookup (the titles were found, the cache could not keep
+    // them).
+    void tell(Step step, const QString& why) const;
     void end();
     QUrl urlOf(Step step) const;
 

@@ -3,13 +3,35 @@
 
 #include "platform/settings/settings_store.h"
 
+#include <cstdio>
+
 namespace {
 
-QUrl serverOr(SettingsStore& store, const QString& name, const QUrl& fallback) {
-    const QUrl url(store.readString(kSettingsSection, name, QString()).trimmed(), QUrl::StrictMode);
+// What readString gives for a value that is not there; no address holds this character.
+const QString kMissing = QStringLiteral("\u0001");
+
+// The server a setting names: the default when it is missing, an empty URL when it is not an
+// http or https address (told on stderr), or empty and quietly so when emptyIsOff.
+QUrl serverOf(SettingsStore& store, const QString& name, const QUrl& fallback, bool emptyIsOff) {
+    const QString text = store.readString(kSettingsSection, name, kMissing);
+    if (text == kMissing) {
+        return fallback;
+    }
+    const QString trimmed = text.trimmed();
+    if (trimmed.isEmpty() && emptyIsOff) {
+        return {};
+    }
+    const QUrl url(trimmed, QUrl::StrictMode);
     const bool web =
         url.scheme() == QLatin1String("http") || url.scheme() == QLatin1String("https");
-    return url.isValid() && web && !url.host().isEmpty() ? url : fallback;
+    if (url.isValid() && web && !url.host().isEmpty()) {
+        return url;
+    }
+    std::fprintf(stderr, "tonalia: the setting %s is not an http or https address; %s\n",
+                 qPrintable(name),
+                 name == QLatin1String("CoverArtServer") ? "no covers are looked up"
+                                                         : "no titles are looked up");
+    return {};
 }
 
 } // namespace
@@ -20,14 +42,21 @@ TitleLookupSettings readTitleLookupSettings(SettingsStore& store) {
         settings.enabled = store.readBool(kSettingsSection, QStringLiteral("LookUpTitles"), true);
     } catch (const SettingsError&) {
     }
+    if (!settings.enabled) {
+        return settings;
+    }
     try {
         settings.musicBrainzServer =
-            serverOr(store, QStringLiteral("MusicBrainzServer"), settings.musicBrainzServer);
+            serverOf(store, QStringLiteral("MusicBrainzServer"), settings.musicBrainzServer, false);
     } catch (const SettingsError&) {
+    }
+    if (settings.musicBrainzServer.isEmpty()) {
+        settings.enabled = false; // the disc ID goes nowhere the user did not send it
+        return settings;
     }
     try {
         settings.coverArtServer =
-            serverOr(store, QStringLiteral("CoverArtServer"), settings.coverArtServer);
+            serverOf(store, QStringLiteral("CoverArtServer"), settings.coverArtServer, true);
     } catch (const SettingsError&) {
     }
     return settings;

@@ -15,7 +15,6 @@ namespace {
 using mpris_test::ClientRun;
 
 const QByteArray kCoverPath = "/release/f205627f-b70a-409d-adbe-66289b614e80/front-250";
-const QByteArray kJpeg = QByteArray("\xFF\xD8\xFF\xE0\x00\x10JFIF\x00", 11) + QByteArray(300, 'p');
 
 class MprisTitlesTest : public FormFixture {
 protected:
@@ -41,7 +40,7 @@ protected:
         server_.answer("/ws/2/discid/",
                        {LocalWebServer::json(titles_test::answerFile("discid-aerial.json"))});
         LocalWebServer::Reply picture;
-        picture.body = kJpeg;
+        picture.body = titles_test::coverPicture();
         server_.answer(kCoverPath, {picture});
         storeRaw(QStringLiteral("MusicBrainzServer"), server_.url().toString());
         storeRaw(QStringLiteral("CoverArtServer"), server_.url().toString());
@@ -50,7 +49,7 @@ protected:
         binding_ = std::make_unique<MprisBinding>(form().core(), MprisBinding::WindowActions{},
                                                   bus_.connect(QStringLiteral("player")));
         ASSERT_TRUE(binding_->service().isRegistered());
-        form().core().discPollTick();
+        PlayerCoreTestAccess::discPollTick(form().core());
     }
     void TearDown() override {
         binding_.reset();
@@ -84,10 +83,10 @@ TEST_F(MprisTitlesTest, TheLookedUpNamesAndCoverReachTheDesktop) {
     ASSERT_TRUE(cover.isLocalFile());
     QFile picture(cover.toLocalFile());
     ASSERT_TRUE(picture.open(QIODevice::ReadOnly));
-    EXPECT_EQ(picture.readAll(), kJpeg);
+    EXPECT_EQ(picture.readAll(), titles_test::coverPicture());
     EXPECT_EQ(metadata(format), "1|Prelude|Kate Bush|Aerial|" + cover.toString(QUrl::FullyEncoded));
     form().core().nextTrack();
-    form().core().discPollTick();
+    PlayerCoreTestAccess::discPollTick(form().core());
     EXPECT_EQ(metadata(format),
               "2|Prologue|Kate Bush|Aerial|" + cover.toString(QUrl::FullyEncoded));
 }

@@ -44,6 +44,8 @@ struct FakeDisc {
     int firstTrack = 1;                    // the disc's number of its first track
     // Every command the device received, in order ("seek 2000", "play", "pause", ...).
     std::vector<std::string> calls;
+    // What the device was last told of de-emphasis (MediaDevice::setDeEmphasis); none: nothing.
+    std::optional<bool> deEmphasis;
 
     // A disc of audio tracks with these lengths, track 1 at 2000 ms.
     static std::vector<FakeTrack> audioDisc(const std::vector<std::int32_t>& lengthsMs);
@@ -79,6 +81,7 @@ public:
     void closeDoor() override;
     DiscText discText() override;
     std::string takeNotice() override;
+    void setDeEmphasis(bool on) override { disc_->deEmphasis = on; }
     // The disc's tracks and end in sectors (a millisecond start becomes the sector holding it,
     // so track 1 at 2000 ms starts at sector 150); empty as discText() is.
     DiscSectors discSectors() override;

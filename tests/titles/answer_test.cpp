@@ -11,6 +11,8 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -186,6 +188,46 @@ TEST(MusicBrainzAnswer, HostileAnswersGiveCleanTitlesOrNone) {
     ASSERT_EQ(answer.outcome, Outcome::Titles);
     EXPECT_EQ(answer.titles.text.disc.title, "Line one Line two three [2J");
     EXPECT_EQ(answer.titles.text.disc.performer, "A B & C");
+
+    // Characters that turn the text's direction or show nothing are removed from every name,
+    // each of them, wherever it stands.
+    std::vector<char32_t> invisible = {0xFEFF};
+    for (const auto& [first, last] :
+         {std::pair<char32_t, char32_t>{0x200B, 0x200F}, {0x202A, 0x202E}, {0x2066, 0x2069}}) {
+        for (char32_t c = first; c <= last; ++c) {
+            invisible.push_back(c);
+        }
+    }
+    for (const char32_t c : invisible) {
+        const QString mark = QString::fromUcs4(&c, 1);
+        SCOPED_TRACE(static_cast<unsigned>(c));
+        const struct {
+            QString text;
+            const char* expected;
+        } cases[] = {
+            {mark + "gnp.exe" + mark, "gnp.exe"},
+            {"Ab" + mark + "cd", "Abcd"},
+            {"a " + mark + " b", "a b"},
+            {mark.repeated(3), ""},
+        };
+        for (const auto& test : cases) {
+            QJsonObject r = release(id, "2001", 9, {});
+            r.insert("title", test.text);
+            r.insert("artist-credit", QJsonArray{QJsonObject{{"name", test.text}}});
+            QJsonObject medium = r.value("media").toArray().at(0).toObject();
+            QJsonArray tracks = medium.value("tracks").toArray();
+            QJsonObject track = tracks.at(0).toObject();
+            track.insert("title", test.text);
+            tracks.replace(0, track);
+            medium.insert("tracks", tracks);
+            r.insert("media", QJsonArray{medium});
+            answer = read(releases({r}));
+            ASSERT_EQ(answer.outcome, Outcome::Titles);
+            EXPECT_EQ(answer.titles.text.disc.title, test.expected);
+            EXPECT_EQ(answer.titles.text.disc.performer, test.expected);
+            EXPECT_EQ(answer.titles.text.tracks.at(0).title, test.expected);
+        }
+    }
 
     // A 10 KB title is cut to kMaxTitleLength characters, never inside a character.
     answer = read(

@@ -11,6 +11,10 @@ QByteArray reasonOf(int status) {
     switch (status) {
     case 200:
         return "OK";
+    case 301:
+        return "Moved Permanently";
+    case 302:
+        return "Found";
     case 307:
         return "Temporary Redirect";
     case 404:
@@ -61,6 +65,13 @@ LocalWebServer::Reply LocalWebServer::json(const QByteArray& body, int status) {
     reply.status = status;
     reply.body = body;
     reply.headers.push_back({"Content-Type", "application/json; charset=utf-8"});
+    return reply;
+}
+
+LocalWebServer::Reply LocalWebServer::redirect(const QByteArray& location, int status) {
+    Reply reply;
+    reply.status = status;
+    reply.headers.push_back({"Location", location});
     return reply;
 }
 
@@ -128,6 +139,10 @@ void LocalWebServer::serve(QTcpSocket* socket) {
         drip->start(50);
         return;
     }
+    case Reply::Manner::CutShort:
+        socket->write(out + reply.body.left(reply.body.size() / 2));
+        socket->disconnectFromHost();
+        return;
     case Reply::Manner::Whole:
         socket->write(out + reply.body);
         socket->disconnectFromHost();

@@ -24,7 +24,9 @@ public:
         int status = 200;
         QByteArray body;
         std::vector<std::pair<QByteArray, QByteArray>> headers;
-        enum class Manner { Whole, Silent, Trickle, Hangup } manner = Manner::Whole;
+        // Silent: the head never comes; Trickle: a byte of the body every 50 ms; Hangup: the
+        // connection dropped at once; CutShort: the head and half the body, then closed.
+        enum class Manner { Whole, Silent, Trickle, Hangup, CutShort } manner = Manner::Whole;
     };
     struct Request {
         QByteArray target; // path and query, as sent
@@ -43,6 +45,8 @@ public:
     std::vector<Request> requestsTo(const QByteArray& prefix) const;
 
     static Reply json(const QByteArray& body, int status = 200);
+    // A redirect with this status to location.
+    static Reply redirect(const QByteArray& location, int status = 302);
 
 private:
     void serve(QTcpSocket* socket);

@@ -2,13 +2,17 @@
 // The title lookup against a local server standing in for MusicBrainz and the Cover Art
 // Archive: the requests a disc load makes, the cache, the service's rules, and every way the
 // service can fail.
+#include "platform/titles/cover_picture.h"
+#include "platform/titles/musicbrainz_answer.h"
 #include "platform/titles/title_lookup.h"
 #include "titles/local_web_server.h"
+#include "titles/stderr_capture.h"
 #include "titles/title_answers.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QDeadlineTimer>
+#include <QDir>
 #include <QFile>
 #include <QTcpServer>
 #include <QTemporaryDir>
@@ -38,47 +42,18 @@ bool waitFor(const std::function<bool()>& condition, int ms) {
     return true;
 }
 
-// What the program writes to stderr while it lives.
-class StderrCapture {
-public:
-    StderrCapture() : file_(std::tmpfile()) {
-        std::fflush(stderr);
-        saved_ = ::dup(2);
-        ::dup2(::fileno(file_), 2);
-    }
-    ~StderrCapture() {
-        restore();
-        std::fclose(file_);
-    }
-    QByteArray text() {
-        restore();
-        std::rewind(file_);
-        QByteArray all;
-        char buffer[4096];
-        std::size_t n = 0;
-        while ((n = std::fread(buffer, 1, sizeof buffer, file_)) > 0) {
-            all.append(buffer, static_cast<qsizetype>(n));
-        }
-        return all;
-    }
-
-private:
-    void restore() {
-        if (saved_ >= 0) {
-            std::fflush(stderr);
-            ::dup2(saved_, 2);
-            ::close(saved_);
-            saved_ = -1;
-        }
-    }
-    std::FILE* file_;
-    int saved_ = -1;
-};
-
 const QByteArray kDiscPath = "/ws/2/discid/" + QByteArray::fromStdString(aerial().musicBrainzId);
 const QByteArray kTocPath = "/ws/2/discid/-";
 const QByteArray kCoverPath = "/release/f205627f-b70a-409d-adbe-66289b614e80/front-250";
-const QByteArray kJpeg = QByteArray("\xFF\xD8\xFF\xE0\x00\x10JFIF\x00", 11) + QByteArray(300, 'p');
+
+// What a failure writes on stderr: one line, naming the disc, then the step and what happened
+// (which starts with says).
+void expectOneLineSaying(const QByteArray& said, const char* says) {
+    EXPECT_EQ(said.count('\n'), 1) << said.constData();
+    EXPECT_TRUE(said.startsWith("tonalia: titles of disc " +
+                                QByteArray::fromStdString(aerial().musicBrainzId) + ": " + says))
+        << said.constData();
+}
 
 // One lookup's reports.
 struct Reports {
@@ -123,7 +98,7 @@ protected:
             {"Location", server.url().toString().toUtf8() + "/images/12345-250.jpg"});
         server.answer(kCoverPath, {redirect});
         Reply picture;
-        picture.body = kJpeg;
+        picture.body = titles_test::coverPicture();
         picture.headers.push_back({"Content-Type", "image/jpeg"});
         server.answer("/images/", {picture});
     }
@@ -143,7 +118,7 @@ TEST_F(TitleLookupTest, AKnownDiscIsNamedWithItsCoverAndASecondLoadAsksNothing) 
     ASSERT_TRUE(first.covers[0].isLocalFile());
     QFile cover(first.covers[0].toLocalFile());
     ASSERT_TRUE(cover.open(QIODevice::ReadOnly));
-    EXPECT_EQ(cover.readAll(), kJpeg);
+    EXPECT_EQ(cover.readAll(), titles_test::coverPicture());
 
     // The requests of a disc load, each naming the program.
     const std::vector<LocalWebServer::Request>& asked = server.requests();
@@ -211,35 +186,100 @@ TEST_F(TitleLookupTest, EveryFailureGivesNoTitlesOneLineOnStderrAndNothingKept) 
     trickle.manner = Reply::Manner::Trickle;
     Reply hangup = silent;
     hangup.manner = Reply::Manner::Hangup;
-    Reply busy = LocalWebServer::json("", 503);
-    busy.headers.push_back({"Retry-After", "0"});
+    Reply cutShort = silent;
+    cutShort.manner = Reply::Manner::CutShort;
+    const auto busy = [](const QByteArray& retryAfter) {
+        Reply reply = LocalWebServer::json("", 503);
+        reply.headers.push_back({"Date", "Sun, 03 Jan 2027 18:00:00 GMT"});
+        reply.headers.push_back({"Retry-After", retryAfter});
+        return reply;
+    };
+    const QByteArray oversized = "{\"releases\":[],\"pad\":\"" +
+                                 QByteArray(static_cast<qsizetype>(kMaxAnswerBytes), 'x') + "\"}";
     const struct {
         const char* name;
         std::vector<Reply> replies;
         bool refuse;
         std::size_t requests; // that reach the server; 0: any (Qt asks again on a hang-up)
+        const char* says;     // what the line says after the step's name
     } cases[] = {
-        {"refused connection", {}, true, 0},
-        {"server error", {LocalWebServer::json(R"({"error":"oops"})", 500)}, false, 1},
+        {"refused connection", {}, true, 0, "disc ID lookup: Connection refused"},
+        {"server error",
+         {LocalWebServer::json(R"({"error":"oops"})", 500)},
+         false,
+         1,
+         "disc ID lookup: the server answered HTTP 500"},
         {"answer that is not JSON",
          {LocalWebServer::json("<html>Down for maintenance</html>")},
          false,
-         1},
-        {"answer cut short",
+         1,
+         "disc ID lookup: the answer is not the service's JSON"},
+        {"answer that ends in the middle",
          {LocalWebServer::json(answerFile("discid-aerial.json").left(900))},
          false,
-         1},
-        {"silent server", {silent}, false, 1},
-        {"server trickling its answer", {trickle}, false, 1},
-        {"connection dropped", {hangup}, false, 0},
+         1,
+         "disc ID lookup: the answer is not the service's JSON"},
+        {"answer larger than any answer",
+         {LocalWebServer::json(oversized)},
+         false,
+         1,
+         "disc ID lookup: the answer is larger than 8 MB, the most that is read"},
+        {"connection closed halfway through the answer",
+         {cutShort},
+         false,
+         1,
+         "disc ID lookup: the answer was cut short ("},
+        {"silent server", {silent}, false, 1, "disc ID lookup: no answer within 400 ms"},
+        {"server trickling its answer",
+         {trickle},
+         false,
+         1,
+         "disc ID lookup: no answer within 400 ms"},
+        {"connection dropped", {hangup}, false, 0, "disc ID lookup: "},
+        // Redirects: each one a request, the sixth not followed.
+        {"redirect loop",
+         {LocalWebServer::redirect(kDiscPath)},
+         false,
+         6,
+         "disc ID lookup: redirected more than 5 times, perhaps in a loop"},
+        {"redirect to a local file",
+         {LocalWebServer::redirect("file:///etc/passwd")},
+         false,
+         1,
+         "disc ID lookup: redirected to an address that is not http or https"},
+        {"redirect to data",
+         {LocalWebServer::redirect("data:application/json,{}", 307)},
+         false,
+         1,
+         "disc ID lookup: redirected to an address that is not http or https"},
         // Busy: asked again after each pause, twice, then given up.
-        {"busy on every try", {busy}, false, 3},
+        {"busy on every try",
+         {busy("0")},
+         false,
+         3,
+         "disc ID lookup: the server answered HTTP 503"},
+        {"busy for longer than a minute",
+         {busy("61")},
+         false,
+         1,
+         "disc ID lookup: the server is busy for 61 s, longer than a minute"},
+        {"busy until a date more than a minute away",
+         {busy("Sun, 03 Jan 2027 18:01:01 GMT")},
+         false,
+         1,
+         "disc ID lookup: the server is busy for 61 s, longer than a minute"},
+        {"busy for a time that cannot be read",
+         {busy("soon")},
+         false,
+         1,
+         "disc ID lookup: the server is busy and its Retry-After cannot be read"},
     };
     for (const auto& test : cases) {
         SCOPED_TRACE(test.name);
         server.answer(kDiscPath, test.replies);
         const std::size_t before = server.requests().size();
         TitleLookup::Options o = options(std::chrono::milliseconds(400));
+        o.minInterval = std::chrono::milliseconds(200);
         if (test.refuse) {
             o.musicBrainzServer = refused;
         }
@@ -247,10 +287,7 @@ TEST_F(TitleLookupTest, EveryFailureGivesNoTitlesOneLineOnStderrAndNothingKept) 
         const Reports reports = lookUp(o);
         const QByteArray said = capture.text();
         EXPECT_TRUE(reports.titles.empty());
-        EXPECT_EQ(said.count('\n'), 1) << said.constData();
-        EXPECT_TRUE(said.startsWith("tonalia: titles of disc " +
-                                    QByteArray::fromStdString(aerial().musicBrainzId)))
-            << said.constData();
+        expectOneLineSaying(said, test.says);
         EXPECT_EQ(TitleCache(cache.path())
                       .find(aerial().musicBrainzId, QDateTime::currentDateTimeUtc())
                       .kind,
@@ -258,18 +295,138 @@ TEST_F(TitleLookupTest, EveryFailureGivesNoTitlesOneLineOnStderrAndNothingKept) 
         if (test.requests != 0) {
             EXPECT_EQ(server.requests().size() - before, test.requests);
         }
+        // A redirect is a request like any other: never two within the pause (Qt itself sends
+        // a request again at once when the connection dropped before an answer).
+        for (std::size_t i = before + 1; test.requests != 0 && i < server.requests().size(); ++i) {
+            EXPECT_GE(server.requests()[i].atMs - server.requests()[i - 1].atMs, 200) << i;
+        }
     }
 }
 
-TEST_F(TitleLookupTest, ABusyServiceIsAskedAgainAfterThePauseItNames) {
-    Reply busy = LocalWebServer::json("", 503);
-    busy.headers.push_back({"Retry-After", "2"});
-    server.answer(kDiscPath, {busy, LocalWebServer::json(answerFile("discid-aerial.json"))});
-    const Reports reports = lookUp(options());
+// The titles come; the cover does not, and the line says why.
+TEST_F(TitleLookupTest, EveryCoverFailureGivesOneLineAndNoCover) {
+    server.answer(kDiscPath, {LocalWebServer::json(answerFile("discid-aerial.json"))});
+    Reply fake;
+    fake.body = QByteArray("\x89PNG\r\n\x1A\n\0\0\0\rIHDR\0\0", 18);
+    Reply huge;
+    huge.body =
+        titles_test::coverPicture() + QByteArray(static_cast<qsizetype>(kMaxCoverBytes), 'p');
+    Reply cutShort;
+    cutShort.body = titles_test::coverPicture();
+    cutShort.manner = Reply::Manner::CutShort;
+    const struct {
+        const char* name;
+        std::vector<Reply> replies;
+        std::size_t requests;
+        const char* says;
+    } cases[] = {
+        {"an 18-byte fake PNG",
+         {fake},
+         1,
+         "cover art: not a JPEG or PNG picture of at most 4096 x 4096 pixels"},
+        {"a cover larger than any cover",
+         {huge},
+         1,
+         "cover art: the answer is larger than 4 MB, the most that is read"},
+        {"a cover cut short", {cutShort}, 1, "cover art: the answer was cut short ("},
+        {"a redirect loop",
+         {LocalWebServer::redirect(kCoverPath, 307)},
+         6,
+         "cover art: redirected more than 5 times, perhaps in a loop"},
+    };
+    for (const auto& test : cases) {
+        SCOPED_TRACE(test.name);
+        QDir(cache.path()).removeRecursively();
+        server.answer(kCoverPath, test.replies);
+        const std::size_t before = server.requestsTo(kCoverPath).size();
+        StderrCapture capture;
+        const Reports reports = lookUp(options());
+        const QByteArray said = capture.text();
+        EXPECT_EQ(reports.titles.size(), 1U);
+        EXPECT_TRUE(reports.covers.empty());
+        expectOneLineSaying(said, test.says);
+        EXPECT_EQ(server.requestsTo(kCoverPath).size() - before, test.requests);
+        EXPECT_FALSE(TitleCache(cache.path()).cover(aerial().musicBrainzId).has_value());
+    }
+}
+
+// A cache that cannot be written costs the next start a lookup, not the titles; each entry it
+// could not keep is said once.
+TEST_F(TitleLookupTest, ACacheThatCannotBeWrittenIsSaidAndTheTitlesStillCome) {
+    server.answer(kDiscPath, {LocalWebServer::json(answerFile("discid-aerial.json"))});
+    serveCover();
+    QFile blocker(cache.path() + "/a file");
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    TitleLookup::Options o = options();
+    o.cacheFolder = blocker.fileName() + "/titles"; // a folder inside a file: never made
+    StderrCapture capture;
+    const Reports reports = lookUp(o);
+    const QByteArray said = capture.text();
     EXPECT_EQ(reports.titles.size(), 1U);
-    const std::vector<LocalWebServer::Request> asked = server.requestsTo(kDiscPath);
+    EXPECT_TRUE(reports.covers.empty());
+    const QByteArray line =
+        "tonalia: titles of disc " + QByteArray::fromStdString(aerial().musicBrainzId) + ": ";
+    EXPECT_EQ(said, line + "disc ID lookup: the answer cannot be written to " +
+                        o.cacheFolder.toUtf8() + "\n" + line +
+                        "cover art: the picture cannot be written to " + o.cacheFolder.toUtf8() +
+                        "\n");
+}
+
+// Covers off: no cover is asked for, and none kept before is shown.
+TEST_F(TitleLookupTest, WithoutACoverServerNoCoverIsAskedForOrShown) {
+    server.answer(kDiscPath, {LocalWebServer::json(answerFile("discid-aerial.json"))});
+    serveCover();
+    ASSERT_EQ(lookUp(options()).covers.size(), 1U);
+    TitleLookup::Options o = options();
+    o.coverArtServer = QUrl();
+    QDir(cache.path()).removeRecursively();
+    Reports reports = lookUp(o);
+    EXPECT_EQ(reports.titles.size(), 1U);
+    EXPECT_TRUE(reports.covers.empty());
+    EXPECT_EQ(server.requestsTo(kCoverPath).size(), 1U);
+    // Kept from a run with covers on.
+    ASSERT_TRUE(
+        TitleCache(cache.path()).keepCover(aerial().musicBrainzId, titles_test::coverPicture()));
+    reports = lookUp(o);
+    EXPECT_EQ(reports.titles.size(), 1U);
+    EXPECT_TRUE(reports.covers.empty());
+}
+
+TEST_F(TitleLookupTest, ABusyServiceIsAskedAgainAfterThePauseItNames) {
+    // In seconds, or as a date: counted from the server's own Date, whatever our clock says.
+    const QByteArray forms[] = {"1", "Sun, 03 Jan 2027 18:00:01 GMT",
+                                "Sunday, 03-Jan-27 18:00:01 GMT", "Sun Jan  3 18:00:01 2027"};
+    for (const QByteArray& retryAfter : forms) {
+        SCOPED_TRACE(retryAfter.toStdString());
+        QDir(cache.path()).removeRecursively();
+        Reply busy = LocalWebServer::json("", 503);
+        busy.headers.push_back({"Date", "Sun, 03 Jan 2027 18:00:00 GMT"});
+        busy.headers.push_back({"Retry-After", retryAfter});
+        server.answer(kDiscPath, {busy, LocalWebServer::json(answerFile("discid-aerial.json"))});
+        const std::size_t before = server.requestsTo(kDiscPath).size();
+        TitleLookup::Options o = options();
+        o.coverArtServer = QUrl();
+        o.minInterval = std::chrono::milliseconds(100); // shorter than the pause asked for
+        const Reports reports = lookUp(o);
+        EXPECT_EQ(reports.titles.size(), 1U);
+        const std::vector<LocalWebServer::Request> asked = server.requestsTo(kDiscPath);
+        ASSERT_EQ(asked.size() - before, 2U);
+        EXPECT_GE(asked[before + 1].atMs - asked[before].atMs, 1000);
+    }
+}
+
+// A redirect of the service is one more request, a second after the one before.
+TEST_F(TitleLookupTest, TheServicesRedirectIsFollowedAtItsPace) {
+    server.answer(kDiscPath, {LocalWebServer::redirect("/mirror" + kDiscPath, 301)});
+    server.answer("/mirror" + kDiscPath, {LocalWebServer::json(answerFile("discid-aerial.json"))});
+    TitleLookup::Options o = options();
+    o.coverArtServer = QUrl();
+    const Reports reports = lookUp(o);
+    ASSERT_EQ(reports.titles.size(), 1U);
+    const std::vector<LocalWebServer::Request>& asked = server.requests();
     ASSERT_EQ(asked.size(), 2U);
-    EXPECT_GE(asked[1].atMs - asked[0].atMs, 2000);
+    EXPECT_TRUE(asked[1].target.startsWith("/mirror" + kDiscPath));
+    EXPECT_GE(asked[1].atMs - asked[0].atMs, 1000);
 }
 
 TEST_F(TitleLookupTest, TheServiceIsAskedAtMostOnceASecondAcrossDiscs) {

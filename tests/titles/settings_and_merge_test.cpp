@@ -6,6 +6,7 @@
 #include "platform/titles/title_lookup.h"
 #include "platform/titles/title_settings.h"
 #include "support/settings_file.h"
+#include "titles/stderr_capture.h"
 
 #include <QFile>
 #include <QUuid>
@@ -14,42 +15,122 @@
 
 namespace {
 
-TEST(TitleSettings, MissingOrUnusableValuesGiveTheDefaults) {
+// A server that is not a web address turns its lookup off, saying so once; an empty cover server
+// turns covers off quietly.
+TEST(TitleSettings, MissingValuesGiveTheDefaultsAndUnusableServersTurnLookupsOff) {
     const QString key =
         QStringLiteral("tonalia-titles-test-") + QUuid::createUuid().toString(QUuid::Id128);
     SettingsStore store(key);
+    const QString variant = QStringLiteral("@Variant(\\0\\0\\0\\x2\\0\\0\\0\\x1)");
     const struct {
         const char* name;
         QString lookUp;      // raw; null: missing
         QString musicBrainz; // raw; null: missing
+        QString coverArt;    // raw; null: missing
         bool enabled;
         QString server;
+        QString covers;
+        const char* says; // the line on stderr; empty: none
     } cases[] = {
-        {"nothing stored", QString(), QString(), true, "https://musicbrainz.org"},
-        {"off, a mirror", "0", "http://127.0.0.1:8080", false, "http://127.0.0.1:8080"},
-        {"on, a mirror below a folder", "1", "https://mb.example.net/mirror/", true,
-         "https://mb.example.net/mirror/"},
-        {"not a web address", "1", "file:///etc/passwd", true, "https://musicbrainz.org"},
-        {"not an address at all", "1", "::::", true, "https://musicbrainz.org"},
-        {"not text", "@Variant(\\0\\0\\0\\x2\\0\\0\\0\\x1)", "@Variant(\\0\\0\\0\\x2\\0\\0\\0\\x1)",
-         true, "https://musicbrainz.org"},
+        {"nothing stored",
+         {},
+         {},
+         {},
+         true,
+         "https://musicbrainz.org",
+         "https://coverartarchive.org",
+         ""},
+        {"off, a mirror",
+         "0",
+         "http://127.0.0.1:8080",
+         {},
+         false,
+         "https://musicbrainz.org",
+         "https://coverartarchive.org",
+         ""},
+        {"off, a server that is no address",
+         "0",
+         "file:///etc/passwd",
+         {},
+         false,
+         "https://musicbrainz.org",
+         "https://coverartarchive.org",
+         ""},
+        {"on, mirrors below a folder", "1", "https://mb.example.net/mirror/",
+         " http://caa.example.net/x ", true, "https://mb.example.net/mirror/",
+         "http://caa.example.net/x", ""},
+        {"a local file as the service",
+         "1",
+         "file:///etc/passwd",
+         {},
+         false,
+         "",
+         "",
+         "tonalia: the setting MusicBrainzServer is not an http or https address; no titles are "
+         "looked up\n"},
+        {"not an address at all",
+         "1",
+         "::::",
+         {},
+         false,
+         "",
+         "",
+         "tonalia: the setting MusicBrainzServer is not an http or https address; no titles are "
+         "looked up\n"},
+        {"an empty service",
+         {},
+         "",
+         {},
+         false,
+         "",
+         "",
+         "tonalia: the setting MusicBrainzServer is not an http or https address; no titles are "
+         "looked up\n"},
+        {"an address without a host",
+         {},
+         "https://",
+         {},
+         false,
+         "",
+         "",
+         "tonalia: the setting MusicBrainzServer is not an http or https address; no titles are "
+         "looked up\n"},
+        {"covers off", {}, {}, "", true, "https://musicbrainz.org", "", ""},
+        {"covers off with blanks", {}, {}, "  ", true, "https://musicbrainz.org", "", ""},
+        {"covers from a file server",
+         {},
+         {},
+         "ftp://caa.example.net",
+         true,
+         "https://musicbrainz.org",
+         "",
+         "tonalia: the setting CoverArtServer is not an http or https address; no covers are "
+         "looked up\n"},
+        {"not text", variant, variant, variant, true, "https://musicbrainz.org",
+         "https://coverartarchive.org", ""},
     };
     for (const auto& test : cases) {
         SCOPED_TRACE(test.name);
         QFile::remove(store.filePath());
-        if (!test.lookUp.isNull()) {
-            storeRawSetting(store.filePath(), QStringLiteral("LookUpTitles"), test.lookUp);
+        const std::pair<const char*, QString> raw[] = {{"LookUpTitles", test.lookUp},
+                                                       {"MusicBrainzServer", test.musicBrainz},
+                                                       {"CoverArtServer", test.coverArt}};
+        for (const auto& [name, value] : raw) {
+            if (!value.isNull()) {
+                storeRawSetting(store.filePath(), QLatin1String(name), value);
+            }
         }
-        if (!test.musicBrainz.isNull()) {
-            storeRawSetting(store.filePath(), QStringLiteral("MusicBrainzServer"),
-                            test.musicBrainz);
-        }
+        StderrCapture capture;
         const TitleLookupSettings settings = readTitleLookupSettings(store);
+        EXPECT_EQ(capture.text(), test.says);
         EXPECT_EQ(settings.enabled, test.enabled);
-        EXPECT_EQ(settings.musicBrainzServer.toString(), test.server);
-        EXPECT_EQ(settings.coverArtServer.toString(), "https://coverartarchive.org");
-        const TitleLookup::Options options = TitleLookup::optionsFrom(settings);
-        EXPECT_EQ(options.musicBrainzServer, settings.musicBrainzServer);
+        if (settings.enabled) {
+            EXPECT_EQ(settings.musicBrainzServer.toString(), test.server);
+            EXPECT_EQ(settings.coverArtServer.toString(), test.covers);
+            const TitleLookup::Options options = TitleLookup::optionsFrom(settings);
+            EXPECT_EQ(options.musicBrainzServer, settings.musicBrainzServer);
+            EXPECT_EQ(options.coverArtServer, settings.coverArtServer);
+        }
     }
     QFile::remove(store.filePath());
 }

@@ -5,11 +5,14 @@
 //                       media, the second carrying the disc
 //   toc-aerial.json     /ws/2/discid/-?toc=...: two releases, an earlier one without the disc's
 //                       ID and the one carrying it
+// and a cover picture made as the tests need it.
 
 #include "platform/titles/disc_id.h"
 
+#include <QBuffer>
 #include <QByteArray>
 #include <QFile>
+#include <QImage>
 
 #include <gtest/gtest.h>
 
@@ -38,6 +41,18 @@ inline QByteArray answerFile(const char* name) {
         return {};
     }
     return file.readAll();
+}
+
+// A real picture of that format ("JPEG", "PNG") and size, as a cover server sends one.
+inline QByteArray coverPicture(const char* format = "JPEG", QSize size = QSize(25, 25)) {
+    QImage image(size, QImage::Format_RGB32);
+    image.fill(QColor(200, 60, 30));
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    if (!image.save(&buffer, format)) {
+        ADD_FAILURE() << "cannot make a " << format << " picture";
+    }
+    return buffer.data();
 }
 
 } // namespace titles_test

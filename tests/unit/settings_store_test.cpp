@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileDevice>
+#include <QFileInfo>
 #include <QSettings>
 #include <QTemporaryDir>
 
@@ -190,6 +191,118 @@ TEST_F(SettingsStoreTest, AWriteThatCannotReachTheDiskRaisesAndKeepsTheFile) {
     }
     QFile::setPermissions(dir.path(),
                           QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+}
+
+// The file goes while the player runs: the next write makes it again where it was (through a link
+// to a file that is gone, at the link's end), or fails as a write fails when there is no place.
+TEST_F(SettingsStoreTest, AWriteAfterTheFileWentMakesItAgainOrFails) {
+    const QString elsewhere = dir.path() + "/elsewhere";
+    const struct {
+        const char* name;
+        std::function<void()> takeAway;
+        QString madeAt; // empty: the write fails
+    } cases[] = {
+        {"deleted", [&] { QFile::remove(path()); }, path()},
+        {"folder removed", [&] { QDir(dir.path()).removeRecursively(); }, path()},
+        {"a link to a file that is gone",
+         [&] {
+             QFile::remove(path());
+             QFile::link(elsewhere + "/linked.conf", path());
+         },
+         elsewhere + "/linked.conf"},
+        {"a relative link to a file that is gone",
+         [&] {
+             QFile::remove(path());
+             ASSERT_EQ(::symlink("elsewhere/relative.conf", QFile::encodeName(path())), 0);
+         },
+         elsewhere + "/relative.conf"},
+        {"a link into a folder that is gone",
+         [&] {
+             QFile::remove(path());
+             QFile::link(dir.path() + "/no folder/x.conf", path());
+         },
+         QString()},
+        {"a loop of links",
+         [&] {
+             QFile::remove(path());
+             QFile::link(path(), path());
+         },
+         QString()},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        QDir().mkpath(elsewhere);
+        SettingsStore store(kSettingsKey);
+        store.writeInteger(kSettingsSection, "Secunde", 20);
+        ASSERT_EQ(store.readInteger(kSettingsSection, "Secunde", 0), 20);
+        c.takeAway();
+        if (c.madeAt.isEmpty()) {
+            try {
+                store.writeInteger(kSettingsSection, "Secunde", 30);
+                ADD_FAILURE() << "no error";
+            } catch (const SettingsError& e) {
+                EXPECT_STREQ(e.what(), "Failed to set data for 'Secunde'");
+            }
+        } else {
+            EXPECT_EQ(store.readInteger(kSettingsSection, "Secunde", 7), 7);
+            store.writeInteger(kSettingsSection, "Secunde", 30);
+            QFile made(c.madeAt);
+            ASSERT_TRUE(made.open(QIODevice::ReadOnly));
+            EXPECT_EQ(made.readAll(), "[Settings]\nSecunde=30\n");
+            EXPECT_EQ(store.readInteger(kSettingsSection, "Secunde", 0), 30);
+            // A linked file stays linked.
+            EXPECT_EQ(QFileInfo(path()).isSymLink(), c.madeAt != path());
+        }
+        QFile::remove(path());
+    }
+}
+
+// A write killed between making its new file and renaming it leaves that file beside the
+// settings file; the next start removes it, and nothing else.
+TEST_F(SettingsStoreTest, OpeningTheStoreRemovesWhatAKilledWriteLeft) {
+    const QString other = dir.path() + "/other";
+    QDir().mkpath(other);
+    writeFile("[Settings]\nSecunde=20\n");
+    const struct {
+        const char* name;
+        const char* kind; // "file", "link", "folder", "second name"
+        bool removed;
+    } cases[] = {
+        {"Quorvane.conf.a1B2c3", "file", true},         {"Quorvane.conf.ZZZZZZ", "file", true},
+        {"Quorvane.conf.bak", "file", false},           {"Quorvane.conf.a1B2c", "file", false},
+        {"Quorvane.conf.a1B2c34", "file", false},       {"Quorvane.conf.a1-2c3", "file", false},
+        {"Quorvane.conf~a1B2c3", "file", false},        {"Other.conf.a1B2c3", "file", false},
+        {"Quorvane.conf.L1nked", "link", false},        {"Quorvane.conf.F0lder", "folder", false},
+        {"Quorvane.conf.Sec0nd", "second name", false},
+    };
+    for (const auto& c : cases) {
+        const QString at = dir.path() + "/" + c.name;
+        const QString kind = c.kind;
+        if (kind == "folder") {
+            QDir().mkpath(at);
+        } else if (kind == "link") {
+            QFile target(other + "/target");
+            ASSERT_TRUE(target.open(QIODevice::WriteOnly));
+            ASSERT_TRUE(QFile::link(target.fileName(), at));
+        } else {
+            QFile file(at);
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+            file.write("[Settings]\nSec");
+            if (kind == "second name") {
+                ASSERT_EQ(::link(QFile::encodeName(at), QFile::encodeName(other + "/hard")), 0);
+            }
+        }
+    }
+    SettingsStore store(kSettingsKey);
+    for (const auto& c : cases) {
+        EXPECT_EQ(QFileInfo::exists(dir.path() + "/" + c.name) ||
+                      QFileInfo(dir.path() + "/" + c.name).isSymLink(),
+                  !c.removed)
+            << c.name;
+    }
+    EXPECT_TRUE(QFileInfo::exists(other + "/target"));
+    EXPECT_EQ(readFile(), "[Settings]\nSecunde=20\n");
+    EXPECT_EQ(store.readInteger(kSettingsSection, "Secunde", 0), 20);
 }
 
 TEST_F(SettingsStoreTest, OpeningTheStoreCreatesTheFile) {

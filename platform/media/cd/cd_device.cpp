@@ -126,7 +126,8 @@ public:
         feedStart_ = span->from;
         feedEnd_ = span->to;
         pipeline_->run();
-        reader_->post({ReaderJob::Kind::Feed, 0, feed, span->from, span->to});
+        reader_->post({ReaderJob::Kind::Feed, 0, feed, span->from, span->to,
+                       planDeEmphasis(toc, deEmphasis_)});
         mode_ = DeviceMode::Playing;
     }
 
@@ -163,6 +164,9 @@ public:
     }
 
     bool canEject() override { return true; }
+
+    // UI thread.
+    void setDeEmphasis(bool on) override { deEmphasis_ = on; }
 
     // UI thread.
     std::string takeFault() override {
@@ -400,6 +404,7 @@ private:
     std::int64_t feedStart_ = 0; // samples: the span being played
     std::int64_t feedEnd_ = 0;
     mutable HeardPosition heardPosition_; // samples of the current feed heard so far
+    bool deEmphasis_ = true;              // whether flagged tracks are de-emphasised
     std::uint64_t currentFeed_ = 0;       // the pipeline's number of the feed last started
     std::string fault_;                   // a read error not yet reported
     std::deque<ReaderChannel::Unreadable> unheard_; // unreadable stretches not yet heard

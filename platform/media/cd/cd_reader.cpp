@@ -266,6 +266,8 @@ private:
     bool feedSpan(const ReaderJob& job, std::int64_t& pushed, std::string& error) {
         BlockReader reader(*source_, tuning_.readPolicy);
         UnreadableStretch unreadable(*channel_, job.feed);
+        FeedDeEmphasis emphasis(job.emphasis,
+                                static_cast<std::int32_t>(job.from / kSamplesPerSector), *source_);
         std::int64_t at = job.from;
         bool more = true;
         while (more && at < job.to) {
@@ -290,6 +292,7 @@ private:
                 const auto unmap = [&] { gst_buffer_unmap(buffer, &map); };
                 try {
                     more = reader.read(lba, sectors, map.data, delivered);
+                    emphasis.run(lba, delivered, map.data);
                 } catch (...) {
                     unmap();
                     throw;

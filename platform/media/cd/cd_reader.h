@@ -7,6 +7,7 @@
 #include "platform/media/cd/cd_toc.h"
 #include "platform/media/cd/device_tuning.h"
 #include "platform/media/cd/disc_source.h"
+#include "platform/media/cd/feed_de_emphasis.h"
 #include "platform/media/cd/read_policy.h"
 
 #include <atomic>
@@ -31,6 +32,7 @@ struct ReaderJob {
     std::uint64_t feed = 0;   // Feed: the pipeline's feed number
     std::int64_t from = 0;    // Feed: samples from the start of the medium
     std::int64_t to = 0;
+    EmphasisPlan emphasis{}; // Feed: which tracks to de-emphasise
 };
 
 // Everything the two threads share (the reader thread and the user-interface thread). The

@@ -43,6 +43,9 @@ public:
     // Reads count audio sectors from lba into out (count x 2352 bytes of 16-bit little-endian
     // stereo samples). False when the read failed.
     virtual bool readAudio(std::int32_t lba, std::int32_t count, std::uint8_t* out) = 0;
+    // Whether the Q sub-channel of sector lba flags pre-emphasis (a drive: some discs flag it
+    // there alone, not in their table of contents; an image keeps every flag in its table).
+    virtual bool emphasisInSubChannel(std::int32_t /*lba*/) { return false; }
     // Why the last read failed, for the user; empty when it did not.
     virtual std::string readError() const { return {}; }
     // While `interrupted` says so, a read in progress sends the drive no further command and

@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <memory>
 
 namespace file_device {
 namespace {
@@ -38,10 +39,13 @@ FileDevice::FileDevice(const std::string& path, const Options& options) {
     gst_support::ensureInitialised();
     const VideoOutput video =
         options.video.value_or(displayAvailable() ? VideoOutput::Frames : VideoOutput::Discard);
-    GstElement* videoSink = nullptr;
+    // Held from here on, so that it goes also when the file is refused before a pipeline takes
+    // it (a folder, a named pipe, a device), or when opening is given up.
+    std::shared_ptr<GstElement> videoSink;
     if (video == VideoOutput::Frames) {
         frames_ = std::make_shared<VideoFrames>();
-        videoSink = makeFrameSink(frames_);
+        videoSink.reset(GST_ELEMENT(gst_object_ref_sink(makeFrameSink(frames_))),
+                        [](GstElement* sink) { gst_object_unref(sink); });
     }
     // Opening runs on a thread of its own, so that nothing it blocks on (a file system that does
     // not answer, a file swapped for a named pipe after the check) can freeze the window.
@@ -49,7 +53,7 @@ FileDevice::FileDevice(const std::string& path, const Options& options) {
     std::optional<std::unique_ptr<FilePipeline>> opened = callWithin<std::unique_ptr<FilePipeline>>(
         [path, video, videoSink, timeoutMs] {
             refuseWhatIsNotAFile(path);
-            return std::make_unique<FilePipeline>(path, video, videoSink, timeoutMs);
+            return std::make_unique<FilePipeline>(path, video, videoSink.get(), timeoutMs);
         },
         std::chrono::milliseconds(timeoutMs + kOpenMarginMs));
     if (!opened) {

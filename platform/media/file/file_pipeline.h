@@ -52,8 +52,9 @@ public:
 
     // Builds the pipeline on path and prerolls it (paused at the start), waiting at most
     // timeoutMs. Raises DeviceOpenError with GStreamer's own error text when nothing can play
-    // the file; then nothing is left running. videoSink (floating, may be null) is used for the
-    // picture with VideoOutput::Frames. UI thread.
+    // the file; then nothing is left running. videoSink (floating, or held by the caller, who
+    // keeps its own reference; may be null) is used for the picture with VideoOutput::Frames.
+    // UI thread.
     FilePipeline(const std::string& path, VideoOutput video, GstElement* videoSink, int timeoutMs);
     // Stops the pipeline and the bus thread. UI thread.
     ~FilePipeline();

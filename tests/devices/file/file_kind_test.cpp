@@ -4,6 +4,7 @@
 // is also bounded in time, whatever it blocks on.
 #include "devices/file/file_test_support.h"
 #include "platform/media/file/bounded_call.h"
+#include "platform/media/file/file_media_device.h"
 
 #include <QTemporaryDir>
 
@@ -102,6 +103,21 @@ TEST(FileOpen, ADeviceNodeIsRefused) {
     auto player = filePlayer();
     EXPECT_THROW(player->openFile("/dev/null"), DeviceOpenError);
     EXPECT_FALSE(player->isOpen());
+}
+
+// A refused open lets go of all it made, the sink made for a video's picture too (the sanitizer
+// build's leak check sees one that stays).
+TEST(FileOpen, ARefusedOpenWithAPictureSinkLeavesNothingBehind) {
+    QTemporaryDir dir;
+    const std::string folder = dir.path().toStdString() + "/folder.avi";
+    const std::string pipe = dir.path().toStdString() + "/pipe.avi";
+    ASSERT_EQ(::mkdir(folder.c_str(), 0700), 0);
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+    for (const std::string& path : {folder, pipe, std::string("/dev/null")}) {
+        file_device::Options options;
+        options.video = file_device::VideoOutput::Frames;
+        EXPECT_THROW(file_device::FileDevice(path, options), DeviceOpenError) << path;
+    }
 }
 
 // Work that blocks in the kernel is given up after the bound; its result and errors are not
