@@ -9,6 +9,10 @@ void PlayerCore::discPollTick() {
     const UpdateNews news(*this);
     guard([this] { pollDisc(); });
     tellLampState(deviceLampState());
+    // What the device tells of the disc while it plays on (a stretch it could not read).
+    if (const std::string notice = player_.takeNotice(); !notice.empty()) {
+        dialogs_.showError(QString::fromStdString(notice));
+    }
 }
 
 // A disc that reports one track is a data disc only when that track holds no audio; a disc of a

@@ -205,7 +205,7 @@ OptionsDialog& MainWindow::madeOptionsDialog() {
 }
 
 void MainWindow::showOptions() {
-    madeOptionsDialog().show();
+    madeOptionsDialog().present();
 }
 
 void MainWindow::hideOptions() {

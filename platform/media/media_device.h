@@ -87,6 +87,9 @@ public:
     // An error the device met on its own since it was last asked (a read error that stopped
     // playing), once; empty when none. The component records it as its error.
     virtual std::string takeFault() { return {}; }
+    // A message for the user about the medium that did not stop playing (a stretch of a disc
+    // that could not be read and was played as silence), once, as it is heard; empty when none.
+    virtual std::string takeNotice() { return {}; }
     // The titles and performers of the medium (a CD's CD-Text; a media file's tags, as a disc
     // of one track: its album as the disc's title, its title and artist as track 1's); empty
     // without a medium or without text, and for a device whose media carry none. Answers from

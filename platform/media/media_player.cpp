@@ -162,6 +162,10 @@ DeviceMode MediaPlayer::mode() {
     return mode;
 }
 
+std::string MediaPlayer::takeNotice() {
+    return device_ ? device_->takeNotice() : std::string();
+}
+
 std::int32_t MediaPlayer::position() {
     if (!device_) {
         return 0;

@@ -88,6 +88,10 @@ public:
     // ignores the result.
     void closeTray();
 
+    // A message for the user from the device (MediaDevice::takeNotice), once; empty when none
+    // or without a device.
+    std::string takeNotice();
+
     // The text of the last recorded device error, empty after a command that succeeded.
     const std::string& lastError() const { return lastError_; }
 

@@ -290,3 +290,22 @@ TEST_F(CoreMonitor, AZeroTrackLengthShowsZeroAndTheTickEnds) {
 }
 
 } // namespace
+
+// What the device tells of the disc while it plays on (a stretch it could not read) shows in the
+// error box once, and the display goes on as before.
+TEST_F(CoreMonitor, ShowsTheDevicesNoticeOnceAndPlaysOn) {
+    PlayerCore& core = startWith(false);
+    tick();
+    core.playPause();
+    tick();
+    disc().notices.push_back("The disc cannot be read on track 1 from 0:10 to 0:15; that stretch "
+                             "plays as silence");
+    disc().positionMs += 1000;
+    tick();
+    EXPECT_EQ(dialogs.errors, (QStringList{"The disc cannot be read on track 1 from 0:10 to 0:15; "
+                                           "that stretch plays as silence"}));
+    EXPECT_EQ(shown().time, "0:01");
+    tick();
+    EXPECT_EQ(dialogs.errors.size(), 1);
+    EXPECT_EQ(disc().calls.back(), "play");
+}

@@ -22,6 +22,9 @@
 
 namespace cd {
 
+// Silence of this many sectors in a row, where the disc could not be read, is told to the user.
+inline constexpr std::int32_t kReportedUnreadable = 3 * kSectorsPerSecond;
+
 struct ReaderJob {
     enum class Kind { Feed, Eject, CloseTray, Quit };
     Kind kind;
@@ -52,7 +55,15 @@ struct ReaderChannel {
     std::string jobError;         // guarded by lock: why the last tray job failed, or empty
     std::uint64_t failedFeed = 0; // guarded by lock: the feed that ended on a read error, if any
     std::string readError;        // guarded by lock: and why
-    bool finished = false;        // guarded by lock: the reader has ended
+    // Stretches of at least kReportedUnreadable sectors that could not be read and were played
+    // as silence, for the user: feed number, first sector and the sector after (LBA).
+    struct Unreadable {
+        std::uint64_t feed;
+        std::int32_t from;
+        std::int32_t to;
+    };
+    std::deque<Unreadable> unreadable; // guarded by lock
+    bool finished = false;             // guarded by lock: the reader has ended
 };
 
 class CdReader {

@@ -1,28 +1,28 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/media/file/file_kind_check.h"
 
+#include "platform/media/file/file_messages.h"
 #include "platform/media/media_device.h"
-
-#include <sys/stat.h>
+#include "platform/paths/outside_name.h"
 
 namespace file_device {
 
 void refuseWhatIsNotAFile(const std::string& path) {
-    struct stat info {};
-    if (::stat(path.c_str(), &info) != 0 || S_ISREG(info.st_mode)) {
-        return; // a missing or unreadable file gets GStreamer's own text
+    if (const std::string problem = outside_name::problem(path); !problem.empty()) {
+        throw DeviceOpenError(cannotOpen(path, problem));
     }
-    const char* kind = "not a file";
-    if (S_ISFIFO(info.st_mode)) {
-        kind = "a named pipe";
-    } else if (S_ISDIR(info.st_mode)) {
-        kind = "a folder";
-    } else if (S_ISSOCK(info.st_mode)) {
-        kind = "a socket";
-    } else if (S_ISCHR(info.st_mode) || S_ISBLK(info.st_mode)) {
-        kind = "a device";
+    const outside_name::Look look = outside_name::lookAt(path);
+    if (!look.problem.empty()) {
+        throw DeviceOpenError(cannotOpen(path, look.problem));
     }
-    throw DeviceOpenError("\"" + path + "\" is " + kind + ", not a media file that can be played");
+    switch (look.kind) {
+    case outside_name::Kind::File:
+        return;
+    case outside_name::Kind::Missing:
+        throw DeviceOpenError(missingFile(path));
+    default:
+        throw DeviceOpenError(notAFile(path, outside_name::kindText(look.kind)));
+    }
 }
 
 } // namespace file_device
