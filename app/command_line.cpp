@@ -4,6 +4,7 @@
 #include "platform/media/cd/cd_device.h"
 #include "platform/media/system_devices.h"
 #include "platform/paths/launch_argument.h"
+#include "platform/paths/outside_name.h"
 #include "program_version.h"
 
 #include <QCommandLineParser>
@@ -11,7 +12,6 @@
 
 #include <algorithm>
 #include <cctype>
-#include <filesystem>
 #include <string_view>
 
 namespace {
@@ -146,6 +146,48 @@ std::string typedOption(const QStringList& args, const QString& name) {
     return "--" + argumentBytes(name);
 }
 
+// Takes the FILE given as the disc (a drive, a cdda:// URL, a disc image) or the media file of
+// line; false with the reason in refusal when it names neither. Never throws: a name the system
+// cannot take is refused before any look at the disk.
+bool takeFile(const std::string& given, CommandLine& line, std::string& refusal) {
+    const LaunchName named = readLaunchArgument(given);
+    std::string problem = named.problem.empty() ? outside_name::problem(named.path) : named.problem;
+    if (!problem.empty()) {
+        refusal = (given.empty() ? "''" : outside_name::shown(given)) + ": " + problem;
+        return false;
+    }
+    const std::string shown = outside_name::shown(named.path);
+    const outside_name::Look look = outside_name::lookAt(named.path);
+    // A drive (by URL or its device node) or a disc image is the disc, and its check says what
+    // is wrong with it as --drive does.
+    if (named.drive || hasDiscImageName(named.path) ||
+        look.kind == outside_name::Kind::BlockDevice) {
+        line.drive = named.path;
+        return true;
+    }
+    if (!look.problem.empty()) {
+        refusal = shown + ": " + look.problem;
+        return false;
+    }
+    switch (look.kind) {
+    case outside_name::Kind::File:
+        // A cue sheet or another disc image under another name is the disc.
+        if (checkCdDrive(named.path).empty()) {
+            line.drive = named.path;
+        } else {
+            line.mediaFile = named.path;
+        }
+        return true;
+    case outside_name::Kind::Missing:
+        refusal = shown + ": no such file";
+        return false;
+    default:
+        refusal = shown + ": " + outside_name::kindText(look.kind) +
+                  ", not a CD drive, a disc image or a media file";
+        return false;
+    }
+}
+
 } // namespace
 
 CommandLine parseCommandLine(int argc, char** argv, std::ostream& out, std::ostream& err) {
@@ -197,46 +239,50 @@ CommandLine parseCommandLine(int argc, char** argv, std::ostream& out, std::ostr
     line.newInstance = parser.isSet(newInstance);
     bool haveDrive = false;
     if (parser.isSet(drive)) {
-        line.drive = argumentBytes(parser.value(drive));
-        if (line.drive.empty()) {
+        const std::string given = argumentBytes(parser.value(drive));
+        if (given.empty()) {
             return fail(err, "option '--drive' needs a path");
         }
-        line.drive = driveFromLaunchArgument(line.drive);
+        const LaunchName named = readLaunchArgument(given);
+        const std::string problem =
+            named.problem.empty() ? outside_name::problem(named.path) : named.problem;
+        if (!problem.empty()) {
+            return fail(err, "--drive " + outside_name::shown(given) + ": " + problem);
+        }
+        line.drive = named.path;
         haveDrive = true;
     }
     // One player plays one thing: the first FILE is what it opens (none beside --drive).
     const QStringList files = parser.positionalArguments();
     const qsizetype firstLeftOut = haveDrive ? 0 : 1;
     if (!files.isEmpty() && !haveDrive) {
-        const std::string named = driveFromLaunchArgument(argumentBytes(files.first()));
-        if (named.empty()) {
-            return fail(err, "unexpected argument ''");
+        std::string refusal;
+        if (!takeFile(argumentBytes(files.first()), line, refusal)) {
+            return fail(err, refusal);
         }
-        if (hasDiscImageName(named) || checkCdDrive(named).empty()) {
-            line.drive = named;
-            haveDrive = true;
-        } else if (std::filesystem::is_regular_file(named)) {
-            line.mediaFile = named;
-        } else if (!std::filesystem::exists(named)) {
-            return fail(err, named + ": no such file");
-        } else {
-            return fail(err, "unexpected argument '" + named + "'");
-        }
+        haveDrive = !line.drive.empty();
     }
     if (haveDrive) {
         const std::string problem = checkCdDrive(line.drive);
         if (!problem.empty()) {
             // Named as the user named it: with the option only when it was typed.
-            err << "tonalia: " << (parser.isSet(drive) ? "--drive " : "") << line.drive << ": "
-                << problem << "\n";
+            err << "tonalia: " << (parser.isSet(drive) ? "--drive " : "")
+                << outside_name::shown(line.drive) << ": " << problem << "\n";
             return {{}, {}, false, false, kUsageError};
         }
     }
     // What it leaves out is said once the start is sure (a refusal's line stays the first, which
-    // the desktop's box shows), so that "open with" on many files does not seem to lose them.
-    for (qsizetype i = firstLeftOut; i < files.size(); ++i) {
-        err << "tonalia: one disc or file plays at a time; '" << argumentBytes(files[i])
-            << "' is left out\n";
+    // the desktop's box shows), so that "open with" on many files does not seem to lose them; in
+    // one line, however many there are.
+    if (firstLeftOut < files.size()) {
+        const qsizetype others = files.size() - firstLeftOut - 1;
+        err << "tonalia: one disc or file plays at a time; '"
+            << outside_name::shown(argumentBytes(files[firstLeftOut])) << "'";
+        if (others > 0) {
+            err << " and " << others << " more are left out\n";
+        } else {
+            err << " is left out\n";
+        }
     }
     return line;
 }

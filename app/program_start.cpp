@@ -2,6 +2,7 @@
 #include "app/program_start.h"
 
 #include "app/command_line.h"
+#include "app/quit_signals.h"
 #include "app/refusal_notice.h"
 #include "frontends/desktop_session_binding.h"
 #include "frontends/mpris_binding.h"
@@ -25,6 +26,7 @@
 
 #include <iostream>
 #include <memory>
+#include <optional>
 #include <sstream>
 #include <thread>
 
@@ -52,11 +54,20 @@ HandedOver handOverOf(const CommandLine& line) {
     return request;
 }
 
+// What a start says when the player already running does not answer. The request waits in that
+// player's queue and is carried out when it answers again, so this start does not carry it out
+// as well: it ends, saying so.
+const char* const kNoAnswer =
+    "tonalia: the player already running does not answer; it opens what it was given once it "
+    "does (tonalia --new-instance starts a player of its own)\n";
+
 // The program is the session's one player unless told to start one of its own: it owns the
 // handover name, or hands its command line to the player that does. Null: this start runs as a
-// player without the name (no session bus, --new-instance, or a player that did not answer).
-std::unique_ptr<HandoverService> claimOnePlayer(const CommandLine& line, bool& handedOver) {
-    handedOver = false;
+// player without the name (no session bus, --new-instance, or the owner went as it was asked),
+// unless handedOver says what became of the request it handed over.
+std::unique_ptr<HandoverService> claimOnePlayer(const CommandLine& line,
+                                                std::optional<Handover>& handedOver) {
+    handedOver.reset();
     if (line.newInstance) {
         return nullptr;
     }
@@ -68,7 +79,10 @@ std::unique_ptr<HandoverService> claimOnePlayer(const CommandLine& line, bool& h
     if (service->ownsName()) {
         return service;
     }
-    handedOver = handOverToRunningPlayer(bus, handOverOf(line));
+    const Handover result = handOverToRunningPlayer(bus, handOverOf(line));
+    if (result != Handover::NoPlayer) {
+        handedOver = result;
+    }
     return nullptr;
 }
 
@@ -103,11 +117,18 @@ int runTonalia(int argc, char** argv, const std::function<void(MainWindow&)>& wh
     app_title::set(QStringLiteral("Tonalia"));
     QGuiApplication::setDesktopFileName(QStringLiteral("org.tonalia.Tonalia"));
     // Before any window: a start that finds a player running leaves the rest to it.
-    bool handedOver = false;
+    std::optional<Handover> handedOver;
     const std::unique_ptr<HandoverService> onePlayer = claimOnePlayer(commandLine, handedOver);
     if (handedOver) {
         // No window of this start will end the desktop's launch feedback.
         endLaunchFeedback(launchId);
+        if (*handedOver == Handover::NoAnswer) {
+            std::cerr << kNoAnswer << std::flush;
+            if (!startedFromTerminal()) {
+                showRefusalBox(argc, argv, refusalMessage(kNoAnswer));
+            }
+            return 1;
+        }
         return 0;
     }
     awaitFonts();
@@ -125,7 +146,7 @@ int runTonalia(int argc, char** argv, const std::function<void(MainWindow&)>& wh
     core.loadPreferences();
     if (!commandLine.mediaFile.empty()) {
         // A media file named on the command line opens as the desktop's "open" opens it.
-        core.openMedia(QByteArray::fromStdString(commandLine.mediaFile));
+        core.open(QByteArray::fromStdString(commandLine.mediaFile), OpenRequest::byName());
     }
     form.show();
     // The media framework is not needed for the first frame: it loads beside the running
@@ -145,9 +166,11 @@ int runTonalia(int argc, char** argv, const std::function<void(MainWindow&)>& wh
     const DesktopSessionBinding desktopSession(core, notificationsWanted(), [&form] {
         return QApplication::activeWindow() != nullptr && !form.isMinimized();
     });
+    // The session's end and Ctrl+C close the window as the desktop's Quit does.
+    const QuitOnSignals quitOnSignals([&form] { form.close(); });
     if (onePlayer) {
         // A later start's disc or file opens as this start's command line would have opened it.
-        onePlayer->setHandler([&core, toFront](const HandedOver& request) {
+        onePlayer->setHandler([&core, &dialogs, toFront](const HandedOver& request) {
             if (!request.activationToken.isEmpty() &&
                 QGuiApplication::platformName().startsWith(QLatin1String("wayland"))) {
                 // Qt's Wayland window hands this token to the compositor when it asks to be
@@ -155,10 +178,12 @@ int runTonalia(int argc, char** argv, const std::function<void(MainWindow&)>& wh
                 qputenv("XDG_ACTIVATION_TOKEN", request.activationToken.toUtf8());
             }
             toFront();
-            if (!request.disc.isEmpty()) {
-                core.openHandedOver(file_url::localFileName(QUrl(request.disc)), NamedMedia::Disc);
-            } else if (!request.file.isEmpty()) {
-                core.openHandedOver(file_url::localFileName(QUrl(request.file)), NamedMedia::File);
+            const HandedOverName named = nameHandedOver(request);
+            if (!named.refusal.isEmpty()) {
+                dialogs.showDesktopError(named.refusal);
+            } else if (!named.fileName.isEmpty()) {
+                core.open(named.fileName, OpenRequest::handedOver(named.disc ? NamedMedia::Disc
+                                                                             : NamedMedia::File));
             }
         });
     }

@@ -8,6 +8,7 @@
 #include <QWidget>
 
 #include <cstdlib>
+#include <optional>
 #include <unistd.h>
 
 bool startedFromTerminal() {
@@ -33,14 +34,20 @@ void showRefusalBox(int argc, char** argv, const std::string& message) {
     if (!set(x11) && !set(wayland) && !set(platform)) {
         return; // no display: stderr is all there is
     }
-    QApplication application(argc, argv);
+    // A start that got as far as its application (a running player that does not answer) shows
+    // the box in it.
+    std::optional<QApplication> ownApplication;
+    if (QApplication::instance() == nullptr) {
+        ownApplication.emplace(argc, argv);
+    }
     app_title::set(QStringLiteral("Tonalia"));
     QGuiApplication::setDesktopFileName(QStringLiteral("org.tonalia.Tonalia"));
     // The box is the only window: the application ends when it is closed. (Error boxes never keep
     // the program running on their own, so its end is tied to the box's here.)
     error_box::show(QString::fromStdString(message));
     for (QWidget* window : QApplication::topLevelWidgets()) {
-        QObject::connect(window, &QObject::destroyed, &application, &QCoreApplication::quit);
+        QObject::connect(window, &QObject::destroyed, QApplication::instance(),
+                         &QCoreApplication::quit);
     }
     QApplication::exec();
 }

@@ -3,6 +3,8 @@
 # make bench for the CD audio device; $1 is the build directory.
 #  - CPU per minute of playing the demo disc through the null sink, beside gst-launch-1.0
 #  - the user-interface thread's cost of one monitor tick's queries
+#  - CPU per minute of playing the demo disc with every track flagged for de-emphasis, beside
+#    playing it as it is
 #  - CPU per minute of playing the same sound as a lossless rip (one FLAC and its cue sheet),
 #    beside gst-launch-1.0 decoding that FLAC; and seeks into the FLAC
 #  - peak memory of a process playing the demo disc, and of the whole program on it when its
@@ -16,6 +18,11 @@ trap 'rm -rf "$tmp"' EXIT
 
 "$build/cd_image_gen" wav "$build/data/demo/demo.bin" "$tmp/demo.wav" "$seconds"
 "$build/cd_bench" "$demo" "$tmp/demo.wav" "$seconds"
+
+# The demo disc with every track flagged as mastered with pre-emphasis.
+sed -e "s|^FILE \"demo.bin\"|FILE \"$build/data/demo/demo.bin\"|" -e 's|^\(  TRACK .. AUDIO\)$|\1\n    FLAGS PRE|' \
+    "$demo" >"$tmp/flagged.cue"
+"$build/cd_bench" emphasis "$demo" "$tmp/flagged.cue" "$seconds"
 
 # The same sound as a lossless rip: one FLAC, a cue sheet naming it WAVE with a track every
 # ten seconds.

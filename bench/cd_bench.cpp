@@ -11,6 +11,13 @@
 //    through the media player component. Goal: under 0.1 ms.
 // 3. Peak memory (VmHWM) of a process that opens the device and plays. Goal: under 40 MB.
 //
+//   cd_bench emphasis CUE FLAGGED_CUE SECONDS
+//
+// CPU time per minute of playing the demo disc as it is, and with every track flagged as
+// mastered with pre-emphasis (so every sample goes through the de-emphasis), each played five
+// times in turn, the median of each; beside them, the filter's own time for a minute of sound.
+// Goal: ratio <= 1.1.
+//
 //   cd_bench rip CUE FLAC SECONDS
 //
 // The start of the demo disc as a lossless rip (one FLAC of SECONDS, its cue sheet naming it
@@ -22,6 +29,7 @@
 //    positions across the disc. Goal: under 100 ms each.
 
 #include "platform/media/cd/cd_device.h"
+#include "platform/media/cd/de_emphasis.h"
 #include "platform/media/media_player.h"
 
 #include <sys/resource.h>
@@ -188,11 +196,54 @@ int benchRip(const std::string& cue, const std::string& flac, const std::string&
     return 0;
 }
 
+double medianCpuPerMinute(const std::string& cue, const std::string& seconds, int runs,
+                          std::vector<double>& into) {
+    into.push_back(runChild({"/proc/self/exe", "child-play", cue, seconds}).cpu * 60.0 /
+                   std::atof(seconds.c_str()));
+    if (static_cast<int>(into.size()) < runs) {
+        return 0;
+    }
+    std::vector<double> sorted = into;
+    std::sort(sorted.begin(), sorted.end());
+    return sorted[sorted.size() / 2];
+}
+
+int benchEmphasis(const std::string& cue, const std::string& flagged, const std::string& seconds) {
+    constexpr int kRuns = 5;
+    std::vector<double> plainRuns, flaggedRuns;
+    double plain = 0, emphasised = 0;
+    for (int i = 0; i < kRuns; ++i) { // in turn, so a busy spell of the machine falls on both
+        plain = medianCpuPerMinute(cue, seconds, kRuns, plainRuns);
+        emphasised = medianCpuPerMinute(flagged, seconds, kRuns, flaggedRuns);
+    }
+    // The filter alone, on a minute of sound.
+    std::vector<std::uint8_t> minute(std::size_t(60) * 44100 * 4);
+    for (std::size_t i = 0; i < minute.size(); ++i) {
+        minute[i] = static_cast<std::uint8_t>(i * 2654435761u >> 13);
+    }
+    cd::DeEmphasisFilter filter;
+    const auto start = Clock::now();
+    filter.run(minute.data(), minute.size() / 4);
+    const double filterMs = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+    std::printf("cd: CPU per minute of playing the demo disc, as it is and with every track "
+                "flagged for de-emphasis (null sink, median of %d)\n",
+                kRuns);
+    std::printf("  unflagged       %.3f s\n", plain);
+    std::printf("  flagged         %.3f s  (the filter alone: %.1f ms a minute, checksum %d)\n",
+                emphasised, filterMs, minute[12345]);
+    std::printf("  ratio           %.2f   (goal <= 1.1)\n", emphasised / plain);
+    return 0;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
     if (argc == 4 && std::string(argv[1]) == "child-play") {
         return playChild(argv[2], std::atof(argv[3]));
+    }
+    if (argc == 5 && std::string(argv[1]) == "emphasis") {
+        ::setenv("TONALIA_AUDIO_SINK", "null", 1);
+        return benchEmphasis(argv[2], argv[3], argv[4]);
     }
     if (argc == 5 && std::string(argv[1]) == "rip") {
         ::setenv("TONALIA_AUDIO_SINK", "null", 1);

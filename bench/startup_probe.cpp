@@ -42,7 +42,8 @@ int main(int argc, char** argv) {
         // The disc is read once the first tick has shown it; play after that.
         QTimer::singleShot(1500, &window, [&window] { window.core().playPause(); });
         QTimer::singleShot(4500, &window, [&window] {
-            std::printf("playing %ld %d\n", residentKb(), window.core().isPlaying() ? 1 : 0);
+            std::printf("playing %ld %d\n", residentKb(),
+                        window.core().mode() == DeviceMode::Playing ? 1 : 0);
             std::fflush(stdout);
             QApplication::quit();
         });

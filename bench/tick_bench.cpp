@@ -3,6 +3,7 @@
 // the real CD device, the real window (offscreen), the device's queries included.
 #include "platform/media/system_devices.h"
 #include "platform/ui/error_box.h"
+#include "tests/support/core_access.h"
 #include "ui/main_window.h"
 #include "ui/window_dialogs.h"
 
@@ -35,11 +36,11 @@ int main(int argc, char** argv) {
     dialogs.setParentWindow(&form);
     core.start();
     // No event loop runs here, so the core's own timers never fire: only these ticks run.
-    core.discPollTick();
+    PlayerCoreTestAccess::discPollTick(core);
     core.playPause();
     std::this_thread::sleep_for(std::chrono::milliseconds(500));
-    core.discPollTick();
-    if (!core.isPlaying()) {
+    PlayerCoreTestAccess::discPollTick(core);
+    if (core.mode() != DeviceMode::Playing) {
         std::fprintf(stderr, "tick: the demo disc is not playing (mode %d)\n",
                      static_cast<int>(core.mode()));
         return 1;
@@ -51,7 +52,7 @@ int main(int argc, char** argv) {
         std::this_thread::sleep_for(std::chrono::milliseconds(2));
         QElapsedTimer timer;
         timer.start();
-        core.discPollTick();
+        PlayerCoreTestAccess::discPollTick(core);
         micros.push_back(static_cast<double>(timer.nsecsElapsed()) / 1000.0);
     }
     std::sort(micros.begin(), micros.end());

@@ -12,6 +12,18 @@ set(TONALIA_DESKTOP_SOURCE ${CMAKE_SOURCE_DIR}/resources/desktop)
 set(TONALIA_DESKTOP_OUT ${CMAKE_BINARY_DIR}/desktop)
 set(TONALIA_DESKTOP_ENTRY ${TONALIA_DESKTOP_OUT}/${TONALIA_APP_ID}.desktop)
 set(TONALIA_METAINFO ${TONALIA_DESKTOP_OUT}/${TONALIA_APP_ID}.metainfo.xml)
+# The media types of the files the player opens: one list, for the desktop entry (after the
+# audio CD's content type, which is no file's) and for the desktop's media controls
+# (mpris/root_adaptor.cpp, through a generated header).
+file(STRINGS ${TONALIA_DESKTOP_SOURCE}/media_types TONALIA_MEDIA_TYPES)
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS
+             ${TONALIA_DESKTOP_SOURCE}/media_types)
+list(JOIN TONALIA_MEDIA_TYPES ";" TONALIA_MIME_TYPES)
+set(TONALIA_MIME_TYPES "x-content/audio-cdda;${TONALIA_MIME_TYPES};")
+list(JOIN TONALIA_MEDIA_TYPES "\", \"" TONALIA_MEDIA_TYPES_C)
+set(TONALIA_MEDIA_TYPES_C "\"${TONALIA_MEDIA_TYPES_C}\"")
+configure_file(${CMAKE_SOURCE_DIR}/cmake/media_types.h.in
+               ${CMAKE_BINARY_DIR}/generated/media_types.h @ONLY)
 configure_file(${TONALIA_DESKTOP_SOURCE}/tonalia.desktop.in ${TONALIA_DESKTOP_ENTRY} @ONLY)
 configure_file(${TONALIA_DESKTOP_SOURCE}/tonalia.metainfo.xml.in ${TONALIA_METAINFO} @ONLY)
 

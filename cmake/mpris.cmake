@@ -4,4 +4,7 @@
 tonalia_add_test_suite(mpris_tests mpris)
 if(TARGET mpris_tests)
     target_link_libraries(mpris_tests PRIVATE tonalia_frontends tonalia_window_test_support)
+    # The media types the desktop entry offers, which the adapter must report.
+    target_compile_definitions(mpris_tests PRIVATE
+                               TONALIA_DESKTOP_ENTRY_FILE="${TONALIA_DESKTOP_ENTRY}")
 endif()

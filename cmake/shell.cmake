@@ -36,10 +36,17 @@ if(NOT TONALIA_TSAN)
     # One player per session on a private bus: a later start hands over, --new-instance and a
     # start without a bus run players of their own.
     tonalia_add_e2e_test(one_player 300)
-    # The player's own volume is there at the next start.
+    # The player's own volume is there at the next start, also after SIGTERM or SIGINT.
     tonalia_add_e2e_test(remembers_volume 300)
     # The desktop session's services: no suspending while playing, a notice of a track.
     tonalia_add_e2e_test(desktop_session 300)
+    # The options dialog under a window manager (openbox): its hints, Ctrl+O, Enter and Esc.
+    tonalia_add_e2e_test(options_under_window_manager 300)
+    # These start the program without a drive, so it claims the default one (the build's demo
+    # disc where the machine has no CD drive) for exclusive use, as a player claims a drive: a
+    # second player beside it finds the drive in use and opens no file.
+    set_tests_properties(e2e_close_ends_program e2e_open_given_files
+                         PROPERTIES RESOURCE_LOCK default_drive)
 endif()
 
 # The check for a running player that every start makes (bench/one_player.sh runs it).

@@ -17,7 +17,9 @@ endif()
 file(GLOB TONALIA_SOUND_TESTS CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/sound/*.cpp)
 add_executable(sound_server_tests ${TONALIA_SOUND_TESTS})
 target_compile_options(sound_server_tests PRIVATE ${TONALIA_WARNINGS})
-target_link_libraries(sound_server_tests PRIVATE tonalia_test_support PkgConfig::PULSE_SIMPLE)
+# The emulated drive takes over the program's calls at the drive's node once a test attaches it.
+target_link_libraries(sound_server_tests PRIVATE tonalia_test_support PkgConfig::PULSE_SIMPLE
+                      emulated_drive_preload emulated_drive_control)
 gtest_discover_tests(sound_server_tests DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60)
 # The suites' environment less the null sink (each test names its own server in PULSE_SERVER).
 set(TONALIA_SOUND_TEST_ENV ${TONALIA_TEST_ENV})

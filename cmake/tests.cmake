@@ -90,8 +90,10 @@ endif()
 
 # The code style and the layers are checked, not only advised; once, in the normal build (the
 # sanitizer build would check the same files again). The targets keep the core from Qt Widgets;
-# check-layers keeps each folder from including the folders above it.
+# check-layers keeps each folder from including the folders above it; check-core-names keeps the
+# map of the code from naming a core member a front end cannot call.
 if(TONALIA_PLAIN_BUILD)
     add_test(NAME clang_format COMMAND ${CMAKE_SOURCE_DIR}/scripts/check-format)
     add_test(NAME layers COMMAND ${CMAKE_SOURCE_DIR}/scripts/check-layers)
+    add_test(NAME core_names COMMAND ${CMAKE_SOURCE_DIR}/scripts/check-core-names)
 endif()

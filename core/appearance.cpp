@@ -9,7 +9,7 @@
 
 void PlayerCore::loadSkin(const QString& path) {
     // The loader raises before anything changes, so a broken file leaves the old picture.
-    views_.showSkin(loadPicture(path));
+    requestWindow().showSkin(loadPicture(path));
 }
 
 void PlayerCore::selectSkin() {
@@ -34,7 +34,7 @@ void PlayerCore::selectSkin() {
 
 void PlayerCore::removeSkin() {
     guard([this] {
-        views_.clearSkin();
+        requestWindow().clearSkin();
         settings_ = std::make_unique<SettingsStore>(kSettingsKey);
         settings_->writeString(kSettingsSection, settings_keys::kSkin, settings_keys::kNoSkin);
     });
@@ -47,23 +47,21 @@ void PlayerCore::selectColour() {
             return;
         }
         lastColourChoice_ = *chosen;
-        windowColour_ = *chosen;
-        views_.showWindowColour(windowColour_);
-        views_.showBrushColour(windowColour_);
+        display_.windowColour = *chosen;
+        display_.brushColour = display_.windowColour;
         // In file mode the selector is hidden and cannot take the focus; it is left out and the
         // colour is still stored.
-        views_.focusBrushedControls();
+        requestWindow().focusBrushedControls();
         settings().writeInteger(kSettingsSection, settings_keys::kColour,
-                                static_cast<std::int32_t>(windowColour_));
+                                static_cast<std::int32_t>(display_.windowColour));
     });
 }
 
 void PlayerCore::setVolume(int position) {
     const UpdateNews news(*this);
     // Both channels: the position in the low 16 bits (left) and in the high 16 bits (right).
-    volume_ = position;
+    display_.volume = position;
     // Whoever set it (the slider, the desktop), every slider shows it without a change of its own.
-    views_.showVolume(position);
     const auto level = static_cast<std::uint32_t>(position) & 0xFFFF;
     if (sound_ && sound_->setVolume(state_.soundSource, level * 65537u) &&
         state_.soundSource == kPlayerOutputDevice) {

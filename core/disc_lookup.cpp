@@ -63,10 +63,9 @@ void PlayerCore::titlesArrived(const QString& discId, const LookedUpTitles& titl
         return; // shown when the disc's selector is filled again
     }
     discText_ = mergeTitles(discOwnText_, titles.text);
-    views_.fillTrackSelector(state_.trackCount,
-                             disc_titles::selectorListItems(discText_, state_.trackCount));
+    fillSelector(disc_titles::selectorListItems(discText_, state_.trackCount));
     if (state_.currentTrack > 0) {
-        views_.selectTrack(state_.currentTrack - 1);
+        selectInSelector(state_.currentTrack - 1);
         showSelectorHint(disc_titles::selectorHint(discText_, state_.currentTrack));
     }
 }

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The disc monitor: once a second in CD mode it reads the device and brings the view up to date.
-// Commands only move the device and set flags; this tick shows what happened.
+// The disc monitor: once a second in CD mode it reads the device and brings the display up to
+// date. Commands move the device and show at once only what they alone know (the lamp, and an
+// emptied display when the disc goes); this tick reads what happened and shows the rest.
 #include "core/display_texts.h"
 #include "core/player_core.h"
 
@@ -8,6 +9,10 @@ void PlayerCore::discPollTick() {
     const UpdateNews news(*this);
     guard([this] { pollDisc(); });
     tellLampState(deviceLampState());
+    // What the device tells of the disc while it plays on (a stretch it could not read).
+    if (const std::string notice = player_.takeNotice(); !notice.empty()) {
+        dialogs_.showError(QString::fromStdString(notice));
+    }
 }
 
 // A disc that reports one track is a data disc only when that track holds no audio; a disc of a
@@ -23,52 +28,50 @@ void PlayerCore::fillTrackSelector() {
     discOwnText_ = player_.discText();
     discText_ = discOwnText_;
     lookUpTitles();
-    views_.fillTrackSelector(state_.trackCount,
-                             disc_titles::selectorListItems(discText_, state_.trackCount));
+    fillSelector(disc_titles::selectorListItems(discText_, state_.trackCount));
 }
 
 void PlayerCore::clearTrackSelector() {
     stopTitleLookup();
-    views_.clearTrackSelector();
+    emptySelector();
     discText_ = DiscText();
     discOwnText_ = DiscText();
     showSelectorHint(disc_titles::plainSelectorHint());
 }
 
 void PlayerCore::showSelectorHint(const QString& hint) {
-    if (hint != selectorHint_) {
-        selectorHint_ = hint;
-        views_.showTrackSelectorHint(hint);
+    if (hint != display_.selectorHint) {
+        display_.selectorHint = hint;
     }
 }
 
 // The track count and the disc's whole play time, bottom left and bottom right.
 void PlayerCore::showDiscTotals() {
-    views_.showTrackCount(display_texts::trackCount(state_.trackCount));
+    display_.trackCount = display_texts::trackCount(state_.trackCount);
     player_.setTimeFormat(TimeFormat::Milliseconds);
     splitMinutesSeconds(player_.length(), state_.shownMinutes, state_.shownSeconds);
-    views_.showTotalTime(
-        display_texts::totalPlay(timeText(state_.shownMinutes, state_.shownSeconds)));
+    display_.totalTime =
+        display_texts::totalPlay(timeText(state_.shownMinutes, state_.shownSeconds));
 }
 
 void PlayerCore::clearDiscTotals() {
-    views_.showTrackCount(QString());
-    views_.showTotalTime(QString());
+    display_.trackCount = QString();
+    display_.totalTime = QString();
 }
 
 // Why there is nothing to play ("No Disk", "Data Disk") in the time label, and in the title when
 // it mirrors the display.
 void PlayerCore::showNoDisc(const QString& why) {
-    views_.showTime(why);
+    display_.time = why;
     if (state_.showInfoInTitle) {
         setTitle(why);
     }
-    views_.showTrackLine(display_texts::noTrackLine());
+    display_.trackLine = display_texts::noTrackLine();
 }
 
 void PlayerCore::showLoading() {
-    views_.showTrackLine(display_texts::wait());
-    views_.showTime(display_texts::loadingDisc());
+    display_.trackLine = display_texts::wait();
+    display_.time = display_texts::loadingDisc();
 }
 
 void PlayerCore::showNoPlayableDisc(const QString& why) {
@@ -109,13 +112,13 @@ void PlayerCore::showTrayOpened() {
 void PlayerCore::readTrackFigures() {
     state_.trackLengthMs = player_.trackLength(state_.currentTrack);
     splitMinutesSeconds(state_.trackLengthMs, state_.trackMinutes, state_.trackSeconds);
-    views_.showTrackLine(display_texts::trackPrefix());
+    display_.trackLine = display_texts::trackPrefix();
     state_.discLengthMs = player_.length();
     state_.trackStartMs = player_.trackPosition(state_.currentTrack);
     state_.onLastTrack = player_.tracks() == state_.currentTrack;
     // On the last track there is no next start; the figure is then never used.
     state_.nextStartMs = player_.trackPosition(state_.currentTrack + 1);
-    views_.selectTrack(state_.currentTrack - 1);
+    selectInSelector(state_.currentTrack - 1);
     showSelectorHint(disc_titles::selectorHint(discText_, state_.currentTrack));
 }
 
@@ -200,12 +203,12 @@ void PlayerCore::updateTrackAndTime() {
     const std::int32_t intoTrack = state_.positionMs - state_.trackStartMs;
     if (intoTrack < state_.trackLengthMs) {
         const QString time = timeText(state_.shownMinutes, state_.shownSeconds);
-        views_.showTime(time);
+        display_.time = time;
         // The title shows the bar as the previous tick left it, and the track by the disc's own
         // number (a disc may start at another than 1, as a drive reports it).
         if (state_.showInfoInTitle) {
             setTitle(display_texts::trackInTitle(state_.currentTrack + firstTrackNumber_ - 1, time,
-                                                 barPercent_));
+                                                 display_.bar));
         } else {
             setTitle(kCaption);
         }

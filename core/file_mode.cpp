@@ -40,13 +40,18 @@ void PlayerCore::switchMode() {
 }
 
 void PlayerCore::switchToFileMode() {
+    const DeviceMode modeBeforeTheSwitch = state_.mode;
     stopAtTrackStart();
+    // No file yet: no place for any front end to read. The mode stays as the monitor last stored
+    // it, since the Play button and P act on that: on a disc that was playing they make the
+    // stopped device pause (nothing plays) and the lamp yellow.
     forgetPlace();
+    state_.mode = modeBeforeTheSwitch;
     clearTrackSelector();
     clearDiscTotals();
-    views_.showTrackLine(QString());
+    display_.trackLine = QString();
     discPoll_.stop();
-    views_.showTime(QString());
+    display_.time = QString();
     setLamp(LampColour::Stopped);
     showBar(0);
     for (TransportButton button :
@@ -55,9 +60,9 @@ void PlayerCore::switchToFileMode() {
           TransportButton::NextTrack}) {
         enable(button, false);
     }
-    views_.showTrackSelector(false);
-    views_.showTrackCount(display_texts::fileMode());
-    views_.showFileModeControls(true);
+    display_.selectorShown = false;
+    display_.trackCount = display_texts::fileMode();
+    display_.fileModeControls = true;
     state_.cdMode = false;
 }
 
@@ -70,14 +75,14 @@ void PlayerCore::switchToCdMode() {
     fileProgress_.stop();
     player_.openCdAudio();
     discPoll_.start();
-    views_.showTrackLine(display_texts::trackPrefix());
+    display_.trackLine = display_texts::trackPrefix();
     state_.firstPoll = true;
     state_.trackDirty = true;
     setLamp(LampColour::Stopped);
     showBar(0);
-    views_.showTrackSelector(true);
-    views_.showTrackCount(QString());
-    views_.showFileModeControls(false);
+    display_.selectorShown = true;
+    display_.trackCount = QString();
+    display_.fileModeControls = false;
     state_.cdMode = true;
 }
 
@@ -93,23 +98,21 @@ void PlayerCore::openFile() {
 }
 
 void PlayerCore::openFile(const QByteArray& fileName) {
-    guard([this, &fileName] {
-        // The dialog opens on it next time, as the toolkit shows the name.
-        lastMediaChoice_ = QFile::decodeName(fileName);
-        // Until it opens nothing plays: a file that fails leaves the player stopped.
-        forgetPlace();
-        player_.openFile(fileName.toStdString());
-        ++mediumNumber_;
-        if (state_.autoPlay) {
-            player_.play(atTheEnd());
-            setLamp(LampColour::Playing);
-        }
-        state_.mode = player_.mode();
-        enable(TransportButton::Play, true);
-        enable(TransportButton::Pause, true);
-        enable(TransportButton::Stop, true);
-        fileProgress_.start();
-    });
+    // The dialog opens on it next time, as the toolkit shows the name.
+    lastMediaChoice_ = QFile::decodeName(fileName);
+    // Until it opens nothing plays: a file that fails leaves the player stopped.
+    forgetPlace();
+    player_.openFile(fileName.toStdString());
+    ++mediumNumber_;
+    if (state_.autoPlay) {
+        player_.play(atTheEnd());
+        setLamp(LampColour::Playing);
+    }
+    state_.mode = player_.mode();
+    enable(TransportButton::Play, true);
+    enable(TransportButton::Pause, true);
+    enable(TransportButton::Stop, true);
+    fileProgress_.start();
 }
 
 void PlayerCore::filePlayPause() {
@@ -157,15 +160,15 @@ void PlayerCore::followFile() {
     const std::int32_t played = state_.positionMs - state_.trackStartMs;
     if (!(played < state_.trackLengthMs)) {
         // The end of the file.
-        views_.showTrackLine(QString());
-        views_.showTime(QString());
+        display_.trackLine = QString();
+        display_.time = QString();
         showBar(0);
         setTitle(kCaption);
         return;
     }
 
-    const QString percent = QString::number(barPercent_) + QLatin1Char('%');
-    views_.showTrackLine(percent);
+    const QString percent = QString::number(display_.bar) + QLatin1Char('%');
+    display_.trackLine = percent;
     if (state_.showInfoInTitle) {
         setTitle(timeText(state_.shownMinutes, state_.shownSeconds) + QStringLiteral("     ") +
                  percent);

@@ -4,8 +4,6 @@
 #include "core/display_texts.h"
 #include "core/player_core.h"
 
-#include <QScopeGuard>
-
 #include <stdexcept>
 
 namespace {
@@ -16,24 +14,17 @@ const char* const kFileWhileDriveInUse = QT_TRANSLATE_NOOP(
     "The CD drive is still in use by another program; open the file again once it is free");
 } // namespace
 
-void PlayerCore::openMedia(const QByteArray& fileName) {
-    guard([this, &fileName] {
-        openNamed(fileName,
-                  player_.isDisc(fileName.toStdString()) ? NamedMedia::Disc : NamedMedia::File);
-    });
-}
-
-void PlayerCore::guardFromDesktop(const std::function<void()>& command) {
-    const bool outer = fromDesktop_;
-    fromDesktop_ = true;
-    const auto restore = qScopeGuard([this, outer] { fromDesktop_ = outer; });
-    guard(command);
-}
-
-// A later start of the program has told a disc from a file already, as its command line does;
-// what cannot be opened goes to the box the desktop's commands share.
-void PlayerCore::openHandedOver(const QByteArray& fileName, NamedMedia kind) {
-    guardFromDesktop([this, &fileName, kind] { openNamed(fileName, kind); });
+void PlayerCore::open(const QByteArray& fileName, const OpenRequest& request) {
+    guard(
+        [this, &fileName, &request] {
+            openNamed(fileName, request.kind.value_or(player_.isDisc(fileName.toStdString())
+                                                          ? NamedMedia::Disc
+                                                          : NamedMedia::File));
+            if (request.play) {
+                playOpenedFile();
+            }
+        },
+        request.errors);
 }
 
 void PlayerCore::openNamed(const QByteArray& fileName, NamedMedia kind) {
@@ -52,18 +43,15 @@ void PlayerCore::openNamed(const QByteArray& fileName, NamedMedia kind) {
 
 // The desktop's rule: what it opens plays. A file that opened starts at once; a disc image plays
 // when the next tick finds it, as auto-play does.
-void PlayerCore::openMediaAndPlay(const QByteArray& fileName) {
-    guardFromDesktop([this, &fileName] {
-        openMedia(fileName);
-        if (state_.cdMode || !player_.isOpen()) {
-            return;
-        }
-        if (player_.mode() != DeviceMode::Playing) {
-            player_.play(atTheEnd());
-            setLamp(LampColour::Playing);
-            state_.mode = player_.mode();
-        }
-    });
+void PlayerCore::playOpenedFile() {
+    if (state_.cdMode || !player_.isOpen()) {
+        return;
+    }
+    if (player_.mode() != DeviceMode::Playing) {
+        player_.play(atTheEnd());
+        setLamp(LampColour::Playing);
+        state_.mode = player_.mode();
+    }
 }
 
 void PlayerCore::openDisc(const QByteArray& fileName) {
@@ -97,9 +85,9 @@ void PlayerCore::openDisc(const QByteArray& fileName) {
 
 void PlayerCore::leaveFileMode() {
     fileProgress_.stop();
-    views_.showTrackSelector(true);
-    views_.showFileModeControls(false);
-    views_.showModeButton();
+    display_.selectorShown = true;
+    display_.fileModeControls = false;
+    display_.modeButtonShown = true;
     state_.cdMode = true;
 }
 

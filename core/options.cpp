@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The options: filling the dialog from the store, applying and storing its choices, resetting
-// the skin and colour, the close that may stop the CD, and the about box.
+// the skin and colour, and the close that may stop the CD.
 #include "core/player_core.h"
 #include "core/settings_keys.h"
 
@@ -9,51 +9,51 @@
 void PlayerCore::readPreferences() {
     // Box by box: a value that cannot be read stops here, and the boxes read before it keep
     // their new state.
-    struct ShowWhatWasRead {
-        PlayerCore& core;
-        ~ShowWhatWasRead() { core.views_.showPreferences(core.shown_); }
-    } showAfterwards{*this};
     SettingsStore& store = settings();
     const QString& section = kSettingsSection;
-    shown_.stopCdOnExit = store.readBool(section, settings_keys::kStopCdOnExit, false);
-    shown_.stayOnTop = store.readBool(section, settings_keys::kStayOnTop, false);
-    shown_.autoPlay = store.readBool(section, settings_keys::kAutoPlay, false);
-    shown_.showInfoInTitle = store.readBool(section, settings_keys::kShowInfoInTitle, true);
-    shown_.toolTips = store.readBool(section, settings_keys::kToolTips, true);
+    display_.preferences.stopCdOnExit =
+        store.readBool(section, settings_keys::kStopCdOnExit, false);
+    display_.preferences.stayOnTop = store.readBool(section, settings_keys::kStayOnTop, false);
+    display_.preferences.autoPlay = store.readBool(section, settings_keys::kAutoPlay, false);
+    display_.preferences.showInfoInTitle =
+        store.readBool(section, settings_keys::kShowInfoInTitle, true);
+    display_.preferences.toolTips = store.readBool(section, settings_keys::kToolTips, true);
     // The two numbers come from the running player, not from the store.
-    shown_.stepSeconds = Preferences::clampStep(state_.stepSeconds);
-    shown_.soundSource =
+    display_.preferences.stepSeconds = Preferences::clampStep(state_.stepSeconds);
+    display_.preferences.soundSource =
         Preferences::clampSource(static_cast<std::int16_t>(state_.soundSource & 0xFFFF));
 }
 
 void PlayerCore::loadPreferences() {
+    const UpdateNews news(*this);
     // At program start only "Stop CD on exit" is needed, so that closing the window can honour
     // it before the dialog was ever opened. The other boxes are read when the dialog opens, and
     // start-up has read what it uses itself, so a broken value raises no second box here. A
     // broken StopCD leaves the box unticked; opening the dialog reports it.
     try {
-        shown_.stopCdOnExit =
+        display_.preferences.stopCdOnExit =
             settings().readBool(kSettingsSection, settings_keys::kStopCdOnExit, false);
     } catch (const std::exception&) {
-        shown_.stopCdOnExit = false;
+        display_.preferences.stopCdOnExit = false;
     }
-    views_.showPreferences(shown_);
 }
 
 void PlayerCore::options() {
     guard([this] {
         readPreferences();
         // Showing it while it is shown changes nothing.
-        views_.showOptions();
+        requestWindow().showOptions();
     });
 }
 
 void PlayerCore::editPreferences(const Preferences& shown) {
-    shown_ = shown;
+    // Every front end then shows what the dialog shows, so a refill from the store is news.
+    const UpdateNews news(*this);
+    display_.preferences = shown;
 }
 
 void PlayerCore::applyPreferences(const Preferences& chosen) {
-    shown_ = chosen;
+    display_.preferences = chosen;
     guard([this, chosen] { apply(chosen); });
 }
 
@@ -62,15 +62,15 @@ void PlayerCore::apply(const Preferences& chosen) {
     state_.stepSeconds = static_cast<std::uint8_t>(chosen.stepSeconds & 0xFF);
     state_.soundSource = chosen.soundSource;
     // Stay on top, then the selected track again: changing the style loses the selection.
-    views_.setStayOnTop(chosen.stayOnTop);
-    views_.selectTrack(static_cast<int>(state_.currentTrack) - 1);
+    display_.stayOnTop = chosen.stayOnTop;
+    selectInSelector(static_cast<int>(state_.currentTrack) - 1);
     // Auto-play and the taskbar title.
     state_.autoPlay = chosen.autoPlay;
     state_.showInfoInTitle = chosen.showInfoInTitle;
     if (!state_.showInfoInTitle) {
         setTitle(kCaption);
     }
-    views_.showHints(chosen.toolTips);
+    display_.hintsShown = chosen.toolTips;
     // Store, in this order; a failure ends the command here, with the dialog still shown.
     SettingsStore store(kSettingsKey);
     const QString& section = kSettingsSection;
@@ -81,7 +81,7 @@ void PlayerCore::apply(const Preferences& chosen) {
     store.writeBool(section, settings_keys::kToolTips, chosen.toolTips);
     store.writeInteger(section, settings_keys::kStepSeconds, chosen.stepSeconds);
     store.writeInteger(section, settings_keys::kSoundSource, chosen.soundSource);
-    views_.hideOptions();
+    requestWindow().hideOptions();
 }
 
 void PlayerCore::resetSkinAndColour() {
@@ -90,11 +90,6 @@ void PlayerCore::resetSkinAndColour() {
         store.deleteValue(kSettingsSection, settings_keys::kSkin);
         store.deleteValue(kSettingsSection, settings_keys::kColour);
     });
-}
-
-void PlayerCore::about() {
-    const UpdateNews news(*this);
-    views_.showAbout();
 }
 
 void PlayerCore::shutDown() {
@@ -107,7 +102,7 @@ void PlayerCore::shutDown() {
     }
     // The box holds the stored choice from program start on (loadPreferences).
     guard([this] {
-        if (shown_.stopCdOnExit && player_.isOpen()) {
+        if (display_.preferences.stopCdOnExit && player_.isOpen()) {
             player_.stop();
         }
     });

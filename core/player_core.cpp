@@ -1,6 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The player core's construction, its guard, and the helpers that keep the view and the core's
-// record of what it shows together.
+// The player core's construction, and the helpers that write its display.
 #include "core/player_core.h"
 
 #include "platform/titles/title_lookup.h"
@@ -9,8 +8,6 @@
 
 PlayerCore::PlayerCore(PlayerDevices devices, PlayerDialogs& dialogs)
     : player_(std::move(devices.media)), sound_(std::move(devices.sound)), dialogs_(dialogs) {
-    // The buttons are enabled until the first tick or a busy drive says otherwise.
-    enabled_.fill(true);
     for (QTimer* timer : {&discPoll_, &fileProgress_, &retry_}) {
         timer->setInterval(kTickMs);
     }
@@ -42,13 +39,29 @@ SettingsStore& PlayerCore::settings() {
     return *settings_;
 }
 
+namespace {
+// Where the requests go while no window is attached (a core under test, a benchmark).
+class NoWindow final : public WindowRequests {
+public:
+    void showSkin(const QImage&) override {}
+    void clearSkin() override {}
+    void focusBrushedControls() override {}
+    void showOptions() override {}
+    void hideOptions() override {}
+};
+} // namespace
+
+WindowRequests& PlayerCore::requestWindow() {
+    static NoWindow nowhere;
+    return window_ ? *window_ : nowhere;
+}
+
 bool PlayerCore::isEnabled(TransportButton button) const {
-    return enabled_[static_cast<std::size_t>(button)];
+    return display_.isEnabled(button);
 }
 
 void PlayerCore::enable(TransportButton button, bool enabled) {
-    enabled_[static_cast<std::size_t>(button)] = enabled;
-    views_.enableButton(button, enabled);
+    display_.enabled[static_cast<std::size_t>(button)] = enabled;
 }
 
 void PlayerCore::enableTransport(bool enabled) {
@@ -59,13 +72,31 @@ void PlayerCore::enableTransport(bool enabled) {
 
 void PlayerCore::showBar(std::int32_t percent) {
     // The bar's range is 0 to 100; a value outside shows as the nearest end.
-    barPercent_ = std::clamp<std::int32_t>(percent, 0, 100);
-    views_.showPosition(barPercent_);
+    display_.bar = std::clamp<std::int32_t>(percent, 0, 100);
+}
+
+void PlayerCore::fillSelector(const QStringList& listItems) {
+    display_.selectorItems.clear();
+    for (int i = 1; i <= state_.trackCount; ++i) {
+        display_.selectorItems << QString::number(i);
+    }
+    display_.selectorListItems = listItems;
+    display_.selected = -1;
+}
+
+void PlayerCore::emptySelector() {
+    display_.selectorItems.clear();
+    display_.selectorListItems.clear();
+    display_.selected = -1;
+}
+
+// An index the selector does not hold selects nothing, as the box does.
+void PlayerCore::selectInSelector(int index) {
+    display_.selected = index >= 0 && index < display_.selectorItems.size() ? index : -1;
 }
 
 void PlayerCore::setTitle(const QString& title) {
-    title_ = title;
-    views_.showTitle(title);
+    display_.title = title;
 }
 
 // What the lamp means in words. A command tells it at once with the colour it sets; every tick
@@ -73,7 +104,7 @@ void PlayerCore::setTitle(const QString& title) {
 // "stopped", and stay "paused" where the monitor turns the lamp lime on entering a track while
 // the disc is paused.
 void PlayerCore::setLamp(LampColour colour) {
-    views_.showLamp(colour);
+    display_.lamp = colour;
     switch (colour) {
     case LampColour::Playing:
         return tellLampState(LampState::Playing);
@@ -103,8 +134,7 @@ LampState PlayerCore::deviceLampState() const {
 }
 
 void PlayerCore::tellLampState(LampState state) {
-    if (lampState_ != state) {
-        lampState_ = state;
-        views_.showLampState(state);
+    if (display_.lampState != state) {
+        display_.lampState = state;
     }
 }

@@ -2,19 +2,23 @@
 #pragma once
 // The player: its state, the media player component, the three one-second timers (disc poll,
 // file progress, start-up retry) and every user command. It has no widget: the program start owns
-// it and hands it to its front ends (the main window, the desktop's media controls), each of which
-// subscribes a PlayerView and is told what changed, during and at the end of every command and
-// tick; it asks the user through PlayerDialogs. So every front end drives the same code.
+// it and hands it to its front ends (the main window, the desktop's media controls). It keeps what
+// it shows in one PlayerDisplay; each front end subscribes a PlayerView and reads the display
+// when it hears, at the end of every command and tick, that the player was updated. It asks the
+// user through PlayerDialogs, and the window for what only a window does through WindowRequests.
+// So every front end drives the same code.
 //
 // Every public command runs to its end or stops at the first failure, which goes to the error
 // box; what the command had already changed stays changed. UI thread only.
 
 #include "core/disc_titles.h"
 #include "core/player_dialogs.h"
+#include "core/player_display.h"
 #include "core/player_state.h"
 #include "core/player_view.h"
 #include "core/preferences.h"
 #include "core/view_list.h"
+#include "core/window_requests.h"
 #include "platform/media/media_player.h"
 #include "platform/settings/settings_store.h"
 #include "platform/sound/aux_audio.h"
@@ -40,6 +44,32 @@ class TitleLookup;
 // What a name given to the player stands for: a disc (a drive or a disc image) or a media file.
 enum class NamedMedia { Disc, File };
 
+// Where the errors of a command go: a box of their own, or the one box the desktop's commands
+// share (its newest text), so that a client repeating a failing call cannot pile boxes up.
+enum class ErrorBox { Own, SharedWithTheDesktop };
+
+// How a front end asks for a name to be opened (PlayerCore::open).
+struct OpenRequest {
+    // What the name stands for; none: the player tells it by the name, as a drop and the
+    // desktop's open do (a disc image or a drive becomes the disc, any other file opens in
+    // file mode). A later start of the program has told it already, as its command line does.
+    std::optional<NamedMedia> kind;
+    bool play = false; // the desktop's rule: a file that opens plays at once
+    ErrorBox errors = ErrorBox::Own;
+
+    // A drop, the command line's file: told by the name, not played, in a box of its own.
+    static OpenRequest byName() { return {}; }
+    // The desktop's open (MPRIS OpenUri): told by the name, played, in the shared box.
+    static OpenRequest fromTheDesktop() {
+        return {std::nullopt, true, ErrorBox::SharedWithTheDesktop};
+    }
+    // What a later start of the program hands over: as its command line told it, not played,
+    // in the shared box.
+    static OpenRequest handedOver(NamedMedia kind) {
+        return {kind, false, ErrorBox::SharedWithTheDesktop};
+    }
+};
+
 // What the player needs from the system; the program passes the real ones, tests fakes.
 struct PlayerDevices {
     std::shared_ptr<MediaDeviceFactory> media;
@@ -58,10 +88,13 @@ public:
     PlayerCore& operator=(const PlayerCore&) = delete;
 
     // A front end subscribes its view and is told from then on, until it unsubscribes it before
-    // it goes; views are told in the order they subscribed. After each command and each tick,
-    // once all it changed has been told, every view hears PlayerView::playerUpdated().
+    // it goes; views are told in the order they subscribed. After each command and each tick
+    // every view hears PlayerView::playerUpdated(display()), once.
     void subscribe(PlayerView& view) { views_.add(view); }
     void unsubscribe(PlayerView& view) { views_.remove(view); }
+    // The main window takes the requests only a window carries out, and detaches before it goes
+    // (nullptr).
+    void attachWindow(WindowRequests* window) { window_ = window; }
 
     // Whether a disc's titles may be looked up online (MusicBrainz, core/disc_lookup.cpp). The
     // program allows it unless its command line says --no-lookup, and the stored LookUpTitles
@@ -73,12 +106,6 @@ public:
     // it shows "Drive in use" and retries once a second. Run once the first views subscribed.
     void start();
     bool isEnabled(TransportButton button) const;
-
-    // --- core/startup.cpp, core/disc_monitor.cpp, core/file_mode.cpp: the ticks of the three
-    // timers (public so tests and benchmarks can run one)
-    void retryTick();
-    void discPollTick();
-    void fileProgressTick();
 
     // --- core/transport.cpp
     // The buttons whose meaning follows the mode: every front end presses them here. In file mode
@@ -109,15 +136,12 @@ public:
     DiscText fileTags() const;
 
     // --- core/open_media.cpp
-    // A disc or file a front end names (the desktop's "open"): a disc image (or a drive) becomes
-    // the disc, in CD mode, as when the command line names it; any other file opens in file
-    // mode. A disc that cannot be opened is reported and the player goes on as it was.
-    void openMedia(const QByteArray& fileName);
-    void openMediaAndPlay(const QByteArray& fileName); // the desktop's open: a file plays at once
-    // What a later start of the program named on its command line, which told a disc (a drive or
-    // disc image) from a media file: opened as the command line opens it, its errors in the box
-    // the desktop's commands share.
-    void openHandedOver(const QByteArray& fileName, NamedMedia kind);
+    // A disc or file a front end names: a disc becomes the disc, in CD mode, as when the command
+    // line names it (no play without auto-play; a disc image with request.play plays when the
+    // next tick finds it, as auto-play does); a file opens in file mode. While start-up waits for
+    // a busy drive a disc ends the wait and a file is refused. A disc that cannot be opened is
+    // reported and the player goes on as it was.
+    void open(const QByteArray& fileName, const OpenRequest& request);
 
     // --- core/appearance.cpp
     void selectSkin();
@@ -131,14 +155,15 @@ public:
     void editPreferences(const Preferences& shown);   // the dialog's boxes as they stand now
     void applyPreferences(const Preferences& chosen); // OK: apply, store, hide
     void resetSkinAndColour();                        // forget the stored skin and colour
-    void about();
     // The program ends: stores the player's own volume if it changed since it was last stored,
     // stops the CD when the dialog's "Stop CD on exit" is ticked, then closes the device.
     void shutDown();
 
     // --- here: the state, for any front end
+    // The device mode the latest tick read (or a command that read it): what the commands act
+    // on, so it does not follow a command before the next tick. What a command changes at once
+    // is the lamp and its meaning, display().lampState, which the desktop hears as its status.
     DeviceMode mode() const { return state_.mode; }
-    bool isPlaying() const { return state_.mode == DeviceMode::Playing; }
     bool inCdMode() const { return state_.cdMode; }
     int currentTrack() const { return state_.currentTrack; }
     int trackCount() const { return state_.trackCount; }
@@ -151,13 +176,15 @@ public:
     // Position within the current track and its length, ms, as the latest tick read them.
     std::int32_t positionInTrackMs() const { return state_.positionMs - state_.trackStartMs; }
     std::int32_t trackLengthMs() const { return state_.trackLengthMs; }
-    int volume() const { return volume_; }
+    int volume() const { return display_.volume; }
     // Counts the discs and files put in or opened, so a front end tells one medium from the next.
     std::uint32_t mediumNumber() const { return mediumNumber_; }
-    std::uint32_t windowColour() const { return windowColour_; }
+    std::uint32_t windowColour() const { return display_.windowColour; }
+    // What the player shows, as every front end reads it once the core says it was updated.
+    const PlayerDisplay& display() const { return display_; }
 
 private:
-    friend struct PlayerCoreTestAccess; // tests arrange states no command reaches
+    friend struct PlayerCoreTestAccess; // tests arrange states no command reaches, run the ticks
 
     static constexpr int kTickMs = 1000;
     static constexpr int kVolumeRestMs = 1000;
@@ -171,7 +198,7 @@ private:
         }
         ~UpdateNews() {
             if (--core_.running_ == 0) {
-                core_.views_.playerUpdated();
+                core_.views_.playerUpdated(core_.display_);
             }
         }
         UpdateNews(const UpdateNews&) = delete;
@@ -181,13 +208,13 @@ private:
         PlayerCore& core_;
     };
 
-    // Runs a command: an error goes to the error box, and the views hear of the update.
-    template <typename F> void guard(F&& command) {
+    // Runs a command: an error goes to the given box, and the views hear of the update.
+    template <typename F> void guard(F&& command, ErrorBox box = ErrorBox::Own) {
         const UpdateNews news(*this);
         try {
             command();
         } catch (const std::exception& error) {
-            if (fromDesktop_) {
+            if (box == ErrorBox::SharedWithTheDesktop) {
                 dialogs_.showDesktopError(QString::fromUtf8(error.what()));
             } else {
                 dialogs_.showError(QString::fromUtf8(error.what()));
@@ -195,20 +222,26 @@ private:
         }
     }
 
-    // Runs a command the desktop sent (its "open", a later start's hand-over): as guard(), its
-    // error going to the one box the desktop's commands share. core/open_media.cpp.
-    void guardFromDesktop(const std::function<void()>& command);
-
     // --- core/player_core.cpp: the settings object (made on demand before start-up could make
-    // it), and small helpers that keep the views and the core's record of them together
+    // it), the window's requests, and small helpers that write the display
     SettingsStore& settings();
+    WindowRequests& requestWindow(); // the attached window, or one that does nothing
     void enableTransport(bool enabled);
     void enable(TransportButton button, bool enabled);
     void showBar(std::int32_t percent);
     void setTitle(const QString& title);
+    void fillSelector(const QStringList& listItems); // items "1" to the track count, none chosen
+    void emptySelector();
+    void selectInSelector(int index);
     void setLamp(LampColour colour);
     LampState deviceLampState() const; // from the device mode the latest tick read
     void tellLampState(LampState state);
+
+    // --- core/startup.cpp, core/disc_monitor.cpp, core/file_mode.cpp: the ticks of the three
+    // timers (tests and the benchmarks run them through PlayerCoreTestAccess)
+    void retryTick();
+    void discPollTick();
+    void fileProgressTick();
 
     // --- core/startup.cpp
     void openCdAndApplySettings();
@@ -248,8 +281,8 @@ private:
     // The Eject and Pause buttons' file-mode meanings (ejectPressed, pausePressed).
     void openFile();
     void filePlayPause();
-    // A file named by a front end, as if picked in the dialog (openMedia). File names are bytes
-    // here, as the system keeps them (they need not be UTF-8).
+    // A file named by a front end (open), or picked in the dialog. File names are bytes here, as
+    // the system keeps them (they need not be UTF-8). Raises what the device raises.
     void openFile(const QByteArray& fileName);
     void switchToFileMode();
     void switchToCdMode();
@@ -258,6 +291,7 @@ private:
 
     // --- core/open_media.cpp
     void openNamed(const QByteArray& fileName, NamedMedia kind);
+    void playOpenedFile();
     void openDisc(const QByteArray& fileName);
     void leaveFileMode();
     void showNewDisc();
@@ -275,6 +309,7 @@ private:
     MediaPlayer player_;
     std::shared_ptr<AuxAudio> sound_;
     ViewList views_;
+    WindowRequests* window_ = nullptr;
     int running_ = 0; // commands and ticks under way, nested
     PlayerDialogs& dialogs_;
     std::unique_ptr<SettingsStore> settings_;
@@ -287,21 +322,12 @@ private:
     std::optional<int> unstoredOutputVolume_;
     bool outputVolumeRestored_ = false;
 
-    // What the views show, as far as the player reads it back.
-    std::array<bool, std::size(kTransportButtons)> enabled_{};
-    int barPercent_ = 0;
-    std::optional<LampState> lampState_; // told only when it changes
-    QString title_;
-    int volume_ = 0;
+    PlayerDisplay display_; // what the front ends show
     std::uint32_t mediumNumber_ = 0;
     // The disc's number of its first track, for the title.
     int firstTrackNumber_ = 1;
-    bool fromDesktop_ = false; // a command the desktop sent is running: its errors share a box
-    std::uint32_t windowColour_ = 0x989898;
-    DiscText discText_;                                       // as the selector was filled
-    DiscText discOwnText_;                                    // the disc's CD-Text alone
-    QString selectorHint_ = disc_titles::plainSelectorHint(); // as the view shows it
-    Preferences shown_;                                       // the options dialog's content
+    DiscText discText_;    // as the selector was filled
+    DiscText discOwnText_; // the disc's CD-Text alone
 
     // The dialogs open on the previous choice.
     QString lastSkinChoice_;

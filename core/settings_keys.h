@@ -19,6 +19,9 @@ inline const QString kStopCdOnExit = QStringLiteral("StopCD");
 // The player's own output volume (sound source 5) as the slider last set it, 0 to 65535; the
 // system mixer's sources keep their levels themselves.
 inline const QString kOutputVolume = QStringLiteral("OutputVolume");
+// 1: tracks mastered with pre-emphasis are de-emphasised, as a CD player plays them; 0: they
+// play as the disc holds them.
+inline const QString kDeEmphasis = QStringLiteral("DeEmphasis");
 // Whether a track that starts while the window is not seen is announced (1, the default) or not.
 inline const QString kNotify = QStringLiteral("Notify");
 

@@ -20,10 +20,10 @@ void PlayerCore::openCdAndApplySettings() {
     }
     discPoll_.start();
     state_.mode = player_.mode();
-    views_.showTrackLine(display_texts::wait());
-    views_.showTime(display_texts::loadingDrive());
+    display_.trackLine = display_texts::wait();
+    display_.time = display_texts::loadingDrive();
     retry_.stop();
-    views_.showModeButton();
+    display_.modeButtonShown = true;
     player_.setTimeFormat(TimeFormat::Milliseconds);
     player_.setWait(false);
     state_.firstPoll = true;
@@ -42,7 +42,7 @@ void PlayerCore::applyStoredSettings() {
 
     state_.skinSetting = store.readString(kSettingsSection, settings_keys::kSkin, QString());
     if (state_.skinSetting == settings_keys::kNoSkin) {
-        views_.clearSkin();
+        requestWindow().clearSkin();
     } else if (!state_.skinSetting.isEmpty()) {
         // A skin that moved or broke is reported, and the built-in picture stays; the other
         // preferences still apply.
@@ -55,14 +55,13 @@ void PlayerCore::applyStoredSettings() {
 
     const std::int32_t colour =
         store.readInteger(kSettingsSection, settings_keys::kColour, 10000536);
-    windowColour_ = static_cast<std::uint32_t>(colour);
-    views_.showWindowColour(windowColour_);
+    display_.windowColour = static_cast<std::uint32_t>(colour);
     if (colour != 0) {
-        views_.showBrushColour(windowColour_);
+        display_.brushColour = display_.windowColour;
     }
 
     if (!store.readBool(kSettingsSection, settings_keys::kToolTips, true)) {
-        views_.showHints(false);
+        display_.hintsShown = false;
     }
 
     state_.stepSeconds = static_cast<std::uint8_t>(
@@ -72,17 +71,17 @@ void PlayerCore::applyStoredSettings() {
     state_.autoPlay = store.readBool(kSettingsSection, settings_keys::kAutoPlay, false);
     state_.showInfoInTitle =
         store.readBool(kSettingsSection, settings_keys::kShowInfoInTitle, false);
+    player_.setDeEmphasis(store.readBool(kSettingsSection, settings_keys::kDeEmphasis, true));
 
     if (store.readBool(kSettingsSection, settings_keys::kStayOnTop, false)) {
-        views_.setStayOnTop(true);
+        display_.stayOnTop = true;
     }
 
     // Start-up only shows the volume; it never changes it. Without a volume control the slider
     // keeps its place.
     std::uint32_t volume = 0;
     if (sound_ && sound_->getVolume(state_.soundSource, volume)) {
-        volume_ = static_cast<int>(((volume & 0xFFFF) + (volume >> 16)) / 2);
-        views_.showVolume(volume_);
+        display_.volume = static_cast<int>(((volume & 0xFFFF) + (volume >> 16)) / 2);
     }
 }
 
@@ -90,6 +89,6 @@ void PlayerCore::showDriveInUse() {
     discPoll_.stop();
     retry_.start();
     enableTransport(false);
-    views_.showTrackLine(display_texts::wait());
-    views_.showTime(display_texts::driveInUse());
+    display_.trackLine = display_texts::wait();
+    display_.time = display_texts::driveInUse();
 }

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The transport commands of CD mode. Each moves the device and sets flags; the monitor's next
-// tick shows the result. They act on the mode the monitor last stored, except seekToBar.
+// The transport commands, and the buttons whose meaning follows the mode. Each moves the device
+// and shows at once only the lamp (and Eject the emptied display, Next Track the bar at 0); the
+// monitor's next tick shows the rest. They act on the mode the monitor last stored, except
+// seekInTrack (and so seekToBar), which asks the device.
 #include "core/display_texts.h"
 #include "core/player_core.h"
 

@@ -22,16 +22,18 @@ DesktopSessionBinding::~DesktopSessionBinding() {
     core_.unsubscribe(*this);
 }
 
-void DesktopSessionBinding::playerUpdated() {
-    inhibitor_.setPlaying(core_.isPlaying());
+// Playing is what the lamp means: a command sets it at once, every tick from the mode it read,
+// as the desktop's media controls hear it.
+void DesktopSessionBinding::playerUpdated(const PlayerDisplay& display) {
+    inhibitor_.setPlaying(display.lampState == LampState::Playing);
     if (notifier_) {
-        notifier_->update(nowPlaying(core_), windowSeen_ && windowSeen_());
+        notifier_->update(nowPlaying(core_, display), windowSeen_ && windowSeen_());
     }
 }
 
-NowPlaying DesktopSessionBinding::nowPlaying(const PlayerCore& core) {
+NowPlaying DesktopSessionBinding::nowPlaying(const PlayerCore& core, const PlayerDisplay& display) {
     NowPlaying now;
-    now.playing = core.isPlaying();
+    now.playing = display.lampState == LampState::Playing;
     now.medium = core.mediumNumber();
     if (core.inCdMode()) {
         if (core.trackCount() > 0 && core.currentTrack() > 0) {

@@ -3,8 +3,9 @@
 // The player as the desktop session's power and notification services hear of it: while a disc
 // or file plays the machine does not suspend (SleepInhibitor), and a track that starts while the
 // window is not seen is announced (TrackNotifier), unless the stored value Notify is 0. It
-// subscribes to the core as a view that reads the core's queries at the end of every command and
-// tick; whether the window is seen is asked of the program start.
+// subscribes to the core as a view: at the end of every command and tick it reads the display's
+// lamp (playing or not) and the core's queries for the track; whether the window is seen is
+// asked of the program start.
 
 #include "core/player_core.h"
 #include "frontends/sleep_inhibitor.h"
@@ -26,10 +27,10 @@ public:
     DesktopSessionBinding& operator=(const DesktopSessionBinding&) = delete;
 
     // What the core plays now, as a notification names it.
-    static NowPlaying nowPlaying(const PlayerCore& core);
+    static NowPlaying nowPlaying(const PlayerCore& core, const PlayerDisplay& display);
 
 private:
-    void playerUpdated() override;
+    void playerUpdated(const PlayerDisplay& display) override;
 
     PlayerCore& core_;
     std::function<bool()> windowSeen_;

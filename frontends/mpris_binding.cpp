@@ -4,6 +4,8 @@
 #include "core/disc_titles.h"
 #include "platform/paths/file_url.h"
 
+#include <QFile>
+
 #include <algorithm>
 #include <cmath>
 
@@ -27,7 +29,7 @@ MprisBinding::~MprisBinding() {
     core_.unsubscribe(*this);
 }
 
-void MprisBinding::playerUpdated() {
+void MprisBinding::playerUpdated(const PlayerDisplay&) {
     service_->refresh();
 }
 
@@ -35,25 +37,28 @@ bool MprisBinding::hasFile() const {
     return !core_.currentFile().isEmpty();
 }
 
+// What the lamp means: a command sets it with the lamp's colour, and every tick from the mode it
+// read, so the desktop hears Playing when the lamp turns green.
 mpris::PlaybackStatus MprisBinding::playbackStatus() const {
-    switch (core_.mode()) {
-    case DeviceMode::Playing:
+    const std::optional<LampState> lamp = core_.display().lampState;
+    if (lamp == LampState::Playing) {
         return mpris::PlaybackStatus::Playing;
-    case DeviceMode::Paused:
-        return mpris::PlaybackStatus::Paused;
-    default:
-        return mpris::PlaybackStatus::Stopped;
     }
+    if (lamp == LampState::Paused) {
+        return mpris::PlaybackStatus::Paused;
+    }
+    return mpris::PlaybackStatus::Stopped;
 }
 
 mpris::Abilities MprisBinding::abilities() const {
+    const PlayerDisplay& shown = core_.display();
     mpris::Abilities can;
-    can.canPlay = core_.isEnabled(TransportButton::Play);
-    can.canPause = core_.isEnabled(TransportButton::Pause) || can.canPlay;
-    can.canStop = core_.isEnabled(TransportButton::Stop);
+    can.canPlay = shown.isEnabled(TransportButton::Play);
+    can.canPause = shown.isEnabled(TransportButton::Pause) || can.canPlay;
+    can.canStop = shown.isEnabled(TransportButton::Stop);
     if (core_.inCdMode()) {
-        can.canGoNext = core_.isEnabled(TransportButton::NextTrack);
-        can.canGoPrevious = core_.isEnabled(TransportButton::PreviousTrack);
+        can.canGoNext = shown.isEnabled(TransportButton::NextTrack);
+        can.canGoPrevious = shown.isEnabled(TransportButton::PreviousTrack);
         // The bar seeks within a track of a disc that is there.
         can.canSeek = core_.currentTrack() > 0 && core_.trackLengthMs() > 0;
     } else {
@@ -94,12 +99,17 @@ mpris::TrackMetadata MprisBinding::currentTrack() const {
         track.title = disc_titles::trackTitle(tags, 1);
         track.artist = disc_titles::trackPerformer(tags, 1);
         track.album = disc_titles::discTitle(tags);
+        if (track.title.isEmpty()) {
+            // A file without a title tag is called by its name, as the desktop shows files.
+            const QByteArray name = core_.currentFile();
+            track.title = QFile::decodeName(name.mid(name.lastIndexOf('/') + 1));
+        }
     }
     return track;
 }
 
 double MprisBinding::volume() const {
-    return double(core_.volume()) / kVolumeSteps;
+    return double(core_.display().volume) / kVolumeSteps;
 }
 
 // The Pause button's meaning in either mode, except that a paused disc plays on, as every
@@ -142,7 +152,7 @@ void MprisBinding::setPositionUs(std::int64_t us) {
 
 // A disc image opens as the disc; any other file in file mode, as the open dialog opens it.
 void MprisBinding::openFile(const QByteArray& fileName) {
-    core_.openMediaAndPlay(fileName);
+    core_.open(fileName, OpenRequest::fromTheDesktop());
 }
 
 void MprisBinding::setVolume(double volume) {

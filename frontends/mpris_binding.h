@@ -3,8 +3,9 @@
 // The player as the desktop's media controls see it: answers the MPRIS adapter's questions from
 // the core's queries and runs the core's own commands, the ones the window's buttons run. It owns
 // the adapter and subscribes to the core as a view like any front end; at the end of every
-// command and tick (PlayerView::playerUpdated) it refreshes the adapter, so the desktop follows
-// the player. It knows no window: raising and closing one are handed in by the program start.
+// command and tick (PlayerView::playerUpdated) it refreshes the adapter, which reads back what
+// it publishes, so the desktop follows the player. It knows no window: raising and closing one are
+// handed in by the program start.
 
 #include "core/player_core.h"
 #include "mpris/media_control.h"
@@ -51,7 +52,7 @@ public:
     void quit() override;
 
 private:
-    void playerUpdated() override;
+    void playerUpdated(const PlayerDisplay& display) override;
     bool hasFile() const;
 
     PlayerCore& core_;

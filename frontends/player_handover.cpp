@@ -1,17 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "frontends/player_handover.h"
 
+#include "platform/paths/file_url.h"
+#include "platform/paths/outside_name.h"
+
 #include <QDBusConnectionInterface>
+#include <QDBusError>
 #include <QDBusMessage>
 #include <QDBusReply>
 #include <QTimer>
-
-namespace {
-// How long a later start waits for the running player's answer: the player answers from its event
-// loop, which a disc being opened can hold for a moment; past this, the later start goes on as a
-// player of its own.
-constexpr int kAnswerTimeoutMs = 10000;
-} // namespace
+#include <QUrl>
 
 QString HandoverService::busName() {
     return QStringLiteral("org.tonalia.Tonalia");
@@ -63,13 +61,54 @@ void HandoverService::Open(const QString& disc, const QString& file,
     QTimer::singleShot(0, this, [this, request] { handler_(request); });
 }
 
-bool handOverToRunningPlayer(const QDBusConnection& bus, const HandedOver& request) {
+Handover handOverToRunningPlayer(const QDBusConnection& bus, const HandedOver& request,
+                                 int timeoutMs) {
     QDBusMessage call =
         QDBusMessage::createMethodCall(HandoverService::busName(), HandoverService::objectPath(),
                                        HandoverService::busName(), QStringLiteral("Open"));
     call << request.disc << request.file << request.activationToken;
     // Never starts a player through the bus's own activation: only one that runs is asked.
     call.setAutoStartService(false);
-    const QDBusMessage answer = bus.call(call, QDBus::Block, kAnswerTimeoutMs);
-    return answer.type() == QDBusMessage::ReplyMessage;
+    // A player that does not answer in time still has the call in its queue and carries it out
+    // when it wakes: so the later start must not carry it out too.
+    const QDBusMessage answer = bus.call(call, QDBus::Block, timeoutMs);
+    if (answer.type() == QDBusMessage::ReplyMessage) {
+        return Handover::Taken;
+    }
+    const QDBusError::ErrorType error = QDBusError(answer).type();
+    return error == QDBusError::NoReply || error == QDBusError::Timeout ||
+                   error == QDBusError::TimedOut
+               ? Handover::NoAnswer
+               : Handover::NoPlayer;
+}
+
+HandedOverName nameHandedOver(const HandedOver& request) {
+    const bool disc = !request.disc.isEmpty();
+    const QString given = disc ? request.disc : request.file;
+    if (given.isEmpty()) {
+        return {};
+    }
+    const auto refuse = [&given](const std::string& why) {
+        return HandedOverName{
+            {},
+            false,
+            QStringLiteral("Cannot open \"%1\": %2")
+                .arg(QString::fromStdString(outside_name::shown(given.toStdString())),
+                     QString::fromStdString(why))};
+    };
+    // Later starts hand over absolute file:// URLs; a plain or relative name would be read
+    // against this player's working folder, not the one it was named in.
+    const QUrl url(given, QUrl::StrictMode);
+    if (!url.isValid() || url.scheme() != QLatin1String("file") || !url.path().startsWith('/')) {
+        return refuse("a name handed to the running player must be an absolute file:// URL");
+    }
+    const QByteArray fileName = file_url::localFileName(url);
+    if (fileName.isEmpty()) {
+        return refuse("only files on this machine open");
+    }
+    if (const std::string problem = outside_name::problem(fileName.toStdString());
+        !problem.empty()) {
+        return refuse(problem);
+    }
+    return {fileName, disc, {}};
 }

@@ -14,6 +14,7 @@
 // XDG_ACTIVATION_TOKEN), or empty. The call returns at once; the player opens what it was given
 // after answering, so the later start never waits for a disc.
 
+#include <QByteArray>
 #include <QDBusConnection>
 #include <QObject>
 #include <QString>
@@ -57,6 +58,27 @@ private:
     std::optional<HandedOver> waiting_;
 };
 
-// Hands request to the player that owns the name on bus; true once that player took it. False
-// (and nothing handed over) when none answers in time.
-bool handOverToRunningPlayer(const QDBusConnection& bus, const HandedOver& request);
+// What became of a request a later start handed over.
+enum class Handover {
+    Taken,    // the running player took it
+    NoPlayer, // nobody owns the name (the player has just gone): nothing was handed over
+    NoAnswer, // the player did not answer in time; the request waits in its queue, and the
+              // player carries it out once it answers again
+};
+
+// How long a later start waits for the running player's answer.
+constexpr int kHandoverAnswerMs = 10000;
+
+// Hands request to the player that owns the name on bus and waits up to timeoutMs for its
+// answer.
+Handover handOverToRunningPlayer(const QDBusConnection& bus, const HandedOver& request,
+                                 int timeoutMs = kHandoverAnswerMs);
+
+// What a request names for the running player to open: the disc's name (when set) or the
+// file's, as bytes, from its absolute file:// URL.
+struct HandedOverName {
+    QByteArray fileName; // empty: nothing to open, the player only comes to the front
+    bool disc = false;
+    QString refusal; // set: the request names nothing the player can open, said in words
+};
+HandedOverName nameHandedOver(const HandedOver& request);

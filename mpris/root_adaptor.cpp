@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "mpris/root_adaptor.h"
 
+#include "media_types.h"
+
 #include <QMetaObject>
 
 namespace mpris {
@@ -21,12 +23,14 @@ QStringList RootAdaptor::supportedUriSchemes() const {
     return {QStringLiteral("file")};
 }
 
-// What the open dialog's filter offers: waves, MIDI (and RIFF MIDI), AVI and MPEG, and cue sheets.
+// The types the desktop entry offers the program for: disc images and the media files GStreamer
+// plays, from the one list the build keeps.
 QStringList RootAdaptor::supportedMimeTypes() const {
-    return {QStringLiteral("audio/x-wav"),      QStringLiteral("audio/wav"),
-            QStringLiteral("audio/midi"),       QStringLiteral("audio/x-midi"),
-            QStringLiteral("video/x-msvideo"),  QStringLiteral("video/mpeg"),
-            QStringLiteral("application/x-cue")};
+    QStringList types;
+    for (const char* type : {TONALIA_MEDIA_TYPES}) {
+        types << QString::fromLatin1(type);
+    }
+    return types;
 }
 
 void RootAdaptor::Raise() {

@@ -352,26 +352,6 @@
         <translation>die CD lässt sich nicht lesen: %1</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; is not a file, not a media file that can be played</source>
-        <translation>„%1“ ist keine Datei und damit keine abspielbare Mediendatei</translation>
-    </message>
-    <message>
-        <source>&quot;%1&quot; is a named pipe, not a media file that can be played</source>
-        <translation>„%1“ ist eine benannte Pipe, keine abspielbare Mediendatei</translation>
-    </message>
-    <message>
-        <source>&quot;%1&quot; is a folder, not a media file that can be played</source>
-        <translation>„%1“ ist ein Ordner, keine abspielbare Mediendatei</translation>
-    </message>
-    <message>
-        <source>&quot;%1&quot; is a socket, not a media file that can be played</source>
-        <translation>„%1“ ist ein Socket, keine abspielbare Mediendatei</translation>
-    </message>
-    <message>
-        <source>&quot;%1&quot; is a device, not a media file that can be played</source>
-        <translation>„%1“ ist ein Gerät, keine abspielbare Mediendatei</translation>
-    </message>
-    <message>
         <source>The device is not paused</source>
         <translation>Das Gerät ist nicht angehalten</translation>
     </message>

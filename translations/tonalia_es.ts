@@ -352,26 +352,6 @@
         <translation>no se puede leer el disco: %1</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; is not a file, not a media file that can be played</source>
-        <translation>«%1» no es un archivo, y por tanto no es un archivo multimedia reproducible</translation>
-    </message>
-    <message>
-        <source>&quot;%1&quot; is a named pipe, not a media file that can be played</source>
-        <translation>«%1» es una tubería con nombre, no un archivo multimedia reproducible</translation>
-    </message>
-    <message>
-        <source>&quot;%1&quot; is a folder, not a media file that can be played</source>
-        <translation>«%1» es una carpeta, no un archivo multimedia reproducible</translation>
-    </message>
-    <message>
-        <source>&quot;%1&quot; is a socket, not a media file that can be played</source>
-        <translation>«%1» es un socket, no un archivo multimedia reproducible</translation>
-    </message>
-    <message>
-        <source>&quot;%1&quot; is a device, not a media file that can be played</source>
-        <translation>«%1» es un dispositivo, no un archivo multimedia reproducible</translation>
-    </message>
-    <message>
         <source>The device is not paused</source>
         <translation>El dispositivo no está en pausa</translation>
     </message>

@@ -352,26 +352,6 @@
         <translation>impossible de lire le disque : %1</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; is not a file, not a media file that can be played</source>
-        <translation>« %1 » n&apos;est pas un fichier, ni donc un fichier multimédia lisible</translation>
-    </message>
-    <message>
-        <source>&quot;%1&quot; is a named pipe, not a media file that can be played</source>
-        <translation>« %1 » est un tube nommé, pas un fichier multimédia lisible</translation>
-    </message>
-    <message>
-        <source>&quot;%1&quot; is a folder, not a media file that can be played</source>
-        <translation>« %1 » est un dossier, pas un fichier multimédia lisible</translation>
-    </message>
-    <message>
-        <source>&quot;%1&quot; is a socket, not a media file that can be played</source>
-        <translation>« %1 » est un socket, pas un fichier multimédia lisible</translation>
-    </message>
-    <message>
-        <source>&quot;%1&quot; is a device, not a media file that can be played</source>
-        <translation>« %1 » est un périphérique, pas un fichier multimédia lisible</translation>
-    </message>
-    <message>
         <source>The device is not paused</source>
         <translation>Le périphérique n&apos;est pas en pause</translation>
     </message>

@@ -352,26 +352,6 @@
         <translation>impossibile leggere il disco: %1</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; is not a file, not a media file that can be played</source>
-        <translation>«%1» non è un file, quindi non è un file multimediale riproducibile</translation>
-    </message>
-    <message>
-        <source>&quot;%1&quot; is a named pipe, not a media file that can be played</source>
-        <translation>«%1» è una pipe con nome, non un file multimediale riproducibile</translation>
-    </message>
-    <message>
-        <source>&quot;%1&quot; is a folder, not a media file that can be played</source>
-        <translation>«%1» è una cartella, non un file multimediale riproducibile</translation>
-    </message>
-    <message>
-        <source>&quot;%1&quot; is a socket, not a media file that can be played</source>
-        <translation>«%1» è un socket, non un file multimediale riproducibile</translation>
-    </message>
-    <message>
-        <source>&quot;%1&quot; is a device, not a media file that can be played</source>
-        <translation>«%1» è un dispositivo, non un file multimediale riproducibile</translation>
-    </message>
-    <message>
         <source>The device is not paused</source>
         <translation>Il dispositivo non è in pausa</translation>
     </message>

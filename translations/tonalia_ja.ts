@@ -351,26 +351,6 @@
         <translation>ディスクを読み取れません: %1</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; is not a file, not a media file that can be played</source>
-        <translation>“%1” はファイルではないため、再生できるメディアファイルではありません</translation>
-    </message>
-    <message>
-        <source>&quot;%1&quot; is a named pipe, not a media file that can be played</source>
-        <translation>“%1” は名前付きパイプで、再生できるメディアファイルではありません</translation>
-    </message>
-    <message>
-        <source>&quot;%1&quot; is a folder, not a media file that can be played</source>
-        <translation>“%1” はフォルダーで、再生できるメディアファイルではありません</translation>
-    </message>
-    <message>
-        <source>&quot;%1&quot; is a socket, not a media file that can be played</source>
-        <translation>“%1” はソケットで、再生できるメディアファイルではありません</translation>
-    </message>
-    <message>
-        <source>&quot;%1&quot; is a device, not a media file that can be played</source>
-        <translation>“%1” はデバイスで、再生できるメディアファイルではありません</translation>
-    </message>
-    <message>
         <source>The device is not paused</source>
         <translation>デバイスは一時停止していません</translation>
     </message>

@@ -353,26 +353,6 @@
         <translation>nie można odczytać płyty: %1</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; is not a file, not a media file that can be played</source>
-        <translation>„%1” nie jest plikiem, więc nie jest plikiem multimedialnym do odtworzenia</translation>
-    </message>
-    <message>
-        <source>&quot;%1&quot; is a named pipe, not a media file that can be played</source>
-        <translation>„%1” jest potokiem nazwanym, a nie plikiem multimedialnym do odtworzenia</translation>
-    </message>
-    <message>
-        <source>&quot;%1&quot; is a folder, not a media file that can be played</source>
-        <translation>„%1” jest folderem, a nie plikiem multimedialnym do odtworzenia</translation>
-    </message>
-    <message>
-        <source>&quot;%1&quot; is a socket, not a media file that can be played</source>
-        <translation>„%1” jest gniazdem, a nie plikiem multimedialnym do odtworzenia</translation>
-    </message>
-    <message>
-        <source>&quot;%1&quot; is a device, not a media file that can be played</source>
-        <translation>„%1” jest urządzeniem, a nie plikiem multimedialnym do odtworzenia</translation>
-    </message>
-    <message>
         <source>The device is not paused</source>
         <translation>Urządzenie nie jest wstrzymane</translation>
     </message>

@@ -352,26 +352,6 @@
         <translation>não é possível ler o disco: %1</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; is not a file, not a media file that can be played</source>
-        <translation>“%1” não é um arquivo, portanto não é um arquivo de mídia reproduzível</translation>
-    </message>
-    <message>
-        <source>&quot;%1&quot; is a named pipe, not a media file that can be played</source>
-        <translation>“%1” é um pipe nomeado, não um arquivo de mídia reproduzível</translation>
-    </message>
-    <message>
-        <source>&quot;%1&quot; is a folder, not a media file that can be played</source>
-        <translation>“%1” é uma pasta, não um arquivo de mídia reproduzível</translation>
-    </message>
-    <message>
-        <source>&quot;%1&quot; is a socket, not a media file that can be played</source>
-        <translation>“%1” é um socket, não um arquivo de mídia reproduzível</translation>
-    </message>
-    <message>
-        <source>&quot;%1&quot; is a device, not a media file that can be played</source>
-        <translation>“%1” é um dispositivo, não um arquivo de mídia reproduzível</translation>
-    </message>
-    <message>
         <source>The device is not paused</source>
         <translation>O dispositivo não está pausado</translation>
     </message>

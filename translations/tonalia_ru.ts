@@ -353,26 +353,6 @@
         <translation>не удаётся прочитать диск: %1</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; is not a file, not a media file that can be played</source>
-        <translation>«%1» — не файл и не медиафайл, который можно воспроизвести</translation>
-    </message>
-    <message>
-        <source>&quot;%1&quot; is a named pipe, not a media file that can be played</source>
-        <translation>«%1» — именованный канал, а не медиафайл, который можно воспроизвести</translation>
-    </message>
-    <message>
-        <source>&quot;%1&quot; is a folder, not a media file that can be played</source>
-        <translation>«%1» — папка, а не медиафайл, который можно воспроизвести</translation>
-    </message>
-    <message>
-        <source>&quot;%1&quot; is a socket, not a media file that can be played</source>
-        <translation>«%1» — сокет, а не медиафайл, который можно воспроизвести</translation>
-    </message>
-    <message>
-        <source>&quot;%1&quot; is a device, not a media file that can be played</source>
-        <translation>«%1» — устройство, а не медиафайл, который можно воспроизвести</translation>
-    </message>
-    <message>
         <source>The device is not paused</source>
         <translation>Устройство не на паузе</translation>
     </message>

@@ -45,6 +45,8 @@ QLabel* label(QWidget* parent, int x, int y, const QColor& color, const QString&
     l->setPalette(palette);
     l->setAutoFillBackground(true);
     l->setMargin(0);
+    // The system's name comes from outside (/etc/os-release): shown as written, never as markup.
+    l->setTextFormat(Qt::PlainText);
     l->move(x, y);
     l->setText(text);
     l->adjustSize();

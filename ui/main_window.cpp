@@ -15,6 +15,7 @@
 #include "platform/ui/track_selector.h"
 #include "platform/ui/volume_slider.h"
 #include "resources/builtin_art.h"
+#include "ui/about_box.h"
 #include "ui/accessible_windows.h"
 #include "ui/colour_value.h"
 #include "ui/options_dialog.h"
@@ -35,9 +36,12 @@ MainWindow::MainWindow(PlayerCore& core, QWidget* parent)
     app_title::attachWindow(this);
     qApp->installEventFilter(this);
     core_.subscribe(*this);
+    core_.attachWindow(this);
+    draw(core_.display());
 }
 
 MainWindow::~MainWindow() {
+    core_.attachWindow(nullptr);
     core_.unsubscribe(*this);
     qApp->removeEventFilter(this);
     app_title::attachWindow(nullptr);
@@ -125,7 +129,7 @@ void MainWindow::buildControls() {
     c_.positionBar->setFocus();
 
     setWindowIcon(programIconFrom(iconImages.get()));
-    showWindowColour(core_.windowColour());
+    drawWindowColour(drawn_.windowColour);
 }
 
 void MainWindow::buildMenu() {
@@ -181,7 +185,7 @@ void MainWindow::runMenuCommand(MenuCommand command) {
     case MenuCommand::RemoveSkin:
         return core_.removeSkin();
     case MenuCommand::About:
-        return core_.about();
+        return showAboutBox();
     case MenuCommand::Minimise:
         return minimise();
     case MenuCommand::Play:
@@ -214,6 +218,11 @@ bool MainWindow::dispatchShortcut(int key, Qt::KeyboardModifiers modifiers) {
 
 void MainWindow::minimise() {
     showMinimized();
+}
+
+void MainWindow::showAboutBox() {
+    about_ = new AboutBox(this);
+    about_->show();
 }
 
 bool MainWindow::eventFilter(QObject* watched, QEvent* event) {

@@ -2,10 +2,13 @@
 #pragma once
 // The main window: its controls at their fixed places, its caption bar and popup menu. It is one
 // front end of the player core, which the program start owns: user actions go to the core's
-// commands, and the window subscribes as a view of the core, which tells it what to show.
+// commands, and the window subscribes as a view of the core and draws its display. It is also
+// the window the core's requests go to (showing the skin, the options dialog, the focus), and
+// shows its about box and minimises itself without the core.
 
 #include "core/player_core.h"
 #include "core/player_view.h"
+#include "core/window_requests.h"
 #include "ui/menu_table.h"
 
 #include <QWidget>
@@ -54,7 +57,7 @@ struct MainWindowControls {
     std::vector<QAction*> menuActions; // in menu order
 };
 
-class MainWindow : public QWidget, private PlayerView {
+class MainWindow : public QWidget, private PlayerView, private WindowRequests {
     Q_OBJECT
 public:
     static constexpr int kClientWidth = 231;
@@ -82,6 +85,7 @@ public:
     // Runs the item whose shortcut is key with modifiers; true when an item matched.
     bool dispatchShortcut(int key, Qt::KeyboardModifiers modifiers);
     void minimise();
+    void showAboutBox(); // another about box, owned by the window; earlier ones stay alive
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -95,43 +99,27 @@ private:
     void buildMenu();
     void bindControls();
     void nameControls(); // what a screen reader calls each control
-    void tellSpokenTrackLine();
     SpeedButton* button(TransportButton which) const;
 
-    // PlayerView
-    void showTrackLine(const QString& text) override;
-    void showTime(const QString& text) override;
-    void showTrackCount(const QString& text) override;
-    void showTotalTime(const QString& text) override;
-    void showPosition(int percent) override;
-    void showLamp(LampColour colour) override;
-    void showLampState(LampState state) override;
-    void showTitle(const QString& title) override;
-    void enableButton(TransportButton which, bool enabled) override;
-    void showFileModeControls(bool fileMode) override;
-    void showModeButton() override;
-    void fillTrackSelector(int count, const QStringList& listItems) override;
-    void showTrackSelectorHint(const QString& hint) override;
-    void clearTrackSelector() override;
-    void selectTrack(int index) override;
-    void showTrackSelector(bool shown) override;
-    void showHints(bool shown) override;
-    void showWindowColour(std::uint32_t colour) override;
-    void showBrushColour(std::uint32_t colour) override;
-    void focusBrushedControls() override;
+    // PlayerView: what the core shows, drawn where it changed since the window last drew.
+    void playerUpdated(const PlayerDisplay& display) override;
+    void draw(const PlayerDisplay& now);
+    void drawFileModeControls(bool fileMode);
+    void drawTrackSelector(const PlayerDisplay& was, const PlayerDisplay& now);
+    void drawSpokenTrackLine(const PlayerDisplay& now);
+    void drawWindowColour(std::uint32_t colour);
+    void drawStayOnTop(bool onTop);
+    // WindowRequests
     void showSkin(const QImage& picture) override;
     void clearSkin() override;
-    void showVolume(int position) override;
-    void setStayOnTop(bool onTop) override;
-    void showPreferences(const Preferences& preferences) override;
+    void focusBrushedControls() override;
     void showOptions() override;
     void hideOptions() override;
-    void showAbout() override;
 
     PlayerCore& core_;
     MainWindowControls c_;
     OptionsDialog& madeOptionsDialog();
     OptionsDialog* options_ = nullptr;
-    std::optional<Preferences> pendingPreferences_; // shown once the dialog is made
+    PlayerDisplay drawn_; // what the controls show
     AboutBox* about_ = nullptr;
 };

@@ -42,5 +42,5 @@ void MainWindow::dropEvent(QDropEvent* event) {
         return;
     }
     event->acceptProposedAction();
-    core_.openMedia(fileName);
+    core_.open(fileName, OpenRequest::byName());
 }

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// What the player core tells the main window, shown on its controls.
+// The player's display drawn on the main window's controls, and the requests the core makes of
+// the window.
 #include "core/display_texts.h"
 #include "platform/ui/accessible_controls.h"
 #include "platform/ui/app_title.h"
@@ -11,7 +12,6 @@
 #include "platform/ui/speed_button.h"
 #include "platform/ui/track_selector.h"
 #include "platform/ui/volume_slider.h"
-#include "ui/about_box.h"
 #include "ui/accessible_names.h"
 #include "ui/colour_value.h"
 #include "ui/main_window.h"
@@ -42,57 +42,82 @@ SpeedButton* MainWindow::button(TransportButton which) const {
     return nullptr;
 }
 
-void MainWindow::showTrackLine(const QString& text) {
-    c_.trackLine->setText(text);
-    tellSpokenTrackLine();
+void MainWindow::playerUpdated(const PlayerDisplay& display) {
+    draw(display);
 }
 
-// "Track: " stands beside the selector, which shows the number: a reader hears both together.
-void MainWindow::tellSpokenTrackLine() {
-    const QString line = c_.trackLine->text();
-    const QString track = c_.trackSelector->currentText();
-    if (line == display_texts::trackPrefix() && !track.isEmpty()) {
-        c_.trackLine->setProperty(accessible_controls::kSpokenValue, line + track);
-    } else {
-        c_.trackLine->setProperty(accessible_controls::kSpokenValue, QVariant());
+// Draws what changed since the window last drew; the first time (from the constructor), what the
+// core changed before the window was made.
+
+void MainWindow::draw(const PlayerDisplay& now) {
+    const PlayerDisplay was = drawn_;
+    drawn_ = now;
+    auto changed = [&was, &now](const auto PlayerDisplay::*field) {
+        return was.*field != now.*field;
+    };
+    if (changed(&PlayerDisplay::trackLine)) {
+        c_.trackLine->setText(now.trackLine);
     }
+    if (changed(&PlayerDisplay::time)) {
+        c_.timeLabel->setText(now.time);
+    }
+    if (changed(&PlayerDisplay::trackCount)) {
+        c_.trackCountLabel->setText(now.trackCount);
+    }
+    if (changed(&PlayerDisplay::totalTime)) {
+        c_.totalTimeLabel->setText(now.totalTime);
+    }
+    if (changed(&PlayerDisplay::bar)) {
+        c_.positionBar->setPosition(now.bar);
+    }
+    if (changed(&PlayerDisplay::lamp)) {
+        c_.lamp->setBrushColor(colorFromValue(now.lamp));
+    }
+    if (changed(&PlayerDisplay::lampState) && now.lampState) {
+        c_.lamp->setStateText(lampStateText(*now.lampState));
+    }
+    if (changed(&PlayerDisplay::title)) {
+        app_title::set(now.title);
+    }
+    for (TransportButton which : kTransportButtons) {
+        if (was.isEnabled(which) != now.isEnabled(which)) {
+            button(which)->setEnabled(now.isEnabled(which));
+        }
+    }
+    if (changed(&PlayerDisplay::fileModeControls)) {
+        drawFileModeControls(now.fileModeControls);
+    }
+    if (changed(&PlayerDisplay::modeButtonShown)) {
+        c_.modeButton->setVisible(now.modeButtonShown);
+    }
+    // Before the selection: changing the window's style loses the selector's.
+    if (changed(&PlayerDisplay::stayOnTop)) {
+        drawStayOnTop(now.stayOnTop);
+    }
+    drawTrackSelector(was, now);
+    if (changed(&PlayerDisplay::hintsShown)) {
+        for (QWidget* control : hintedControls()) {
+            hints::show(control, now.hintsShown);
+        }
+    }
+    if (changed(&PlayerDisplay::windowColour)) {
+        drawWindowColour(now.windowColour);
+    }
+    if (changed(&PlayerDisplay::brushColour) && now.brushColour) {
+        c_.volumeSlider->setBrushColor(colorFromValue(*now.brushColour));
+        c_.trackSelector->setBrushColor(colorFromValue(*now.brushColour));
+    }
+    if (changed(&PlayerDisplay::volume)) {
+        c_.volumeSlider->setPositionSilently(now.volume);
+    }
+    if (changed(&PlayerDisplay::preferences) && options_) {
+        options_->showPreferences(now.preferences);
+    }
+    drawSpokenTrackLine(now);
 }
 
-void MainWindow::showTime(const QString& text) {
-    c_.timeLabel->setText(text);
-}
-
-void MainWindow::showTrackCount(const QString& text) {
-    c_.trackCountLabel->setText(text);
-}
-
-void MainWindow::showTotalTime(const QString& text) {
-    c_.totalTimeLabel->setText(text);
-}
-
-void MainWindow::showPosition(int percent) {
-    c_.positionBar->setPosition(percent);
-}
-
-void MainWindow::showLamp(LampColour colour) {
-    c_.lamp->setBrushColor(colorFromValue(colour));
-}
-
-void MainWindow::showLampState(LampState state) {
-    c_.lamp->setStateText(lampStateText(state));
-}
-
-void MainWindow::showTitle(const QString& title) {
-    app_title::set(title);
-}
-
-void MainWindow::enableButton(TransportButton which, bool enabled) {
-    button(which)->setEnabled(enabled);
-}
-
-void MainWindow::showFileModeControls(bool fileMode) {
-    // In file mode the Eject button opens a file (PlayerCore::ejectPressed); its hint and name
-    // say so.
+// In file mode the Eject button opens a file (PlayerCore::ejectPressed); its hint and name say so.
+void MainWindow::drawFileModeControls(bool fileMode) {
     if (fileMode) {
         hints::set(c_.ejectButton, tr("Open File"));
         c_.ejectButton->setAccessibleName(tr("Open file"));
@@ -102,57 +127,44 @@ void MainWindow::showFileModeControls(bool fileMode) {
     }
 }
 
-void MainWindow::showModeButton() {
-    c_.modeButton->show();
-}
-
-void MainWindow::fillTrackSelector(int count, const QStringList& listItems) {
-    QStringList items;
-    for (int i = 1; i <= count; ++i) {
-        items << QString::number(i);
+void MainWindow::drawTrackSelector(const PlayerDisplay& was, const PlayerDisplay& now) {
+    const bool refilled =
+        was.selectorItems != now.selectorItems || was.selectorListItems != now.selectorListItems;
+    if (refilled) {
+        c_.trackSelector->clear();
+        c_.trackSelector->addItems(now.selectorItems);
+        for (int i = 0; i < now.selectorItems.size() && i < now.selectorListItems.size(); ++i) {
+            c_.trackSelector->setItemData(i, now.selectorListItems[i],
+                                          TrackSelector::kListTextRole);
+            // A screen reader names each item by what the list shows.
+            c_.trackSelector->setItemData(i, now.selectorListItems[i], Qt::AccessibleTextRole);
+        }
     }
-    c_.trackSelector->clear();
-    c_.trackSelector->addItems(items);
-    for (int i = 0; i < count && i < listItems.size(); ++i) {
-        c_.trackSelector->setItemData(i, listItems[i], TrackSelector::kListTextRole);
-        // A screen reader names each item by what the list shows.
-        c_.trackSelector->setItemData(i, listItems[i], Qt::AccessibleTextRole);
+    if (refilled || was.selected != now.selected || was.stayOnTop != now.stayOnTop) {
+        c_.trackSelector->setCurrentIndex(now.selected);
     }
-    c_.trackSelector->setCurrentIndex(-1);
-}
-
-void MainWindow::showTrackSelectorHint(const QString& hint) {
-    hints::set(c_.trackSelector, hint);
-}
-
-void MainWindow::clearTrackSelector() {
-    c_.trackSelector->clear();
-}
-
-void MainWindow::selectTrack(int index) {
-    c_.trackSelector->setCurrentIndex(index);
-    tellSpokenTrackLine();
-}
-
-void MainWindow::showTrackSelector(bool shown) {
-    c_.trackSelector->setVisible(shown);
-}
-
-void MainWindow::showHints(bool shown) {
-    for (QWidget* control : hintedControls()) {
-        hints::show(control, shown);
+    if (was.selectorHint != now.selectorHint) {
+        hints::set(c_.trackSelector, now.selectorHint);
+    }
+    if (was.selectorShown != now.selectorShown) {
+        c_.trackSelector->setVisible(now.selectorShown);
     }
 }
 
-void MainWindow::showWindowColour(std::uint32_t colour) {
+// "Track: " stands beside the selector, which shows the number: a reader hears both together.
+void MainWindow::drawSpokenTrackLine(const PlayerDisplay& now) {
+    if (now.trackLine == display_texts::trackPrefix() && now.selected >= 0) {
+        c_.trackLine->setProperty(accessible_controls::kSpokenValue,
+                                  now.trackLine + now.selectorItems[now.selected]);
+    } else {
+        c_.trackLine->setProperty(accessible_controls::kSpokenValue, QVariant());
+    }
+}
+
+void MainWindow::drawWindowColour(std::uint32_t colour) {
     QPalette palette = c_.client->palette();
     palette.setColor(QPalette::Window, colorFromValue(colour));
     c_.client->setPalette(palette);
-}
-
-void MainWindow::showBrushColour(std::uint32_t colour) {
-    c_.volumeSlider->setBrushColor(colorFromValue(colour));
-    c_.trackSelector->setBrushColor(colorFromValue(colour));
 }
 
 void MainWindow::focusBrushedControls() {
@@ -172,11 +184,7 @@ void MainWindow::clearSkin() {
     c_.skin->clearPicture();
 }
 
-void MainWindow::showVolume(int position) {
-    c_.volumeSlider->setPositionSilently(position);
-}
-
-void MainWindow::setStayOnTop(bool onTop) {
+void MainWindow::drawStayOnTop(bool onTop) {
     // Changing the flags the usual way would recreate the native window, and the about boxes
     // and the options dialog would lose their owner. The window keeps its native window and
     // only the window system hears of the new flag.
@@ -188,38 +196,20 @@ void MainWindow::setStayOnTop(bool onTop) {
     }
 }
 
-void MainWindow::showPreferences(const Preferences& preferences) {
-    if (!options_) {
-        // Kept for the dialog, which is made when it is first opened.
-        pendingPreferences_ = preferences;
-        return;
-    }
-    options_->showPreferences(preferences);
-}
-
 OptionsDialog& MainWindow::madeOptionsDialog() {
     if (!options_) {
         options_ = new OptionsDialog(core_, this);
-        if (pendingPreferences_) {
-            options_->showPreferences(*pendingPreferences_);
-            pendingPreferences_.reset();
-        }
+        options_->showPreferences(core_.display().preferences);
     }
     return *options_;
 }
 
 void MainWindow::showOptions() {
-    madeOptionsDialog().show();
+    madeOptionsDialog().present();
 }
 
 void MainWindow::hideOptions() {
     if (options_) {
         options_->hide();
     }
-}
-
-void MainWindow::showAbout() {
-    // Each command makes another box, owned by the main window; earlier ones stay alive.
-    about_ = new AboutBox(this);
-    about_->show();
 }

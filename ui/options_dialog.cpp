@@ -4,6 +4,7 @@
 
 #include "core/player_core.h"
 #include "platform/ui/fonts.h"
+#include "platform/ui/window_manager_hints.h"
 #include "ui/accessible_windows.h"
 #include "ui/up_down.h"
 
@@ -158,6 +159,20 @@ void OptionsDialog::edited() {
     if (!filling_) {
         core_.editPreferences(preferences());
     }
+}
+
+void OptionsDialog::present() {
+    setWindowState(windowState() & ~Qt::WindowMinimized);
+    show();
+    raise();
+    activateWindow();
+}
+
+void OptionsDialog::showEvent(QShowEvent* event) {
+    // Qt's flags ask for a caption bar without buttons in a way some window managers take as
+    // "the usual buttons"; the hints say it outright.
+    window_manager_hints::askForCaptionOnly(*this);
+    QWidget::showEvent(event);
 }
 
 void OptionsDialog::closeEvent(QCloseEvent* event) {

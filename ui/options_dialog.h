@@ -45,6 +45,9 @@ public:
     OptionsDialog(PlayerCore& core, QWidget* owner);
 
     const OptionsControls& controls() const { return c_; }
+    // Shows the dialog, restored when it was minimised, in front and with the keyboard, whatever
+    // the window manager did with it meanwhile.
+    void present();
     // Fills the boxes and numbers (without telling the core back).
     void showPreferences(const Preferences& preferences);
     // The boxes and numbers as they stand.
@@ -53,6 +56,8 @@ public:
 protected:
     // The window manager's close request is refused: OK is the only way out.
     void closeEvent(QCloseEvent* event) override;
+    // Each time before the window is mapped: no caption-bar buttons, no window menu.
+    void showEvent(QShowEvent* event) override;
 
 private:
     void edited();

@@ -88,11 +88,18 @@ public:
     // An error the device met on its own since it was last asked (a read error that stopped
     // playing), once; empty when none. The component records it as its error.
     virtual std::string takeFault() { return {}; }
+    // A message for the user about the medium that did not stop playing (a stretch of a disc
+    // that could not be read and was played as silence), once, as it is heard; empty when none.
+    virtual std::string takeNotice() { return {}; }
     // The titles and performers of the medium (a CD's CD-Text; a media file's tags, as a disc
     // of one track: its album as the disc's title, its title and artist as track 1's); empty
     // without a medium or without text, and for a device whose media carry none. Answers from
     // kept state; never raises.
     virtual DiscText discText() { return {}; }
+    // Whether tracks mastered with pre-emphasis are de-emphasised as they play (true until set;
+    // false plays them as the disc holds them). Takes effect at the next play; a device whose
+    // media carry no such flag ignores it.
+    virtual void setDeEmphasis(bool /*on*/) {}
     // The loaded disc's table of contents in sectors, for the disc's identity; empty without a
     // disc (tray open, not loaded yet) and for a device whose media are not discs. Answers from
     // kept state; never raises.

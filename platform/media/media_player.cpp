@@ -70,6 +70,7 @@ void MediaPlayer::adopt(std::unique_ptr<MediaDevice> device) {
     }
     device_ = std::move(device);
     canEject_ = device_->canEject();
+    device_->setDeEmphasis(deEmphasis_);
     timeFormat_ = kind_ == MediaKind::CdAudio ? TimeFormat::Tmsf : TimeFormat::Milliseconds;
     lastError_.clear();
 }
@@ -115,6 +116,13 @@ template <typename F> void MediaPlayer::recordCommand(F&& call) {
     }
 }
 
+void MediaPlayer::setDeEmphasis(bool on) {
+    deEmphasis_ = on;
+    if (device_) {
+        device_->setDeEmphasis(on);
+    }
+}
+
 void MediaPlayer::setTimeFormat(int format) {
     if (format == TimeFormat::Milliseconds || format == TimeFormat::Tmsf) {
         timeFormat_ = format;
@@ -154,6 +162,10 @@ DeviceMode MediaPlayer::mode() {
     }
     // Any number a device reports passes on as it is; the player acts on the named ones.
     return mode;
+}
+
+std::string MediaPlayer::takeNotice() {
+    return device_ ? device_->takeNotice() : std::string();
 }
 
 std::int32_t MediaPlayer::position() {

@@ -54,6 +54,9 @@ public:
 
     void setTimeFormat(int format);
     int timeFormat() const { return timeFormat_; }
+    // Whether tracks mastered with pre-emphasis are de-emphasised (MediaDevice::setDeEmphasis),
+    // for the open device and every device opened after. True until set.
+    void setDeEmphasis(bool on);
     // The wait choice for the next waiting command only.
     void setWait(bool wait) { waitOnce_ = wait; }
 
@@ -85,6 +88,10 @@ public:
     // ignores the result.
     void closeTray();
 
+    // A message for the user from the device (MediaDevice::takeNotice), once; empty when none
+    // or without a device.
+    std::string takeNotice();
+
     // The text of the last recorded device error, empty after a command that succeeded.
     const std::string& lastError() const { return lastError_; }
 
@@ -104,6 +111,7 @@ private:
     std::string fileName_;
     bool canEject_ = false;
     int timeFormat_ = TimeFormat::Milliseconds;
+    bool deEmphasis_ = true;
     std::optional<bool> waitOnce_;
     std::string lastError_;
 };

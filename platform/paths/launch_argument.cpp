@@ -5,31 +5,73 @@
 
 #include <QUrl>
 
-std::string driveFromLaunchArgument(const std::string& argument) {
+#include <cctype>
+
+namespace {
+
+// The scheme of an argument written as scheme://..., or empty: a plain path may hold a ':'.
+std::string schemeOf(const std::string& argument) {
+    const std::size_t colon = argument.find("://");
+    if (colon == std::string::npos || colon == 0 ||
+        !std::isalpha(static_cast<unsigned char>(argument[0]))) {
+        return {};
+    }
+    for (std::size_t i = 1; i < colon; ++i) {
+        const auto c = static_cast<unsigned char>(argument[i]);
+        if (!std::isalnum(c) && c != '+' && c != '-' && c != '.') {
+            return {};
+        }
+    }
+    return argument.substr(0, colon);
+}
+
+bool onThisMachine(const QUrl& url) {
+    return url.host().isEmpty() || url.host() == QLatin1String("localhost");
+}
+
+LaunchName refused(std::string problem) {
+    return {{}, false, std::move(problem)};
+}
+
+} // namespace
+
+LaunchName readLaunchArgument(const std::string& argument) {
     // Only URLs are parsed, so that a path with a '%' or '#' in it stays exactly as typed.
     const bool fileUrl = argument.starts_with("file:");
     const bool discUrl = argument.starts_with("cdda:");
     if (!fileUrl && !discUrl) {
-        return argument;
+        if (!schemeOf(argument).empty()) {
+            return refused("only files on this machine and CD drives open, not " +
+                           schemeOf(argument) + ":// addresses");
+        }
+        return {argument, false, {}};
     }
     // Tolerant: some desktops pass the URL with its blanks unescaped.
     const QUrl url(QString::fromStdString(argument), QUrl::TolerantMode);
     if (!url.isValid()) {
-        return argument;
+        return refused("not a URL that can be read");
     }
     if (fileUrl) {
-        // A file on this machine (no host, or localhost): the name's bytes, which need not be
-        // UTF-8 (file:///music/caf%E9.cue). Any other host stays in the path and is then
-        // refused as a file that does not exist.
-        if (url.host().isEmpty() || url.host() == QLatin1String("localhost")) {
-            return file_url::localFileName(url).toStdString();
+        if (!onThisMachine(url)) {
+            return refused("names a file on another machine (" + url.host().toStdString() +
+                           "); only files on this one open");
         }
-        return url.toLocalFile().toStdString();
+        // The name's bytes, which need not be UTF-8 (file:///music/caf%E9.cue).
+        const QByteArray name = file_url::localFileName(url);
+        if (name.isEmpty()) {
+            return refused("names no file");
+        }
+        return {name.toStdString(), false, {}};
     }
-    // The desktop names the drive by its device's name as the URL's host.
-    const QString device = url.host();
-    if (device.isEmpty() || device.contains('/')) {
-        return argument;
+    // The desktop names the drive by its device's name as the URL's host (cdda://sr0/); without
+    // a host the path is the device's (cdda:///dev/sr0).
+    if (!onThisMachine(url)) {
+        return {"/dev/" + url.host().toStdString(), true, {}};
     }
-    return "/dev/" + device.toStdString();
+    const QByteArray path = file_url::localFileName(
+        QUrl(QStringLiteral("file://") + url.path(QUrl::FullyEncoded), QUrl::StrictMode));
+    if (path.isEmpty() || path == "/") {
+        return refused("names no drive");
+    }
+    return {path.toStdString(), true, {}};
 }

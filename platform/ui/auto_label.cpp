@@ -14,6 +14,9 @@ AutoLabel::AutoLabel(QWidget* parent) : QLabel(parent) {
     setAttribute(Qt::WA_TranslucentBackground);
     setAutoFillBackground(false);
     setMargin(0);
+    // What a label shows may come from outside (a file's name, a disc's titles): it is shown as
+    // written, never read as markup.
+    setTextFormat(Qt::PlainText);
     fitToText();
 }
 

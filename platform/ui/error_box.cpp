@@ -8,6 +8,10 @@
 
 namespace error_box {
 namespace {
+// What a box shows of a text at most, so that however long a text comes (a name from outside),
+// the box lays out a few lines at once.
+constexpr qsizetype kShownChars = 1000;
+
 Sink& sink() {
     static Sink current;
     return current;
@@ -15,8 +19,12 @@ Sink& sink() {
 
 // A box never keeps the program running: closing the main window ends it, boxes and all. So a
 // box blocks no window: a window under a modal box ignores the window manager's close request.
+// Texts name files, skins and titles from outside, which are never markup: a box shows them as
+// they are.
 QMessageBox* newBox(const QString& caption, const QString& text) {
-    auto* box = new QMessageBox(QMessageBox::Critical, caption, text, QMessageBox::Ok);
+    auto* box = new QMessageBox(QMessageBox::Critical, caption, {}, QMessageBox::Ok);
+    box->setTextFormat(Qt::PlainText);
+    box->setText(text);
     box->setWindowModality(Qt::NonModal);
     box->setAttribute(Qt::WA_DeleteOnClose);
     box->setAttribute(Qt::WA_QuitOnClose, false);
@@ -26,10 +34,23 @@ QMessageBox* newBox(const QString& caption, const QString& text) {
 } // namespace
 
 QString messageText(const QString& raw) {
-    if (!raw.isEmpty() && raw.back() > QLatin1Char('.')) {
-        return raw + QLatin1Char('.');
+    QString text = raw;
+    if (text.size() > kShownChars) {
+        // Both ends: what failed is said first, the name's end (the file) last.
+        qsizetype head = kShownChars / 2;
+        qsizetype tail = text.size() - kShownChars / 2;
+        if (text[head - 1].isHighSurrogate()) {
+            --head;
+        }
+        if (text[tail].isLowSurrogate()) {
+            ++tail;
+        }
+        text = text.left(head) + QStringLiteral(" \u2026 ") + text.mid(tail);
     }
-    return raw;
+    if (!text.isEmpty() && text.back() > QLatin1Char('.')) {
+        return text + QLatin1Char('.');
+    }
+    return text;
 }
 
 void show(const QString& raw) {

@@ -11,10 +11,11 @@
 
 namespace error_box {
 
-// The text as shown: a full stop is appended when the last character sorts after ".".
+// The text as shown: a full stop is appended when the last character sorts after "."; a text
+// longer than a few lines' worth keeps its start and its end.
 QString messageText(const QString& raw);
 // Shows the box (modeless: timers keep ticking while it is open, and the main window can still
-// be closed).
+// be closed), its text as plain text: never markup.
 void show(const QString& raw);
 // For failures others ask for (the desktop's commands), which may come by the thousand: one box,
 // whose text becomes the newest failure's while it is open.

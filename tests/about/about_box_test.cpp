@@ -169,9 +169,9 @@ class AboutCommand : public FormFixture {};
 
 TEST_F(AboutCommand, EachCommandMakesAnotherBoxOwnedByTheWindow) {
     MainWindow& window = makeForm();
-    window.core().about();
+    window.runMenuCommand(MenuCommand::About);
     AboutBox* first = window.lastAboutBox();
-    window.core().about();
+    window.runMenuCommand(MenuCommand::About);
     AboutBox* second = window.lastAboutBox();
     ASSERT_NE(first, nullptr);
     ASSERT_NE(second, first);

@@ -24,7 +24,7 @@ protected:
         return options();
     }
     AboutBox& openAbout() {
-        form().core().about();
+        form().runMenuCommand(MenuCommand::About);
         return *form().lastAboutBox();
     }
 };

@@ -24,7 +24,7 @@ protected:
     }
     MainWindow& start() {
         makeForm();
-        form().core().discPollTick();
+        PlayerCoreTestAccess::discPollTick(form().core());
         return form();
     }
     // The drive in a mode at a position, and the tick that shows it.
@@ -32,7 +32,7 @@ protected:
         disc().mode = mode;
         disc().positionMs = position;
         ps(form()).trackDirty = true;
-        form().core().discPollTick();
+        PlayerCoreTestAccess::discPollTick(form().core());
     }
     QAccessibleInterface* seen(const char* name) { return nodeNamed(&form(), name); }
     QString valueOf(const char* name) {
@@ -188,7 +188,7 @@ TEST_F(MainWindowAccessibility, TheLampSaysThePlayersStateInWords) {
     ui().pauseButton->click();
     EXPECT_EQ(lampText(), "paused");
     disc().mode = 5;
-    form().core().discPollTick();
+    PlayerCoreTestAccess::discPollTick(form().core());
     EXPECT_EQ(lampText(), "paused");
     // A tick that re-reads the track while paused (after a rewind, say) turns the lamp lime; the
     // words go by the disc, which is still paused.
@@ -202,7 +202,7 @@ TEST_F(MainWindowAccessibility, TheLampSaysThePlayersStateInWords) {
     EXPECT_EQ(lampText(), "no disc");
     // A disc comes in and plays.
     disc().mode = 1;
-    form().core().discPollTick();
+    PlayerCoreTestAccess::discPollTick(form().core());
     EXPECT_EQ(lampText(), "stopped");
     ui().playButton->click();
     EXPECT_EQ(lampText(), "playing");
@@ -238,7 +238,7 @@ TEST_F(MainWindowAccessibility, TheLabelsKeepTheirNamesAndTellTheirTextsAsValues
     ASSERT_TRUE(
         time->actionInterface()->actionNames().contains(QAccessibleActionInterface::pressAction()));
     time->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
-    form().core().discPollTick();
+    PlayerCoreTestAccess::discPollTick(form().core());
     EXPECT_EQ(valueOf("Time"), "0:54");
 }
 

@@ -20,13 +20,13 @@ protected:
         return start();
     }
     void expectTheDiscAtTrackOne() {
-        EXPECT_EQ(view.trackCount, "4 Tracks");
-        EXPECT_EQ(view.totalTime, "Total Play : 3:10");
-        EXPECT_EQ(view.selectorItems, (QStringList{"1", "2", "3", "4"}));
-        EXPECT_TRUE(view.allEnabled());
-        EXPECT_EQ(view.trackLine, "Track: ");
-        EXPECT_EQ(view.selected, 0);
-        EXPECT_EQ(view.time, "0:00");
+        EXPECT_EQ(shown().trackCount, "4 Tracks");
+        EXPECT_EQ(shown().totalTime, "Total Play : 3:10");
+        EXPECT_EQ(shown().selectorItems, (QStringList{"1", "2", "3", "4"}));
+        EXPECT_TRUE(allEnabled(shown()));
+        EXPECT_EQ(shown().trackLine, "Track: ");
+        EXPECT_EQ(shown().selected, 0);
+        EXPECT_EQ(shown().time, "0:00");
     }
 };
 
@@ -47,17 +47,17 @@ TEST_F(CoreMonitor, FirstTickWithoutAPlayableDisc) {
         disc().mode = c.mode;
         disc().tracks = c.tracks;
         PlayerCore& core = startWith(true);
-        view.bar = 50;
+        PlayerCoreTestAccess::display(core).bar = 50; // the tick moves it
         tick();
-        EXPECT_EQ(view.time, c.shown);
-        EXPECT_EQ(view.title, c.shown);
-        EXPECT_EQ(view.trackLine, "----------");
-        EXPECT_EQ(view.bar, 0);
-        EXPECT_TRUE(view.onlyEjectEnabled());
+        EXPECT_EQ(shown().time, c.shown);
+        EXPECT_EQ(shown().title, c.shown);
+        EXPECT_EQ(shown().trackLine, "----------");
+        EXPECT_EQ(shown().bar, 0);
+        EXPECT_TRUE(onlyEjectEnabled(shown()));
         EXPECT_EQ(core.trackCount(), c.trackCount);
         // Later ticks never write times over it.
         second();
-        EXPECT_EQ(view.time, c.shown);
+        EXPECT_EQ(shown().time, c.shown);
     }
 }
 
@@ -67,29 +67,29 @@ TEST_F(CoreMonitor, ADriveNotReadyAtTheFirstTickShowsTimesLaterWithTheButtonsOff
     disc().mode = 0;
     PlayerCore& core = startWith(false);
     tick();
-    ASSERT_EQ(view.time, "No Disk");
-    ASSERT_TRUE(view.onlyEjectEnabled());
+    ASSERT_EQ(shown().time, "No Disk");
+    ASSERT_TRUE(onlyEjectEnabled(shown()));
     disc().mode = 1;
     tick();
-    EXPECT_TRUE(view.onlyEjectEnabled());
-    EXPECT_EQ(view.trackLine, "Track: ");
-    EXPECT_EQ(view.time, "0:00");
-    EXPECT_EQ(view.trackCount, "");
-    EXPECT_TRUE(view.selectorItems.isEmpty());
+    EXPECT_TRUE(onlyEjectEnabled(shown()));
+    EXPECT_EQ(shown().trackLine, "Track: ");
+    EXPECT_EQ(shown().time, "0:00");
+    EXPECT_EQ(shown().trackCount, "");
+    EXPECT_TRUE(shown().selectorItems.isEmpty());
     EXPECT_EQ(core.currentTrack(), 1);
     // The menu's keys still reach the commands: playing shows the time moving on.
     core.playPause();
     second();
-    EXPECT_EQ(view.time, "0:01");
-    EXPECT_TRUE(view.onlyEjectEnabled());
+    EXPECT_EQ(shown().time, "0:01");
+    EXPECT_TRUE(onlyEjectEnabled(shown()));
 }
 
 TEST_F(CoreMonitor, FirstTickOnAnAudioDisc) {
     PlayerCore& core = startWith(false);
     tick();
     expectTheDiscAtTrackOne();
-    EXPECT_FALSE(view.lamp.has_value()); // stopped: the lamp keeps its colour
-    EXPECT_EQ(view.title, "Tonalia 3.0");
+    EXPECT_EQ(shown().lamp, LampColour::Stopped); // stopped: the lamp keeps its colour
+    EXPECT_EQ(shown().title, "Tonalia 3.0");
     EXPECT_EQ(core.currentTrack(), 1);
     EXPECT_EQ(core.trackLengthMs(), 60000);
 }
@@ -98,13 +98,13 @@ TEST_F(CoreMonitor, ADiscOfOneAudioTrackIsPlayedLikeAnyOther) {
     disc().tracks = FakeDisc::audioDisc({75000});
     PlayerCore& core = startWith(false);
     tick();
-    EXPECT_EQ(view.trackCount, "1 Tracks");
-    EXPECT_EQ(view.totalTime, "Total Play : 1:17");
-    EXPECT_EQ(view.selectorItems, QStringList{"1"});
+    EXPECT_EQ(shown().trackCount, "1 Tracks");
+    EXPECT_EQ(shown().totalTime, "Total Play : 1:17");
+    EXPECT_EQ(shown().selectorItems, QStringList{"1"});
     core.playPause();
     second();
     second();
-    EXPECT_EQ(view.time, "0:02");
+    EXPECT_EQ(shown().time, "0:02");
 }
 
 TEST_F(CoreMonitor, TheTrayClosingOnAnAudioDisc) {
@@ -114,7 +114,7 @@ TEST_F(CoreMonitor, TheTrayClosingOnAnAudioDisc) {
         disc().tracks.clear();
         startWith(false, autoPlay);
         tick();
-        ASSERT_EQ(view.time, "No Disk");
+        ASSERT_EQ(shown().time, "No Disk");
         disc().tracks = FakeDisc::audioDisc(kLengths);
         disc().mode = 1;
         disc().positionMs = 0;
@@ -133,23 +133,23 @@ TEST_F(CoreMonitor, TheTrayOpeningEmptiesTheViewAndADataDiscComesIn) {
     second();
     disc().mode = 6;
     tick();
-    EXPECT_EQ(view.time, "No Disk");
-    EXPECT_EQ(view.title, "No Disk");
-    EXPECT_EQ(view.trackLine, "----------");
-    EXPECT_EQ(view.trackCount, "");
-    EXPECT_EQ(view.totalTime, "");
-    EXPECT_TRUE(view.selectorItems.isEmpty());
+    EXPECT_EQ(shown().time, "No Disk");
+    EXPECT_EQ(shown().title, "No Disk");
+    EXPECT_EQ(shown().trackLine, "----------");
+    EXPECT_EQ(shown().trackCount, "");
+    EXPECT_EQ(shown().totalTime, "");
+    EXPECT_TRUE(shown().selectorItems.isEmpty());
     EXPECT_EQ(core.currentTrack(), 0);
-    EXPECT_EQ(view.bar, 0);
-    EXPECT_EQ(view.lamp, LampColour::Stopped);
-    EXPECT_TRUE(view.onlyEjectEnabled());
+    EXPECT_EQ(shown().bar, 0);
+    EXPECT_EQ(shown().lamp, LampColour::Stopped);
+    EXPECT_TRUE(onlyEjectEnabled(shown()));
     disc().tracks = {{2000, 300000, false}};
     disc().mode = 1;
     tick();
-    EXPECT_EQ(view.time, "Data Disk");
-    EXPECT_EQ(view.title, "Data Disk"); // title mirroring is on
-    EXPECT_EQ(view.trackLine, "----------");
-    EXPECT_TRUE(view.onlyEjectEnabled());
+    EXPECT_EQ(shown().time, "Data Disk");
+    EXPECT_EQ(shown().title, "Data Disk"); // title mirroring is on
+    EXPECT_EQ(shown().trackLine, "----------");
+    EXPECT_TRUE(onlyEjectEnabled(shown()));
 }
 
 TEST_F(CoreMonitor, PlayingCountsUpAndMovesOnAtTheTrackEnd) {
@@ -159,18 +159,18 @@ TEST_F(CoreMonitor, PlayingCountsUpAndMovesOnAtTheTrackEnd) {
     core.playPause();
     state().trackDirty = true;
     tick();
-    EXPECT_EQ(view.lamp, LampColour::Playing);
+    EXPECT_EQ(shown().lamp, LampColour::Playing);
     const char* const times[] = {"0:57", "0:58", "0:59", "0:59" /* past the end: left */};
-    EXPECT_EQ(view.time, times[0]);
+    EXPECT_EQ(shown().time, times[0]);
     for (int s = 1; s < 4; ++s) {
         second();
-        EXPECT_EQ(view.time, times[s]) << s;
+        EXPECT_EQ(shown().time, times[s]) << s;
     }
     EXPECT_EQ(core.currentTrack(), 1);
     second();
     EXPECT_EQ(core.currentTrack(), 2);
-    EXPECT_EQ(view.selected, 1);
-    EXPECT_EQ(view.time, "0:01");
+    EXPECT_EQ(shown().selected, 1);
+    EXPECT_EQ(shown().time, "0:01");
     EXPECT_EQ(core.positionInTrackMs(), 1500);
 }
 
@@ -184,14 +184,14 @@ TEST_F(CoreMonitor, AtOrBeyondTheTracksEndTheTimeTitleAndBarStay) {
         state().trackDirty = true;
         tick();
         tick(); // the bar's value reaches the title
-        ASSERT_EQ(view.time, "0:59");
-        ASSERT_EQ(view.bar, 99);
-        ASSERT_EQ(view.title, "Track [1] 0:59   99%");
+        ASSERT_EQ(shown().time, "0:59");
+        ASSERT_EQ(shown().bar, 99);
+        ASSERT_EQ(shown().title, "Track [1] 0:59   99%");
         disc().positionMs = 62000 + past;
         tick();
-        EXPECT_EQ(view.time, "0:59");
-        EXPECT_EQ(view.title, "Track [1] 0:59   99%");
-        EXPECT_EQ(view.bar, 99);
+        EXPECT_EQ(shown().time, "0:59");
+        EXPECT_EQ(shown().title, "Track [1] 0:59   99%");
+        EXPECT_EQ(shown().bar, 99);
         EXPECT_EQ(core.currentTrack(), 1);
     }
 }
@@ -213,17 +213,17 @@ TEST_F(CoreMonitor, CountingDownUsesTheNextStartOrTheDiscsEnd) {
         disc().positionMs = p.position;
         state().trackDirty = true;
         tick();
-        EXPECT_EQ(view.time, p.time) << p.position;
+        EXPECT_EQ(shown().time, p.time) << p.position;
     }
     // Counting down reaches 0:00 at the end and the next tick shows the next track.
     disc().positionMs = 182000 - 1500;
     tick();
-    EXPECT_EQ(view.time, "0:01");
+    EXPECT_EQ(shown().time, "0:01");
     second();
     EXPECT_EQ(core.currentTrack(), 3);
     second();
     EXPECT_EQ(core.currentTrack(), 4);
-    EXPECT_EQ(view.time, "0:07");
+    EXPECT_EQ(shown().time, "0:07");
 }
 
 TEST_F(CoreMonitor, TitleMirrorsTrackTimeAndTheBarOfThePreviousTick) {
@@ -233,13 +233,12 @@ TEST_F(CoreMonitor, TitleMirrorsTrackTimeAndTheBarOfThePreviousTick) {
     state().trackDirty = true;
     core.playPause();
     tick();
-    EXPECT_EQ(view.bar, 40);
-    EXPECT_EQ(view.title, "Track [3] 0:36   0%");
+    EXPECT_EQ(shown().bar, 40);
+    EXPECT_EQ(shown().title, "Track [3] 0:36   0%");
     disc().positionMs += 900; // 36.9 s: 41%
     tick();
-    EXPECT_EQ(view.bar, 41);
-    EXPECT_EQ(PlayerCoreTestAccess::barPercent(core), 41);
-    EXPECT_EQ(view.title, "Track [3] 0:36   40%");
+    EXPECT_EQ(shown().bar, 41);
+    EXPECT_EQ(shown().title, "Track [3] 0:36   40%");
 }
 
 // A disc whose first track is not number 1 (a drive reports it so, and a cue sheet may start at
@@ -253,10 +252,9 @@ TEST_F(CoreMonitor, TheTitleNamesTheTrackByTheDiscsOwnNumber) {
     state().trackDirty = true;
     core.playPause();
     tick();
-    EXPECT_EQ(view.title, "Track [6] 0:36   0%");
+    EXPECT_EQ(shown().title, "Track [6] 0:36   0%");
     EXPECT_EQ(core.currentTrack(), 3);
-    EXPECT_EQ(view.selected, 2);
-    EXPECT_EQ(PlayerCoreTestAccess::title(core), view.title);
+    EXPECT_EQ(shown().selected, 2);
 }
 
 TEST_F(CoreMonitor, TheBarRoundsHalfToEven) {
@@ -267,7 +265,7 @@ TEST_F(CoreMonitor, TheBarRoundsHalfToEven) {
     for (const auto& [into, percent] : std::vector<std::pair<int, int>>{{125, 12}, {135, 14}}) {
         disc().positionMs = 2000 + into;
         tick();
-        EXPECT_EQ(view.bar, percent) << into;
+        EXPECT_EQ(shown().bar, percent) << into;
     }
 }
 
@@ -279,16 +277,35 @@ TEST_F(CoreMonitor, AZeroTrackLengthShowsZeroAndTheTickEnds) {
     core.playPause();
     disc().positionMs = 32000;
     tick();
-    ASSERT_EQ(view.bar, 50);
+    ASSERT_EQ(shown().bar, 50);
     state().trackLengthMs = 0;
     state().trackStartMs = 62000;
     state().shownMinutes = 0;
     state().shownSeconds = 30;
     disc().positionMs = 61000;
     tick();
-    EXPECT_EQ(view.bar, 0);
+    EXPECT_EQ(shown().bar, 0);
     EXPECT_EQ(state().previousMode, DeviceMode::Playing);
     EXPECT_TRUE(dialogs.errors.isEmpty());
 }
 
 } // namespace
+
+// What the device tells of the disc while it plays on (a stretch it could not read) shows in the
+// error box once, and the display goes on as before.
+TEST_F(CoreMonitor, ShowsTheDevicesNoticeOnceAndPlaysOn) {
+    PlayerCore& core = startWith(false);
+    tick();
+    core.playPause();
+    tick();
+    disc().notices.push_back("The disc cannot be read on track 1 from 0:10 to 0:15; that stretch "
+                             "plays as silence");
+    disc().positionMs += 1000;
+    tick();
+    EXPECT_EQ(dialogs.errors, (QStringList{"The disc cannot be read on track 1 from 0:10 to 0:15; "
+                                           "that stretch plays as silence"}));
+    EXPECT_EQ(shown().time, "0:01");
+    tick();
+    EXPECT_EQ(dialogs.errors.size(), 1);
+    EXPECT_EQ(disc().calls.back(), "play");
+}

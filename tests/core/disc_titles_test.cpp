@@ -72,30 +72,30 @@ TEST_P(CoreDiscTitles, ListAndHintFollowTheCurrentTrack) {
     PlayerCore& core = start();
     tick();
     // The closed box shows the numbers whatever the disc's text.
-    EXPECT_EQ(view.selectorItems, QStringList({"1", "2", "3", "4"}));
-    EXPECT_EQ(view.selectorListItems, c.listed);
-    EXPECT_EQ(view.selected, 0);
-    EXPECT_EQ(view.selectorHint, c.hints[0]);
+    EXPECT_EQ(shown().selectorItems, QStringList({"1", "2", "3", "4"}));
+    EXPECT_EQ(shown().selectorListItems, c.listed);
+    EXPECT_EQ(shown().selected, 0);
+    EXPECT_EQ(shown().selectorHint, c.hints[0]);
     EXPECT_EQ(disc_titles::discTitle(core.discText()), c.album);
     EXPECT_EQ(disc_titles::trackTitle(core.discText(), 1), c.title);
 
     core.nextTrack();
     tick();
-    EXPECT_EQ(view.selected, 1);
-    EXPECT_EQ(view.selectorHint, c.hints[1]);
+    EXPECT_EQ(shown().selected, 1);
+    EXPECT_EQ(shown().selectorHint, c.hints[1]);
 
     core.pickTrack(2);
     second();
-    EXPECT_EQ(view.selected, 2);
-    EXPECT_EQ(view.selectorHint, c.hints[2]);
+    EXPECT_EQ(shown().selected, 2);
+    EXPECT_EQ(shown().selectorHint, c.hints[2]);
 
     // The tray opens: no items, no titles, the plain hint.
     core.eject();
-    EXPECT_TRUE(view.selectorItems.isEmpty());
-    EXPECT_TRUE(view.selectorListItems.isEmpty());
-    EXPECT_EQ(view.selectorHint, kPlainHint);
+    EXPECT_TRUE(shown().selectorItems.isEmpty());
+    EXPECT_TRUE(shown().selectorListItems.isEmpty());
+    EXPECT_EQ(shown().selectorHint, kPlainHint);
     tick();
-    EXPECT_EQ(view.selectorHint, kPlainHint);
+    EXPECT_EQ(shown().selectorHint, kPlainHint);
     EXPECT_EQ(core.discText(), DiscText());
     EXPECT_TRUE(dialogs.errors.isEmpty()) << dialogs.errors.join("; ").toStdString();
 }
@@ -124,9 +124,9 @@ TEST_F(CoreDiscTitleChanges, ADiscPutInBringsItsOwnTitles) {
     disc().text = {{"Other", "Someone"}, {{"First", ""}, {"Second", ""}}};
     core.eject(); // and closes on another disc
     tick();
-    EXPECT_EQ(view.selectorItems, QStringList({"1", "2"}));
-    EXPECT_EQ(view.selectorListItems, QStringList({"1  First", "2  Second"}));
-    EXPECT_EQ(view.selectorHint, "Select track\nFirst - Someone");
+    EXPECT_EQ(shown().selectorItems, QStringList({"1", "2"}));
+    EXPECT_EQ(shown().selectorListItems, QStringList({"1  First", "2  Second"}));
+    EXPECT_EQ(shown().selectorHint, "Select track\nFirst - Someone");
 
     // A disc without titles after one with: everything plain again.
     core.eject();
@@ -135,9 +135,9 @@ TEST_F(CoreDiscTitleChanges, ADiscPutInBringsItsOwnTitles) {
     disc().text = {};
     core.eject();
     tick();
-    EXPECT_EQ(view.selectorItems, QStringList({"1", "2", "3"}));
-    EXPECT_TRUE(view.selectorListItems.isEmpty());
-    EXPECT_EQ(view.selectorHint, kPlainHint);
+    EXPECT_EQ(shown().selectorItems, QStringList({"1", "2", "3"}));
+    EXPECT_TRUE(shown().selectorListItems.isEmpty());
+    EXPECT_EQ(shown().selectorHint, kPlainHint);
     EXPECT_TRUE(dialogs.errors.isEmpty()) << dialogs.errors.join("; ").toStdString();
 }
 
@@ -145,13 +145,13 @@ TEST_F(CoreDiscTitleChanges, FileModeDropsTheTitlesAndTheWayBackBringsThem) {
     PlayerCore& core = start();
     tick();
     core.switchMode();
-    EXPECT_TRUE(view.selectorListItems.isEmpty());
-    EXPECT_EQ(view.selectorHint, kPlainHint);
+    EXPECT_TRUE(shown().selectorListItems.isEmpty());
+    EXPECT_EQ(shown().selectorHint, kPlainHint);
     EXPECT_EQ(core.discText(), DiscText());
     core.switchMode();
     tick();
-    EXPECT_EQ(view.selectorListItems, QStringList({"1  Dusk", "2  Train", "3", "4  Dawn"}));
-    EXPECT_EQ(view.selectorHint, "Select track\nDusk - Ann Lee");
+    EXPECT_EQ(shown().selectorListItems, QStringList({"1  Dusk", "2  Train", "3", "4  Dawn"}));
+    EXPECT_EQ(shown().selectorHint, "Select track\nDusk - Ann Lee");
 }
 
 } // namespace

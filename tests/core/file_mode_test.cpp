@@ -21,37 +21,56 @@ protected:
     }
 };
 
+// The switch stops the disc, but the mode stays as the monitor last stored it: Play then toggles
+// the pause of the stopped device, so nothing plays, and the lamp turns yellow.
+TEST_F(CoreFileMode, PlayRightAfterTheSwitchFromAPlayingDiscPlaysNothing) {
+    PlayerCore& core = start();
+    tick();
+    core.playPause();
+    second();
+    ASSERT_EQ(disc().mode, 2);
+    core.switchMode();
+    ASSERT_EQ(disc().mode, 1);
+    disc().clearCalls();
+    core.playPause();
+    EXPECT_EQ(disc().calls, Calls{});
+    EXPECT_EQ(disc().mode, 1);
+    EXPECT_EQ(shown().lamp, LampColour::Paused);
+    EXPECT_TRUE(dialogs.errors.isEmpty());
+    EXPECT_FALSE(core.inCdMode());
+}
+
 TEST_F(CoreFileMode, SwitchingToFileModeAndBackShowsTheDiscAsOnAFreshStart) {
     PlayerCore& core = startInFileMode();
     EXPECT_FALSE(core.inCdMode());
-    EXPECT_EQ(view.trackCount, "File Mode");
-    EXPECT_EQ(view.totalTime, "");
-    EXPECT_EQ(view.time, "");
-    EXPECT_EQ(view.trackLine, "");
-    EXPECT_FALSE(view.selectorShown);
-    EXPECT_TRUE(view.selectorItems.isEmpty());
-    EXPECT_TRUE(view.fileModeControls);
+    EXPECT_EQ(shown().trackCount, "File Mode");
+    EXPECT_EQ(shown().totalTime, "");
+    EXPECT_EQ(shown().time, "");
+    EXPECT_EQ(shown().trackLine, "");
+    EXPECT_FALSE(shown().selectorShown);
+    EXPECT_TRUE(shown().selectorItems.isEmpty());
+    EXPECT_TRUE(shown().fileModeControls);
     EXPECT_FALSE(PlayerCoreTestAccess::discPollRunning(core));
-    EXPECT_EQ(view.lamp, LampColour::Stopped);
-    EXPECT_TRUE(view.onlyEjectEnabled());
+    EXPECT_EQ(shown().lamp, LampColour::Stopped);
+    EXPECT_TRUE(onlyEjectEnabled(shown()));
 
     open(kWave);
     EXPECT_EQ(dialogs.fileRequests.back().title, "Open File");
     EXPECT_TRUE(dialogs.fileRequests.back().filter.startsWith("Supported media files |*.wav"));
     core.switchMode();
     EXPECT_TRUE(core.inCdMode());
-    EXPECT_FALSE(view.fileModeControls);
-    EXPECT_TRUE(view.selectorShown);
+    EXPECT_FALSE(shown().fileModeControls);
+    EXPECT_TRUE(shown().selectorShown);
     EXPECT_EQ(PlayerCoreTestAccess::mediaPlayer(core).kind(), MediaKind::CdAudio);
     EXPECT_TRUE(PlayerCoreTestAccess::mediaPlayer(core).fileName().empty());
     EXPECT_FALSE(PlayerCoreTestAccess::fileProgressRunning(core));
     EXPECT_TRUE(PlayerCoreTestAccess::discPollRunning(core));
-    EXPECT_EQ(view.trackLine, "Track: ");
+    EXPECT_EQ(shown().trackLine, "Track: ");
     tick();
-    EXPECT_EQ(view.trackCount, "4 Tracks");
-    EXPECT_EQ(view.totalTime, "Total Play : 3:10");
-    EXPECT_EQ(view.selectorItems.size(), 4);
-    EXPECT_EQ(view.time, "0:00");
+    EXPECT_EQ(shown().trackCount, "4 Tracks");
+    EXPECT_EQ(shown().totalTime, "Total Play : 3:10");
+    EXPECT_EQ(shown().selectorItems.size(), 4);
+    EXPECT_EQ(shown().time, "0:00");
     EXPECT_TRUE(dialogs.errors.isEmpty()) << dialogs.errors.join("; ").toStdString();
 }
 
@@ -59,12 +78,12 @@ TEST_F(CoreFileMode, OpeningAFileAndFollowingIt) {
     PlayerCore& core = startInFileMode(true, true);
     open(kWave);
     EXPECT_EQ(file->mode, 2);
-    EXPECT_EQ(view.lamp, LampColour::Playing);
+    EXPECT_EQ(shown().lamp, LampColour::Playing);
     for (TransportButton button : {TransportButton::Play, TransportButton::Pause,
                                    TransportButton::Stop, TransportButton::Eject}) {
-        EXPECT_TRUE(view.isEnabled(button));
+        EXPECT_TRUE(shown().isEnabled(button));
     }
-    EXPECT_FALSE(view.isEnabled(TransportButton::NextTrack));
+    EXPECT_FALSE(shown().isEnabled(TransportButton::NextTrack));
     EXPECT_TRUE(PlayerCoreTestAccess::fileProgressRunning(core));
 
     // Each step: the clock moves on, the view shows the percentage of the tick before.
@@ -85,22 +104,22 @@ TEST_F(CoreFileMode, OpeningAFileAndFollowingIt) {
         if (!s.countUp && state().timeView == TimeView::Elapsed) {
             core.toggleTimeView();
         }
-        core.fileProgressTick();
-        EXPECT_EQ(view.trackLine, s.trackLine);
-        EXPECT_EQ(view.time, ""); // the time label stays empty in file mode
-        EXPECT_EQ(view.title, s.title);
-        EXPECT_EQ(view.bar, s.bar);
+        PlayerCoreTestAccess::fileProgressTick(core);
+        EXPECT_EQ(shown().trackLine, s.trackLine);
+        EXPECT_EQ(shown().time, ""); // the time label stays empty in file mode
+        EXPECT_EQ(shown().title, s.title);
+        EXPECT_EQ(shown().bar, s.bar);
     }
     // Without the setting the title is the caption.
     state().showInfoInTitle = false;
-    core.fileProgressTick();
-    EXPECT_EQ(view.title, "Tonalia 3.0");
+    PlayerCoreTestAccess::fileProgressTick(core);
+    EXPECT_EQ(shown().title, "Tonalia 3.0");
     // The end: the lines empty, the bar back at 0.
     file->advance(60000);
-    core.fileProgressTick();
+    PlayerCoreTestAccess::fileProgressTick(core);
     EXPECT_EQ(file->mode, 1);
-    EXPECT_EQ(view.trackLine, "");
-    EXPECT_EQ(view.bar, 0);
+    EXPECT_EQ(shown().trackLine, "");
+    EXPECT_EQ(shown().bar, 0);
     // Play at the end starts the file again (it rewinds by itself in file mode).
     file->clearCalls();
     core.playPause();
@@ -125,12 +144,12 @@ TEST_F(CoreFileMode, ThePauseOfAFileAndTheCdPlayPauseOnIt) {
     };
     for (const auto& p : presses) {
         if (p.tickFirst) {
-            core.fileProgressTick();
+            PlayerCoreTestAccess::fileProgressTick(core);
         }
-        view.lamp.reset();
+        const LampColour before = shown().lamp;
         (core.*p.command)();
         EXPECT_EQ(file->mode, p.modeAfter);
-        EXPECT_EQ(view.lamp, p.lamp);
+        EXPECT_EQ(shown().lamp, p.lamp.value_or(before)); // none: as it was
     }
     EXPECT_EQ(file->calls, (Calls{"resume", "play", "pause", "resume", "pause"}));
 }
@@ -139,16 +158,15 @@ TEST_F(CoreFileMode, PauseAtTheEndOfAFilePlaysItAgainFromTheStart) {
     PlayerCore& core = startInFileMode(false, true);
     open(kWave);
     file->advance(60000);
-    core.fileProgressTick();
+    PlayerCoreTestAccess::fileProgressTick(core);
     ASSERT_EQ(file->mode, 1);
     file->clearCalls();
-    view.lamp.reset();
     core.pausePressed();
     // The device will not resume a stopped file, so it plays; at the very end it rewinds first.
     EXPECT_EQ(file->calls, (Calls{"resume", "seek 0", "play"}));
     EXPECT_EQ(file->mode, 2);
     EXPECT_EQ(file->positionMs, 0);
-    EXPECT_EQ(view.lamp, LampColour::Playing);
+    EXPECT_EQ(shown().lamp, LampColour::Playing);
     EXPECT_TRUE(dialogs.errors.isEmpty());
 }
 
@@ -182,8 +200,8 @@ TEST_F(CoreFileMode, ABrokenFileIsReportedAndLeavesNoDeviceOpen) {
     open(QStringLiteral("/music/notes.txt.wav"));
     EXPECT_EQ(dialogs.errors, QStringList{"This file is not a wave file"});
     EXPECT_FALSE(PlayerCoreTestAccess::mediaPlayer(core).isOpen());
-    EXPECT_FALSE(view.isEnabled(TransportButton::Play));
-    core.fileProgressTick(); // quiet without a device
+    EXPECT_FALSE(shown().isEnabled(TransportButton::Play));
+    PlayerCoreTestAccess::fileProgressTick(core); // quiet without a device
     EXPECT_EQ(dialogs.errors.size(), 1);
 }
 
@@ -194,14 +212,14 @@ TEST_F(CoreFileMode, AFailedSwitchBackCanBeRetried) {
     EXPECT_EQ(dialogs.errors.size(), 1);
     EXPECT_FALSE(PlayerCoreTestAccess::mediaPlayer(core).isOpen());
     EXPECT_FALSE(core.inCdMode());
-    EXPECT_TRUE(view.fileModeControls);
+    EXPECT_TRUE(shown().fileModeControls);
     EXPECT_FALSE(PlayerCoreTestAccess::discPollRunning(core));
     devices->driveBusy = false;
     core.switchMode();
     EXPECT_EQ(dialogs.errors.size(), 1);
     EXPECT_TRUE(core.inCdMode());
     tick();
-    EXPECT_EQ(view.trackCount, "4 Tracks");
+    EXPECT_EQ(shown().trackCount, "4 Tracks");
 }
 
 TEST_F(CoreFileMode, AFileOfZeroLengthShowsAsEnded) {
@@ -210,16 +228,17 @@ TEST_F(CoreFileMode, AFileOfZeroLengthShowsAsEnded) {
     file->tracks = {{0, 0, true}};
     PlayerCore& core = startInFileMode(true, true);
     open(kWave);
-    view.trackLine = QStringLiteral("40%");
-    view.time = QStringLiteral("0:10");
-    view.title = QStringLiteral("0:10     40%");
-    view.bar = 40;
-    core.fileProgressTick();
-    EXPECT_EQ(view.trackLine, "");
-    EXPECT_EQ(view.time, "");
-    EXPECT_EQ(view.bar, 0);
-    EXPECT_EQ(view.title, PlayerCore::kCaption);
-    EXPECT_FALSE(core.isPlaying()); // playing it plays nothing
+    PlayerDisplay& before = PlayerCoreTestAccess::display(core);
+    before.trackLine = QStringLiteral("40%");
+    before.time = QStringLiteral("0:10");
+    before.title = QStringLiteral("0:10     40%");
+    before.bar = 40;
+    PlayerCoreTestAccess::fileProgressTick(core);
+    EXPECT_EQ(shown().trackLine, "");
+    EXPECT_EQ(shown().time, "");
+    EXPECT_EQ(shown().bar, 0);
+    EXPECT_EQ(shown().title, PlayerCore::kCaption);
+    EXPECT_FALSE(PlayerCoreTestAccess::isPlaying(core)); // playing it plays nothing
     EXPECT_TRUE(dialogs.errors.isEmpty());
 }
 

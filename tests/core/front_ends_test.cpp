@@ -6,11 +6,13 @@
 
 namespace {
 
-// A second front end that counts the ends of commands and ticks, and what the time label shows.
+// A front end that counts the ends of commands and ticks, and reads the time label's text.
 class CountingView : public PlayerView {
 public:
-    void showTime(const QString& text) override { time = text; }
-    void playerUpdated() override { ++updates; }
+    void playerUpdated(const PlayerDisplay& display) override {
+        ++updates;
+        time = display.time;
+    }
 
     QString time;
     int updates = 0;
@@ -19,30 +21,34 @@ public:
 class CoreFrontEnds : public CoreWithDiscAndFile {};
 
 TEST_F(CoreFrontEnds, EveryViewIsToldAndHearsOnceWhenACommandOrTickEnds) {
+    CountingView first;
     CountingView second;
     PlayerCore& core = start();
+    core.subscribe(first);
     core.subscribe(second);
     tick();
     EXPECT_EQ(second.updates, 1) << "one tick";
-    EXPECT_EQ(second.time, view.time);
+    EXPECT_EQ(first.updates, 1);
+    EXPECT_EQ(second.time, shown().time);
     EXPECT_EQ(second.time, "0:00");
 
     core.nextTrack();
     EXPECT_EQ(second.updates, 2) << "one command";
     // A command that runs another (a file named by a front end opens in file mode) is one.
-    core.openMedia(kWave);
+    core.open(kWave, OpenRequest::byName());
     EXPECT_EQ(second.updates, 3);
-    EXPECT_EQ(second.time, view.time);
+    EXPECT_EQ(second.time, shown().time);
     EXPECT_EQ(second.time, "");
 
     core.unsubscribe(second);
-    core.fileProgressTick();
+    PlayerCoreTestAccess::fileProgressTick(core);
     core.switchMode();
     EXPECT_EQ(second.updates, 3) << "nothing after it unsubscribed";
     EXPECT_EQ(second.time, "");
-    EXPECT_EQ(view.trackLine, "Track: ") << "the other view goes on being told";
+    EXPECT_EQ(first.updates, 5) << "the other view goes on being told";
+    EXPECT_EQ(first.time, shown().time);
     tick();
-    EXPECT_EQ(view.trackCount, "4 Tracks");
+    EXPECT_EQ(shown().trackCount, "4 Tracks");
 }
 
 TEST_F(CoreFrontEnds, PauseAndEjectMeanWhatTheModeSays) {
@@ -56,9 +62,9 @@ TEST_F(CoreFrontEnds, PauseAndEjectMeanWhatTheModeSays) {
     core.pausePressed();
     second();
     EXPECT_EQ(core.mode(), DeviceMode::Paused);
-    EXPECT_EQ(view.lamp, LampColour::Paused);
+    EXPECT_EQ(shown().lamp, LampColour::Paused);
     core.ejectPressed();
-    EXPECT_EQ(view.time, "No Disk");
+    EXPECT_EQ(shown().time, "No Disk");
     EXPECT_TRUE(dialogs.fileRequests.empty()) << "no file asked for in CD mode";
 
     // File mode: Eject asks for a file, Pause pauses and resumes it.
@@ -69,16 +75,16 @@ TEST_F(CoreFrontEnds, PauseAndEjectMeanWhatTheModeSays) {
     EXPECT_EQ(dialogs.fileRequests.back().title, "Open File");
     EXPECT_EQ(core.currentFile(), kWave);
     core.pausePressed();
-    core.fileProgressTick();
+    PlayerCoreTestAccess::fileProgressTick(core);
     ASSERT_EQ(core.mode(), DeviceMode::Playing);
     core.pausePressed();
-    core.fileProgressTick();
+    PlayerCoreTestAccess::fileProgressTick(core);
     EXPECT_EQ(core.mode(), DeviceMode::Paused);
-    EXPECT_EQ(view.lamp, LampColour::Paused);
+    EXPECT_EQ(shown().lamp, LampColour::Paused);
     core.pausePressed();
-    core.fileProgressTick();
+    PlayerCoreTestAccess::fileProgressTick(core);
     EXPECT_EQ(core.mode(), DeviceMode::Playing);
-    EXPECT_EQ(view.lamp, LampColour::Playing);
+    EXPECT_EQ(shown().lamp, LampColour::Playing);
     EXPECT_TRUE(dialogs.errors.isEmpty()) << dialogs.errors.join("; ").toStdString();
 }
 

@@ -100,16 +100,16 @@ TEST_F(LookedUpTitlesTest, ADiscWithoutCdTextShowsTheNamesFoundInTheListTheHintA
     start();
     tick();
     // The disc is ready with numbers at once; the names follow from the event loop.
-    EXPECT_EQ(view.selectorItems.size(), 9);
-    EXPECT_TRUE(view.selectorListItems.isEmpty());
-    ASSERT_TRUE(waitFor([&] { return !view.selectorListItems.isEmpty(); }));
-    ASSERT_EQ(view.selectorListItems.size(), 9);
-    EXPECT_EQ(view.selectorListItems[0], "1  Prelude");
-    EXPECT_EQ(view.selectorListItems[4], "5  Sunset");
-    EXPECT_EQ(view.selectorListItems[8], "9  Aerial");
+    EXPECT_EQ(shown().selectorItems.size(), 9);
+    EXPECT_TRUE(shown().selectorListItems.isEmpty());
+    ASSERT_TRUE(waitFor([&] { return !shown().selectorListItems.isEmpty(); }));
+    ASSERT_EQ(shown().selectorListItems.size(), 9);
+    EXPECT_EQ(shown().selectorListItems[0], "1  Prelude");
+    EXPECT_EQ(shown().selectorListItems[4], "5  Sunset");
+    EXPECT_EQ(shown().selectorListItems[8], "9  Aerial");
     // The current track stays selected, and the hint names it.
-    EXPECT_EQ(view.selected, 0);
-    EXPECT_EQ(view.selectorHint, "Select track\nPrelude - Kate Bush");
+    EXPECT_EQ(shown().selected, 0);
+    EXPECT_EQ(shown().selectorHint, "Select track\nPrelude - Kate Bush");
     EXPECT_EQ(disc_titles::discTitle(core().discText()), "Aerial");
     EXPECT_EQ(disc_titles::trackPerformer(core().discText(), 5), "Kate Bush");
     ASSERT_TRUE(waitFor([&] { return !core().discCoverUrl().isEmpty(); }));
@@ -119,19 +119,19 @@ TEST_F(LookedUpTitlesTest, ADiscWithoutCdTextShowsTheNamesFoundInTheListTheHintA
     // The next track's hint names it as the tick reaches it.
     core().nextTrack();
     second();
-    EXPECT_EQ(view.selectorHint, "Select track\nPrologue - Kate Bush");
+    EXPECT_EQ(shown().selectorHint, "Select track\nPrologue - Kate Bush");
 
     // The tray opens: numbers and names go; the disc comes back and is named from the cache.
     disc().mode = 6;
     second();
-    EXPECT_TRUE(view.selectorListItems.isEmpty());
+    EXPECT_TRUE(shown().selectorListItems.isEmpty());
     EXPECT_TRUE(core().discText().tracks.empty());
-    EXPECT_EQ(view.selectorHint, "Select track");
+    EXPECT_EQ(shown().selectorHint, "Select track");
     disc().mode = 1;
     const std::size_t asked = server.requests().size();
     second();
-    ASSERT_TRUE(waitFor([&] { return !view.selectorListItems.isEmpty(); }));
-    EXPECT_EQ(view.selectorListItems[1], "2  Prologue");
+    ASSERT_TRUE(waitFor([&] { return !shown().selectorListItems.isEmpty(); }));
+    EXPECT_EQ(shown().selectorListItems[1], "2  Prologue");
     EXPECT_EQ(server.requests().size(), asked) << "a disc seen before was asked about again";
 }
 
@@ -141,10 +141,10 @@ TEST_F(LookedUpTitlesTest, TheDiscsOwnCdTextWinsWhereItNamesSomething) {
     disc().text.tracks[1].title = "Prologue (from the disc)";
     start();
     tick();
-    EXPECT_EQ(view.selectorListItems.value(1), "2  Prologue (from the disc)");
-    ASSERT_TRUE(waitFor([&] { return view.selectorListItems.value(0) == "1  Prelude"; }));
-    EXPECT_EQ(view.selectorListItems.value(1), "2  Prologue (from the disc)");
-    EXPECT_EQ(view.selectorListItems.value(2), QString::fromUtf8("3  An Architect’s Dream"));
+    EXPECT_EQ(shown().selectorListItems.value(1), "2  Prologue (from the disc)");
+    ASSERT_TRUE(waitFor([&] { return shown().selectorListItems.value(0) == "1  Prelude"; }));
+    EXPECT_EQ(shown().selectorListItems.value(1), "2  Prologue (from the disc)");
+    EXPECT_EQ(shown().selectorListItems.value(2), QString::fromUtf8("3  An Architect’s Dream"));
 }
 
 // Lookups off (the stored setting, or the command line's --no-lookup), or no server to reach:
@@ -192,10 +192,10 @@ TEST_F(LookedUpTitlesTest, WithoutALookupTheDiscPlaysWithNumbersAndNoErrorBox) {
         }
         second();
         EXPECT_EQ(server.requests().size(), asked);
-        EXPECT_EQ(view.selectorItems.size(), 9);
-        EXPECT_TRUE(view.selectorListItems.isEmpty());
-        EXPECT_EQ(view.selectorHint, "Select track");
-        EXPECT_TRUE(core().isPlaying());
+        EXPECT_EQ(shown().selectorItems.size(), 9);
+        EXPECT_TRUE(shown().selectorListItems.isEmpty());
+        EXPECT_EQ(shown().selectorHint, "Select track");
+        EXPECT_TRUE(PlayerCoreTestAccess::isPlaying(core()));
         EXPECT_TRUE(core().discCoverUrl().isEmpty());
         EXPECT_TRUE(dialogs.errors.isEmpty()) << dialogs.errors.join(" | ").toStdString();
     }

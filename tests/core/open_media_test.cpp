@@ -27,20 +27,20 @@ protected:
     // The live disc as the view shows it once the tick after opening it has run.
     void expectLiveDiscShown(PlayerCore& core) {
         EXPECT_TRUE(core.inCdMode());
-        EXPECT_TRUE(view.selectorShown);
-        EXPECT_FALSE(view.fileModeControls);
+        EXPECT_TRUE(shown().selectorShown);
+        EXPECT_FALSE(shown().fileModeControls);
         EXPECT_TRUE(PlayerCoreTestAccess::discPollRunning(core));
         EXPECT_FALSE(PlayerCoreTestAccess::fileProgressRunning(core));
         EXPECT_EQ(PlayerCoreTestAccess::mediaPlayer(core).kind(), MediaKind::CdAudio);
-        EXPECT_EQ(view.trackCount, "2 Tracks");
-        EXPECT_EQ(view.totalTime, "Total Play : 1:57");
-        EXPECT_EQ(view.selectorItems, QStringList({"1", "2"}));
-        EXPECT_EQ(view.selectorListItems, QStringList({"1  Opening", "2  Encore"}));
-        EXPECT_EQ(view.selected, 0);
-        EXPECT_EQ(view.selectorHint, "Select track\nOpening - The Quiet Hours");
-        EXPECT_EQ(view.trackLine, "Track: ");
+        EXPECT_EQ(shown().trackCount, "2 Tracks");
+        EXPECT_EQ(shown().totalTime, "Total Play : 1:57");
+        EXPECT_EQ(shown().selectorItems, QStringList({"1", "2"}));
+        EXPECT_EQ(shown().selectorListItems, QStringList({"1  Opening", "2  Encore"}));
+        EXPECT_EQ(shown().selected, 0);
+        EXPECT_EQ(shown().selectorHint, "Select track\nOpening - The Quiet Hours");
+        EXPECT_EQ(shown().trackLine, "Track: ");
         EXPECT_EQ(core.currentTrack(), 1);
-        EXPECT_TRUE(view.allEnabled());
+        EXPECT_TRUE(allEnabled(shown()));
     }
     std::shared_ptr<FakeDisc> live;
 };
@@ -48,19 +48,19 @@ protected:
 TEST_F(CoreOpenMedia, ADiscImageInFileModeBecomesTheDisc) {
     PlayerCore& core = startWith(true);
     core.switchMode();
-    core.openMedia(kWave);
+    core.open(kWave, OpenRequest::byName());
     ASSERT_EQ(file->mode, 2);
-    core.openMedia(kLive);
+    core.open(kLive, OpenRequest::byName());
     // At once the old figures go; the tick brings the new disc, and auto-play plays it.
-    EXPECT_EQ(view.time, "Loading... ");
-    EXPECT_TRUE(view.selectorItems.isEmpty());
+    EXPECT_EQ(shown().time, "Loading... ");
+    EXPECT_TRUE(shown().selectorItems.isEmpty());
     EXPECT_TRUE(PlayerCoreTestAccess::mediaPlayer(core).fileName().empty());
     tick();
     expectLiveDiscShown(core);
     EXPECT_EQ(live->mode, 2);
     second();
-    EXPECT_EQ(view.time, "0:01");
-    EXPECT_EQ(view.lamp, LampColour::Playing);
+    EXPECT_EQ(shown().time, "0:01");
+    EXPECT_EQ(shown().lamp, LampColour::Playing);
     EXPECT_TRUE(dialogs.errors.isEmpty()) << dialogs.errors.join("; ").toStdString();
 }
 
@@ -69,32 +69,32 @@ TEST_F(CoreOpenMedia, ADiscImageInCdModeReplacesTheDisc) {
     core.pickTrack(2); // track 3 plays
     second();
     ASSERT_EQ(core.currentTrack(), 3);
-    core.openMedia(kLive);
+    core.open(kLive, OpenRequest::byName());
     tick();
     expectLiveDiscShown(core);
     EXPECT_EQ(live->mode, 1); // no auto-play: stopped at track 1
     EXPECT_EQ(live->positionMs, 2000);
-    EXPECT_EQ(view.time, "0:00");
-    EXPECT_EQ(view.lamp, LampColour::Stopped);
+    EXPECT_EQ(shown().time, "0:00");
+    EXPECT_EQ(shown().lamp, LampColour::Stopped);
     // The disc stays the chosen one: the mode switch comes back to it.
     core.switchMode();
     core.switchMode();
     tick();
-    EXPECT_EQ(view.trackCount, "2 Tracks");
+    EXPECT_EQ(shown().trackCount, "2 Tracks");
     EXPECT_TRUE(dialogs.errors.isEmpty()) << dialogs.errors.join("; ").toStdString();
 }
 
 TEST_F(CoreOpenMedia, AnyOtherFileOpensInFileMode) {
     PlayerCore& core = startWith(true);
-    core.openMedia(kWave);
+    core.open(kWave, OpenRequest::byName());
     EXPECT_FALSE(core.inCdMode());
-    EXPECT_FALSE(view.selectorShown);
-    EXPECT_EQ(view.trackCount, "File Mode");
+    EXPECT_FALSE(shown().selectorShown);
+    EXPECT_EQ(shown().trackCount, "File Mode");
     EXPECT_EQ(PlayerCoreTestAccess::mediaPlayer(core).fileName(), kWave.toStdString());
     EXPECT_EQ(file->mode, 2);
     EXPECT_TRUE(PlayerCoreTestAccess::fileProgressRunning(core));
     // A file that nothing opens is reported, in file mode, as from the open dialog.
-    core.openMedia("/music/missing.wav");
+    core.open("/music/missing.wav", OpenRequest::byName());
     EXPECT_EQ(dialogs.errors, QStringList({"Cannot open the file"}));
 }
 
@@ -105,17 +105,17 @@ TEST_F(CoreOpenMedia, AFileThatFailsWhileTheDiscPlaysLeavesAStoppedPlayer) {
     core.pickTrack(1);
     second();
     second();
-    ASSERT_TRUE(core.isPlaying());
+    ASSERT_TRUE(PlayerCoreTestAccess::isPlaying(core));
     ASSERT_GT(core.positionInTrackMs(), 0);
-    core.openMedia("/dev/zero");
+    core.open("/dev/zero", OpenRequest::byName());
     EXPECT_EQ(dialogs.errors, QStringList({"Cannot open the file"}));
     EXPECT_FALSE(core.inCdMode());
     for (int i = 0; i < 2; ++i) {
         EXPECT_EQ(core.mode(), DeviceMode::Stopped);
-        EXPECT_FALSE(core.isPlaying());
+        EXPECT_FALSE(PlayerCoreTestAccess::isPlaying(core));
         EXPECT_EQ(core.positionInTrackMs(), 0);
         EXPECT_EQ(core.trackLengthMs(), 0);
-        core.fileProgressTick();
+        PlayerCoreTestAccess::fileProgressTick(core);
     }
 }
 
@@ -123,20 +123,20 @@ TEST_F(CoreOpenMedia, AFileThatFailsWhileTheDiscPlaysLeavesAStoppedPlayer) {
 TEST_F(CoreOpenMedia, TheDesktopsOpenPlaysTheFileAndCountsTheMedium) {
     PlayerCore& core = startWith(false);
     const std::uint32_t before = core.mediumNumber();
-    core.openMediaAndPlay(kWave);
+    core.open(kWave, OpenRequest::fromTheDesktop());
     EXPECT_EQ(file->mode, 2);
-    EXPECT_TRUE(core.isPlaying());
-    EXPECT_EQ(view.lamp, LampColour::Playing);
+    EXPECT_TRUE(PlayerCoreTestAccess::isPlaying(core));
+    EXPECT_EQ(shown().lamp, LampColour::Playing);
     const std::uint32_t first = core.mediumNumber();
     EXPECT_NE(first, before);
-    core.openMediaAndPlay(kWave);
+    core.open(kWave, OpenRequest::fromTheDesktop());
     EXPECT_NE(core.mediumNumber(), first);
     EXPECT_TRUE(dialogs.errors.isEmpty()) << dialogs.errors.join("; ").toStdString();
     // Its failures go to the desktop's one box; the window's own still get theirs.
-    core.openMediaAndPlay("/music/missing.wav");
+    core.open("/music/missing.wav", OpenRequest::fromTheDesktop());
     EXPECT_EQ(dialogs.desktopErrors, QStringList({"Cannot open the file"}));
     EXPECT_TRUE(dialogs.errors.isEmpty());
-    core.openMedia("/music/missing.wav");
+    core.open("/music/missing.wav", OpenRequest::byName());
     EXPECT_EQ(dialogs.errors, QStringList({"Cannot open the file"}));
     EXPECT_EQ(dialogs.desktopErrors.size(), 1);
 }
@@ -148,20 +148,20 @@ TEST_F(CoreOpenMedia, WhatALaterStartHandsOverOpensAsItsCommandLineWould) {
     devices->heldDiscs.insert("/discs/held.cue");
     devices->discs["/discs/held.cue"] = std::make_shared<FakeDisc>();
     PlayerCore& core = startWith(false);
-    core.openHandedOver(kWave, NamedMedia::File);
+    core.open(kWave, OpenRequest::handedOver(NamedMedia::File));
     EXPECT_FALSE(core.inCdMode());
-    EXPECT_EQ(view.trackCount, "File Mode");
+    EXPECT_EQ(shown().trackCount, "File Mode");
     EXPECT_EQ(PlayerCoreTestAccess::mediaPlayer(core).fileName(), kWave.toStdString());
-    EXPECT_FALSE(core.isPlaying());
-    core.openHandedOver(kLive, NamedMedia::Disc);
+    EXPECT_FALSE(PlayerCoreTestAccess::isPlaying(core));
+    core.open(kLive, OpenRequest::handedOver(NamedMedia::Disc));
     tick();
     expectLiveDiscShown(core);
     EXPECT_EQ(live->mode, 1);
     EXPECT_TRUE(dialogs.errors.isEmpty()) << dialogs.errors.join("; ").toStdString();
     EXPECT_TRUE(dialogs.desktopErrors.isEmpty());
 
-    core.openHandedOver("/music/missing.wav", NamedMedia::File);
-    core.openHandedOver("/discs/held.cue", NamedMedia::Disc);
+    core.open("/music/missing.wav", OpenRequest::handedOver(NamedMedia::File));
+    core.open("/discs/held.cue", OpenRequest::handedOver(NamedMedia::Disc));
     EXPECT_EQ(dialogs.desktopErrors,
               QStringList({"Cannot open the file", "The disc image is in use by another player"}));
     EXPECT_TRUE(dialogs.errors.isEmpty());
@@ -172,13 +172,13 @@ TEST_F(CoreOpenMedia, ADiscHeldByAnotherPlayerIsReportedAndTheDiscThatWasInComes
     PlayerCore& core = startWith(false);
     core.nextTrack();
     tick();
-    core.openMedia(kLive);
+    core.open(kLive, OpenRequest::byName());
     EXPECT_EQ(dialogs.errors, QStringList({"The disc image is in use by another player"}));
     // The disc that was in was opened again; the tick shows it afresh.
     tick();
     EXPECT_TRUE(core.inCdMode());
-    EXPECT_EQ(view.trackCount, "4 Tracks");
-    EXPECT_EQ(view.selectorItems.size(), 4);
+    EXPECT_EQ(shown().trackCount, "4 Tracks");
+    EXPECT_EQ(shown().selectorItems.size(), 4);
     EXPECT_EQ(core.currentTrack(), 1);
     EXPECT_EQ(dialogs.errors.size(), 1);
 }
@@ -187,17 +187,17 @@ TEST_F(CoreOpenMedia, ADiscHeldByAnotherPlayerLeavesTheFilePlaying) {
     devices->heldDiscs.insert(kLive.toStdString());
     PlayerCore& core = startWith(true);
     core.switchMode();
-    core.openMedia(kWave);
-    core.openMedia(kLive);
+    core.open(kWave, OpenRequest::byName());
+    core.open(kLive, OpenRequest::byName());
     EXPECT_EQ(dialogs.errors, QStringList({"The disc image is in use by another player"}));
     EXPECT_FALSE(core.inCdMode());
     EXPECT_EQ(PlayerCoreTestAccess::mediaPlayer(core).fileName(), kWave.toStdString());
     EXPECT_EQ(file->mode, 2);
     EXPECT_TRUE(PlayerCoreTestAccess::fileProgressRunning(core));
     file->advance(3000);
-    core.fileProgressTick();
+    PlayerCoreTestAccess::fileProgressTick(core);
     EXPECT_EQ(core.positionInTrackMs(), 3000);
-    EXPECT_EQ(view.bar, 15);
+    EXPECT_EQ(shown().bar, 15);
 }
 
 TEST_F(CoreOpenMedia, ADiscWhileTheDriveIsInUseEndsTheWaitAsStartUpWould) {
@@ -205,10 +205,10 @@ TEST_F(CoreOpenMedia, ADiscWhileTheDriveIsInUseEndsTheWaitAsStartUpWould) {
     store("AutoPlay", "1");
     PlayerCore& core = start();
     ASSERT_TRUE(PlayerCoreTestAccess::retryRunning(core));
-    ASSERT_EQ(view.time, "Drive in use");
-    core.openMedia(kLive);
+    ASSERT_EQ(shown().time, "Drive in use");
+    core.open(kLive, OpenRequest::byName());
     EXPECT_FALSE(PlayerCoreTestAccess::retryRunning(core));
-    EXPECT_TRUE(view.modeButtonShown);
+    EXPECT_TRUE(shown().modeButtonShown);
     tick();
     expectLiveDiscShown(core);
     EXPECT_TRUE(dialogs.errors.isEmpty()) << dialogs.errors.join("; ").toStdString();
@@ -219,8 +219,8 @@ TEST_F(CoreOpenMedia, ADiscWhileTheDriveIsInUseEndsTheWaitAsStartUpWould) {
 TEST_F(CoreOpenMedia, AFileWhileTheDriveIsInUseIsRefusedAndTheWaitGoesOn) {
     devices->driveBusy = true;
     PlayerCore& core = start();
-    ASSERT_EQ(view.time, "Drive in use");
-    core.openMedia(kWave);
+    ASSERT_EQ(shown().time, "Drive in use");
+    core.open(kWave, OpenRequest::byName());
     EXPECT_EQ(dialogs.errors,
               QStringList({"The CD drive is still in use by another program; open the file "
                            "again once it is free"}));

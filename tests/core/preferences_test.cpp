@@ -35,16 +35,15 @@ private:
 TEST_F(CorePreferences, AFreshInstallShowsShowInfoTickedAndOkSwitchesItOn) {
     PlayerCore& core = start();
     core.options();
-    ASSERT_TRUE(view.preferences.has_value());
-    EXPECT_TRUE(view.optionsShown);
+    EXPECT_TRUE(window.optionsShown);
     Preferences expected;
     expected.showInfoInTitle = true;
     expected.toolTips = true;
-    EXPECT_EQ(*view.preferences, expected);
+    EXPECT_EQ(shown().preferences, expected);
     EXPECT_FALSE(state().showInfoInTitle); // the running player does not show it yet
 
-    core.applyPreferences(*view.preferences);
-    EXPECT_FALSE(view.optionsShown);
+    core.applyPreferences(shown().preferences);
+    EXPECT_FALSE(window.optionsShown);
     EXPECT_TRUE(state().showInfoInTitle);
     const std::pair<const char*, const char*> storedValues[] = {
         {"StopCD", "0"},   {"StayOnTop", "0"}, {"AutoPlay", "0"},    {"ShowInfo", "1"},
@@ -59,7 +58,7 @@ TEST_F(CorePreferences, OkAppliesEveryChoiceToTheRunningPlayer) {
     PlayerCore& core = start();
     tick();
     core.options();
-    Preferences chosen = *view.preferences;
+    Preferences chosen = shown().preferences;
     chosen.stopCdOnExit = true;
     chosen.autoPlay = true;
     chosen.showInfoInTitle = false;
@@ -67,14 +66,14 @@ TEST_F(CorePreferences, OkAppliesEveryChoiceToTheRunningPlayer) {
     chosen.stayOnTop = true;
     chosen.stepSeconds = 45;
     chosen.soundSource = 2;
-    view.title = "Track [1] 0:00   0%";
-    view.selected = -1; // the style change lost the selection
+    PlayerCoreTestAccess::display(core).title = "Track [1] 0:00   0%";
+    PlayerCoreTestAccess::display(core).selected = -1; // the style change lost the selection
     core.applyPreferences(chosen);
-    EXPECT_TRUE(view.stayOnTop);
-    EXPECT_EQ(view.selected, 0); // the current track is selected again
-    EXPECT_EQ(view.title, "Tonalia 3.0");
-    EXPECT_FALSE(view.hintsShown);
-    EXPECT_FALSE(view.optionsShown);
+    EXPECT_TRUE(shown().stayOnTop);
+    EXPECT_EQ(shown().selected, 0); // the current track is selected again
+    EXPECT_EQ(shown().title, "Tonalia 3.0");
+    EXPECT_FALSE(shown().hintsShown);
+    EXPECT_FALSE(window.optionsShown);
     EXPECT_EQ(stored("Secunde"), "45");
     EXPECT_EQ(stored("SoundSource"), "2");
     EXPECT_EQ(stored("StopCD"), "1");
@@ -92,29 +91,29 @@ TEST_F(CorePreferences, OkAppliesEveryChoiceToTheRunningPlayer) {
 
     // A restart reads the stored choices.
     start();
-    EXPECT_TRUE(view.stayOnTop);
-    EXPECT_FALSE(view.hintsShown);
+    EXPECT_TRUE(shown().stayOnTop);
+    EXPECT_FALSE(shown().hintsShown);
     EXPECT_TRUE(state().autoPlay);
     EXPECT_EQ(state().stepSeconds, 45);
 }
 
 TEST_F(CorePreferences, TheNumbersAreTakenFromThePlayerIntoTheirRanges) {
     const std::pair<const char*, std::int16_t> steps[] = {{"0", 1}, {"61", 60}, {"7", 7}};
-    for (const auto& [secunde, shown] : steps) {
+    for (const auto& [secunde, expected] : steps) {
         useFreshSettingsFolder();
         store("Secunde", secunde);
         store("SoundSource", "9");
         PlayerCore& core = start();
         core.options();
-        EXPECT_EQ(view.preferences->stepSeconds, shown) << secunde;
-        EXPECT_EQ(view.preferences->soundSource, 5);
+        EXPECT_EQ(shown().preferences.stepSeconds, expected) << secunde;
+        EXPECT_EQ(shown().preferences.soundSource, 5);
     }
 }
 
 TEST_F(CorePreferences, AStoreFailureDuringOkEndsItThereAndTheDialogStays) {
     PlayerCore& core = start();
     core.options();
-    Preferences chosen = *view.preferences;
+    Preferences chosen = shown().preferences;
     chosen.autoPlay = true;
     chosen.stepSeconds = 33;
     QFile::remove(settingsPath());
@@ -122,12 +121,12 @@ TEST_F(CorePreferences, AStoreFailureDuringOkEndsItThereAndTheDialogStays) {
     core.applyPreferences(chosen);
     ASSERT_EQ(dialogs.errors.size(), 1);
     EXPECT_TRUE(dialogs.errors[0].startsWith("Failed to set data for 'StopCD'"));
-    EXPECT_TRUE(view.optionsShown);
+    EXPECT_TRUE(window.optionsShown);
     EXPECT_TRUE(state().autoPlay); // taken before the writes
     EXPECT_EQ(state().stepSeconds, 33);
     ASSERT_TRUE(QDir(settingsPath()).removeRecursively());
     core.applyPreferences(chosen);
-    EXPECT_FALSE(view.optionsShown);
+    EXPECT_FALSE(window.optionsShown);
     EXPECT_EQ(stored("Secunde"), "33");
 }
 
@@ -143,7 +142,7 @@ TEST_F(CorePreferences, AFailedWriteDuringOkKeepsTheValuesBeforeItAndWritesNoneA
         dialogs.errors.clear();
         PlayerCore& core = start();
         core.options();
-        Preferences chosen = *view.preferences;
+        Preferences chosen = shown().preferences;
         chosen.stopCdOnExit = true;
         chosen.stayOnTop = true;
         chosen.autoPlay = true;
@@ -159,7 +158,7 @@ TEST_F(CorePreferences, AFailedWriteDuringOkKeepsTheValuesBeforeItAndWritesNoneA
         ASSERT_EQ(dialogs.errors.size(), 1);
         EXPECT_EQ(dialogs.errors[0], QStringLiteral("Failed to set data for '%1'")
                                          .arg(QLatin1String(order[failing - 1].first)));
-        EXPECT_TRUE(view.optionsShown);
+        EXPECT_TRUE(window.optionsShown);
         EXPECT_EQ(state().stepSeconds, 33); // the running player took every choice
         EXPECT_EQ(state().soundSource, 2);
         for (int n = 1; n <= 7; ++n) {
@@ -180,9 +179,8 @@ TEST_F(CorePreferences, AValueThatIsNotTextStopsFillingTheDialog) {
     dialogs.errors.clear();
     core.options();
     EXPECT_EQ(dialogs.errors, QStringList{"Invalid data type for 'AutoPlay'"});
-    EXPECT_FALSE(view.optionsShown);
-    ASSERT_TRUE(view.preferences.has_value());
-    EXPECT_TRUE(view.preferences->stopCdOnExit); // read before the failing value
+    EXPECT_FALSE(window.optionsShown);
+    EXPECT_TRUE(shown().preferences.stopCdOnExit); // read before the failing value
 }
 
 TEST_F(CorePreferences, LoadingAtStartRaisesNoBoxBeyondStartUpsOwn) {
@@ -207,7 +205,7 @@ TEST_F(CorePreferences, LoadingAtStartRaisesNoBoxBeyondStartUpsOwn) {
         PlayerCore& core = start();
         core.loadPreferences();
         EXPECT_EQ(dialogs.errors, c.startUpErrors);
-        EXPECT_FALSE(PlayerCoreTestAccess::shownPreferences(core).stopCdOnExit);
+        EXPECT_FALSE(shown().preferences.stopCdOnExit);
         dialogs.errors.clear();
         core.options(); // the dialog reports the broken value when it opens
         EXPECT_EQ(dialogs.errors.size(), 1);
@@ -237,9 +235,9 @@ TEST_F(CorePreferences, StopCdOnExitFollowsTheDialogAsItStands) {
             core.loadPreferences();
         }
         if (c.edited) {
-            Preferences shown = PlayerCoreTestAccess::shownPreferences(core);
-            shown.stopCdOnExit = *c.edited;
-            core.editPreferences(shown);
+            Preferences edited = shown().preferences;
+            edited.stopCdOnExit = *c.edited;
+            core.editPreferences(edited);
         }
         PlayerCoreTestAccess::mediaPlayer(core).setWait(true);
         disc().clearCalls();
@@ -259,10 +257,10 @@ TEST_F(CorePreferences, ResetForgetsTheSkinAndColourOnly) {
     EXPECT_FALSE(isStored("Skin"));
     EXPECT_FALSE(isStored("Color"));
     EXPECT_EQ(stored("Secunde"), "9");
-    EXPECT_EQ(view.windowColour, 255u); // nothing changes on screen
+    EXPECT_EQ(shown().windowColour, 255u); // nothing changes on screen
     start();
-    EXPECT_EQ(view.windowColour, 0x989898u);
-    EXPECT_FALSE(view.skinCleared);
+    EXPECT_EQ(shown().windowColour, 0x989898u);
+    EXPECT_FALSE(window.skinCleared);
 }
 
 TEST_F(CorePreferences, SkinsThatLoadAndSkinsThatDoNot) {
@@ -282,16 +280,16 @@ TEST_F(CorePreferences, SkinsThatLoadAndSkinsThatDoNot) {
         const QString path = writeFile(c.file, c.bytes);
         dialogs.files.push_back(path);
         dialogs.errors.clear();
-        view.skin.reset();
+        window.skin.reset();
         core.selectSkin();
         if (QString(c.error).isEmpty()) {
             EXPECT_TRUE(dialogs.errors.isEmpty()) << dialogs.errors.join("; ").toStdString();
-            ASSERT_TRUE(view.skin.has_value());
+            ASSERT_TRUE(window.skin.has_value());
             EXPECT_EQ(stored("Skin"), path);
         } else {
             EXPECT_EQ(dialogs.errors, QStringList{c.error});
-            EXPECT_FALSE(view.skin.has_value()); // the old picture stays
-            EXPECT_EQ(stored("Skin"), "");       // nothing is stored
+            EXPECT_FALSE(window.skin.has_value()); // the old picture stays
+            EXPECT_EQ(stored("Skin"), "");         // nothing is stored
         }
         EXPECT_EQ(dialogs.fileRequests.back().title, "Select a skin");
         EXPECT_EQ(dialogs.fileRequests.back().filter, "Suported Skins|*.bmp");
@@ -301,10 +299,10 @@ TEST_F(CorePreferences, SkinsThatLoadAndSkinsThatDoNot) {
 TEST_F(CorePreferences, RemoveSkinStoresNil) {
     PlayerCore& core = start();
     core.removeSkin();
-    EXPECT_TRUE(view.skinCleared);
+    EXPECT_TRUE(window.skinCleared);
     EXPECT_EQ(stored("Skin"), "nil");
     start();
-    EXPECT_TRUE(view.skinCleared);
+    EXPECT_TRUE(window.skinCleared);
 }
 
 TEST_F(CorePreferences, AColourColoursTheWindowAndBothBrushesAndIsStored) {
@@ -312,9 +310,9 @@ TEST_F(CorePreferences, AColourColoursTheWindowAndBothBrushesAndIsStored) {
     dialogs.colours.push_back(0x563412u);
     core.selectColour();
     EXPECT_EQ(dialogs.colourRequests, std::vector<std::uint32_t>{0u}); // black the first time
-    EXPECT_EQ(view.windowColour, 0x563412u);
-    EXPECT_EQ(view.brushColour, 0x563412u);
-    EXPECT_EQ(view.focusRequests, 1);
+    EXPECT_EQ(shown().windowColour, 0x563412u);
+    EXPECT_EQ(shown().brushColour, 0x563412u);
+    EXPECT_EQ(window.focusRequests, 1);
     EXPECT_EQ(stored("Color"), QString::number(0x563412));
     core.selectColour(); // cancelled: nothing changes
     EXPECT_EQ(dialogs.colourRequests.back(), 0x563412u);
@@ -350,7 +348,7 @@ TEST_F(CorePreferences, ThePlayersOwnVolumeIsThereAtTheNextStart) {
     PlayerCore& second = start();
     EXPECT_EQ(sound->sets,
               (std::vector<std::pair<std::int32_t, std::uint32_t>>{{5, 20000u * 65537u}}));
-    EXPECT_EQ(view.volume, 20000);
+    EXPECT_EQ(shown().volume, 20000);
     EXPECT_EQ(second.volume(), 20000);
 
     // With the slider on a mixer control, the output still sounds as left, and the mixer's level
@@ -362,7 +360,7 @@ TEST_F(CorePreferences, ThePlayersOwnVolumeIsThereAtTheNextStart) {
     sound->sets.clear();
     PlayerCore& third = start();
     EXPECT_EQ(sound->volumes[5], 20000u * 65537u);
-    EXPECT_EQ(view.volume, 0x1000);
+    EXPECT_EQ(shown().volume, 0x1000);
     third.setVolume(300);
     third.shutDown();
     EXPECT_EQ(stored("OutputVolume"), "20000");
@@ -421,13 +419,6 @@ TEST_F(CorePreferences, AnOddStoredVolumeGivesFullVolume) {
         sound->volumes[5] = 0xFFFF'FFFFu;
         EXPECT_EQ(start().volume(), level) << value;
     }
-}
-
-TEST_F(CorePreferences, AboutAsksForAnotherBoxEachTime) {
-    PlayerCore& core = start();
-    core.about();
-    core.about();
-    EXPECT_EQ(view.aboutBoxes, 2);
 }
 
 } // namespace

@@ -18,11 +18,11 @@ TEST_F(CoreSeekInTrack, OnADiscStoppedOrPlaying) {
     EXPECT_EQ(disc().calls, (Calls{"seek 72000"}));
     EXPECT_EQ(disc().mode, 1);
     tick();
-    EXPECT_EQ(view.time, "0:10");
+    EXPECT_EQ(shown().time, "0:10");
     EXPECT_EQ(core.positionInTrackMs(), 10000);
-    EXPECT_EQ(view.bar, 33);
+    EXPECT_EQ(shown().bar, 33);
     tick(); // and it stays there
-    EXPECT_EQ(view.time, "0:10");
+    EXPECT_EQ(shown().time, "0:10");
     EXPECT_EQ(core.positionInTrackMs(), 10000);
 
     core.playPause();
@@ -31,7 +31,7 @@ TEST_F(CoreSeekInTrack, OnADiscStoppedOrPlaying) {
     core.seekInTrack(25000);
     EXPECT_EQ(disc().calls, (Calls{"pause", "seek 87000", "play"}));
     second();
-    EXPECT_EQ(view.time, "0:26");
+    EXPECT_EQ(shown().time, "0:26");
     EXPECT_EQ(core.currentTrack(), 2);
     EXPECT_TRUE(dialogs.errors.isEmpty()) << dialogs.errors.join("; ").toStdString();
 }
@@ -42,27 +42,27 @@ TEST_F(CoreSeekInTrack, InAFileStoppedOrPlaying) {
     core.pickTrack(2); // the disc was on track 3 when the mode changed
     second();
     core.switchMode();
-    core.openMedia(kWave);
-    core.fileProgressTick();
+    core.open(kWave, OpenRequest::byName());
+    PlayerCoreTestAccess::fileProgressTick(core);
     file->clearCalls();
 
     core.seekInTrack(5000);
     EXPECT_EQ(file->calls, (Calls{"seek 5000"}));
-    core.fileProgressTick(); // file mode shows the place on the bar
+    PlayerCoreTestAccess::fileProgressTick(core); // file mode shows the place on the bar
     EXPECT_EQ(core.positionInTrackMs(), 5000);
-    EXPECT_EQ(view.bar, 25);
+    EXPECT_EQ(shown().bar, 25);
 
     core.pausePressed(); // a stopped file cannot resume, so it plays
     file->advance(1000);
-    core.fileProgressTick();
+    PlayerCoreTestAccess::fileProgressTick(core);
     file->clearCalls();
     core.seekInTrack(12000);
     EXPECT_EQ(file->calls, (Calls{"pause", "seek 12000", "play"}));
     EXPECT_EQ(file->mode, 2);
     file->advance(1000);
-    core.fileProgressTick();
+    PlayerCoreTestAccess::fileProgressTick(core);
     EXPECT_EQ(core.positionInTrackMs(), 13000);
-    EXPECT_EQ(view.bar, 65);
+    EXPECT_EQ(shown().bar, 65);
     EXPECT_TRUE(dialogs.errors.isEmpty()) << dialogs.errors.join("; ").toStdString();
 }
 
@@ -79,13 +79,13 @@ TEST_F(CoreSeekInTrack, ByTheBarInAFile) {
         core.pickTrack(disctrack);
         second();
         core.switchMode();
-        core.openMedia(kWave);
-        core.fileProgressTick();
+        core.open(kWave, OpenRequest::byName());
+        PlayerCoreTestAccess::fileProgressTick(core);
         file->clearCalls();
         core.seekToBar(50, 100);
         EXPECT_EQ(file->calls, (Calls{"seek 10000"}));
-        core.fileProgressTick();
-        EXPECT_EQ(view.bar, 50);
+        PlayerCoreTestAccess::fileProgressTick(core);
+        EXPECT_EQ(shown().bar, 50);
     }
     EXPECT_TRUE(dialogs.errors.isEmpty()) << dialogs.errors.join("; ").toStdString();
 }

@@ -18,25 +18,25 @@ protected:
 TEST_F(CoreStartup, AFreshUserGetsEveryDefault) {
     PlayerCore& core = start();
     EXPECT_TRUE(dialogs.errors.isEmpty()) << dialogs.errors.join("; ").toStdString();
-    EXPECT_EQ(view.trackLine, "Wait");
-    EXPECT_EQ(view.time, "Loading...");
-    EXPECT_TRUE(view.modeButtonShown);
+    EXPECT_EQ(shown().trackLine, "Wait");
+    EXPECT_EQ(shown().time, "Loading...");
+    EXPECT_TRUE(shown().modeButtonShown);
     EXPECT_TRUE(PlayerCoreTestAccess::discPollRunning(core));
     EXPECT_FALSE(PlayerCoreTestAccess::retryRunning(core));
     EXPECT_TRUE(core.inCdMode());
-    EXPECT_FALSE(view.skin.has_value()); // the built-in skin stays
-    EXPECT_EQ(view.windowColour, 0x989898u);
-    EXPECT_EQ(view.brushColour, 0x989898u);
-    EXPECT_TRUE(view.hintsShown);
-    EXPECT_FALSE(view.stayOnTop);
-    EXPECT_EQ(view.volume, (0x4000 + 0x8000) / 2);
+    EXPECT_FALSE(window.skin.has_value()); // the built-in skin stays
+    EXPECT_EQ(shown().windowColour, 0x989898u);
+    EXPECT_EQ(shown().brushColour, 0x989898u);
+    EXPECT_TRUE(shown().hintsShown);
+    EXPECT_FALSE(shown().stayOnTop);
+    EXPECT_EQ(shown().volume, (0x4000 + 0x8000) / 2);
     EXPECT_EQ(core.volume(), (0x4000 + 0x8000) / 2);
     EXPECT_TRUE(sound->sets.empty()); // start-up never changes the volume
     EXPECT_EQ(PlayerCoreTestAccess::mediaPlayer(core).timeFormat(), TimeFormat::Milliseconds);
     EXPECT_TRUE(core.isEnabled(TransportButton::Play)); // as the window's buttons start
     // The first tick shows the disc; the step length is the default 20 s.
     tick();
-    EXPECT_EQ(view.trackCount, "3 Tracks");
+    EXPECT_EQ(shown().trackCount, "3 Tracks");
     disc().clearCalls();
     PlayerCoreTestAccess::mediaPlayer(core).setWait(true);
     core.fastForward();
@@ -47,27 +47,37 @@ TEST_F(CoreStartup, EachStoredSettingReachesTheView) {
     const struct {
         const char* name;
         const char* value;
-        void (*check)(const FakeView&, const QStringList& errors);
+        void (*check)(const PlayerDisplay&, const FakeWindow&, const QStringList& errors);
     } cases[] = {
         {"Color", "0",
-         [](const FakeView& v, const QStringList&) {
-             EXPECT_EQ(v.windowColour, 0u);
-             EXPECT_FALSE(v.brushColour.has_value()); // the selector keeps its own colour
+         [](const PlayerDisplay& d, const FakeWindow&, const QStringList&) {
+             EXPECT_EQ(d.windowColour, 0u);
+             EXPECT_FALSE(d.brushColour.has_value()); // the selector keeps its own colour
          }},
         {"Color", "255",
-         [](const FakeView& v, const QStringList&) { EXPECT_EQ(v.brushColour, 255u); }},
+         [](const PlayerDisplay& d, const FakeWindow&, const QStringList&) {
+             EXPECT_EQ(d.brushColour, 255u);
+         }},
         {"ToolTips", "0",
-         [](const FakeView& v, const QStringList&) { EXPECT_FALSE(v.hintsShown); }},
-        {"StayOnTop", "1", [](const FakeView& v, const QStringList&) { EXPECT_TRUE(v.stayOnTop); }},
-        {"Skin", "nil", [](const FakeView& v, const QStringList&) { EXPECT_TRUE(v.skinCleared); }},
+         [](const PlayerDisplay& d, const FakeWindow&, const QStringList&) {
+             EXPECT_FALSE(d.hintsShown);
+         }},
+        {"StayOnTop", "1",
+         [](const PlayerDisplay& d, const FakeWindow&, const QStringList&) {
+             EXPECT_TRUE(d.stayOnTop);
+         }},
+        {"Skin", "nil",
+         [](const PlayerDisplay&, const FakeWindow& w, const QStringList&) {
+             EXPECT_TRUE(w.skinCleared);
+         }},
         {"Skin", "",
-         [](const FakeView& v, const QStringList& errors) {
-             EXPECT_FALSE(v.skin.has_value());
+         [](const PlayerDisplay&, const FakeWindow& w, const QStringList& errors) {
+             EXPECT_FALSE(w.skin.has_value());
              EXPECT_TRUE(errors.isEmpty());
          }},
         {"Skin", "NIL",
-         [](const FakeView& v, const QStringList& errors) {
-             EXPECT_FALSE(v.skin.has_value());
+         [](const PlayerDisplay&, const FakeWindow& w, const QStringList& errors) {
+             EXPECT_FALSE(w.skin.has_value());
              EXPECT_EQ(errors, QStringList{"Unknown picture file extension (.)"});
          }},
     };
@@ -76,8 +86,25 @@ TEST_F(CoreStartup, EachStoredSettingReachesTheView) {
         useFreshSettingsFolder();
         store(c.name, c.value);
         start();
-        c.check(view, dialogs.errors);
+        c.check(shown(), window, dialogs.errors);
         dialogs.errors.clear();
+    }
+}
+
+TEST_F(CoreStartup, TheStoredDeEmphasisReachesTheDrive) {
+    const struct {
+        const char* value; // nullptr: not stored
+        bool on;
+    } cases[] = {{nullptr, true}, {"0", false}, {"1", true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.value != nullptr ? c.value : "not stored");
+        useFreshSettingsFolder();
+        if (c.value != nullptr) {
+            store("DeEmphasis", c.value);
+        }
+        disc().deEmphasis.reset();
+        start();
+        EXPECT_EQ(disc().deEmphasis, c.on);
     }
 }
 
@@ -89,8 +116,8 @@ TEST_F(CoreStartup, AMissingSkinIsReportedAndTheRestStillApplies) {
     store("Color", "255");
     PlayerCore& core = start();
     EXPECT_EQ(dialogs.errors, QStringList{"Cannot open file /nowhere/moved.bmp"});
-    EXPECT_FALSE(view.skin.has_value());
-    EXPECT_EQ(view.windowColour, 255u);
+    EXPECT_FALSE(window.skin.has_value());
+    EXPECT_EQ(shown().windowColour, 255u);
     EXPECT_EQ(state().stepSeconds, 5);
     EXPECT_TRUE(state().autoPlay);
     EXPECT_TRUE(state().showInfoInTitle);
@@ -107,34 +134,34 @@ TEST_F(CoreStartup, AValueThatIsNotTextStopsStartUpAtItsRead) {
     EXPECT_EQ(dialogs.errors, QStringList{"Invalid data type for 'AutoPlay'"});
     EXPECT_EQ(state().stepSeconds, 9);     // read before it
     EXPECT_FALSE(state().showInfoInTitle); // not read after it
-    EXPECT_FALSE(view.stayOnTop);
+    EXPECT_FALSE(shown().stayOnTop);
     EXPECT_TRUE(PlayerCoreTestAccess::discPollRunning(core)); // the monitor runs regardless
 }
 
 TEST_F(CoreStartup, TheDriveHeldThenReleased) {
     devices->driveBusy = true;
     PlayerCore& core = start();
-    EXPECT_EQ(view.trackLine, "Wait");
-    EXPECT_EQ(view.time, "Drive in use");
-    EXPECT_FALSE(view.modeButtonShown);
+    EXPECT_EQ(shown().trackLine, "Wait");
+    EXPECT_EQ(shown().time, "Drive in use");
+    EXPECT_FALSE(shown().modeButtonShown);
     EXPECT_FALSE(PlayerCoreTestAccess::discPollRunning(core));
     EXPECT_TRUE(PlayerCoreTestAccess::retryRunning(core));
     for (TransportButton button : kTransportButtons) {
         EXPECT_FALSE(core.isEnabled(button));
-        EXPECT_FALSE(view.isEnabled(button));
+        EXPECT_FALSE(shown().isEnabled(button));
     }
-    EXPECT_FALSE(view.windowColour.has_value()); // nothing applied yet
+    EXPECT_FALSE(shown().brushColour.has_value()); // nothing applied yet
     EXPECT_TRUE(dialogs.errors.isEmpty());
 
-    core.retryTick();
-    EXPECT_EQ(view.time, "Drive in use");
+    PlayerCoreTestAccess::retryTick(core);
+    EXPECT_EQ(shown().time, "Drive in use");
     devices->driveBusy = false;
-    core.retryTick();
-    EXPECT_EQ(view.time, "Loading...");
-    EXPECT_TRUE(view.modeButtonShown);
+    PlayerCoreTestAccess::retryTick(core);
+    EXPECT_EQ(shown().time, "Loading...");
+    EXPECT_TRUE(shown().modeButtonShown);
     EXPECT_FALSE(PlayerCoreTestAccess::retryRunning(core));
     EXPECT_TRUE(PlayerCoreTestAccess::discPollRunning(core));
-    EXPECT_EQ(view.windowColour, 0x989898u);
+    EXPECT_EQ(shown().windowColour, 0x989898u);
     EXPECT_TRUE(dialogs.errors.isEmpty());
 }
 

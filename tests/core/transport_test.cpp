@@ -25,9 +25,10 @@ protected:
         disc().positionMs = position;
         state().trackDirty = true;
         tick();
-        view.lamp.reset();
+        lampBefore = shown().lamp;
         disc().clearCalls();
     }
+    LampColour lampBefore = LampColour::Stopped; // as the arranged state left it
 };
 
 TEST_F(CoreTransport, EachCommandFromEachState) {
@@ -128,7 +129,7 @@ TEST_F(CoreTransport, EachCommandFromEachState) {
         arrange(row.mode, row.position);
         (core().*row.command)();
         EXPECT_EQ(disc().calls, row.calls);
-        EXPECT_EQ(view.lamp, row.lamp);
+        EXPECT_EQ(shown().lamp, row.lamp.value_or(lampBefore)); // none: as it was
         EXPECT_EQ(disc().mode, row.modeAfter);
         EXPECT_TRUE(dialogs.errors.isEmpty());
     }
@@ -155,28 +156,28 @@ TEST_F(CoreTransport, AStepOffTheDiscIsRefusedQuietlyAndPlayingGoesOn) {
         EXPECT_EQ(disc().mode, 2);
         EXPECT_EQ(disc().positionMs, row.position);
         tick();
-        EXPECT_TRUE(core().isPlaying());
+        EXPECT_TRUE(PlayerCoreTestAccess::isPlaying(core()));
     }
 }
 
 TEST_F(CoreTransport, TrackCommandsLeaveTheDisplayToTheNextTick) {
     // Next moves the bar to 0 at once; the next tick shows the new track.
     arrange(1, 62000 + 15000); // track 2, half way
-    ASSERT_EQ(view.bar, 50);
+    ASSERT_EQ(shown().bar, 50);
     core().nextTrack();
-    EXPECT_EQ(view.bar, 0);
-    EXPECT_EQ(view.selected, 1); // not yet
+    EXPECT_EQ(shown().bar, 0);
+    EXPECT_EQ(shown().selected, 1); // not yet
     tick();
     EXPECT_EQ(core().currentTrack(), 3);
-    EXPECT_EQ(view.selected, 2);
+    EXPECT_EQ(shown().selected, 2);
 
     // The monitor shows the track the rewind stepped into.
     arrange(2, 63000);
     core().rewind();
     tick();
     EXPECT_EQ(core().currentTrack(), 1);
-    EXPECT_EQ(view.selected, 0);
-    EXPECT_EQ(view.time, "0:41");
+    EXPECT_EQ(shown().selected, 0);
+    EXPECT_EQ(shown().time, "0:41");
 
     // Previous on track 1 goes to the last track, which then counts down to the disc's end.
     core().toggleTimeView();
@@ -184,7 +185,7 @@ TEST_F(CoreTransport, TrackCommandsLeaveTheDisplayToTheNextTick) {
     core().previousTrack();
     tick();
     EXPECT_EQ(core().currentTrack(), 4);
-    EXPECT_EQ(view.time, "0:08");
+    EXPECT_EQ(shown().time, "0:08");
 }
 
 TEST_F(CoreTransport, EjectTwiceOpensThenCloses) {
@@ -192,13 +193,13 @@ TEST_F(CoreTransport, EjectTwiceOpensThenCloses) {
     arrange(2, 70000);
     core().eject();
     EXPECT_EQ(disc().calls, (Calls{"open door"}));
-    EXPECT_EQ(view.time, "No Disk");
-    EXPECT_EQ(view.title, "No Disk");
-    EXPECT_EQ(view.trackLine, "----------");
-    EXPECT_TRUE(view.selectorItems.isEmpty());
-    EXPECT_EQ(view.bar, 0);
-    EXPECT_TRUE(view.isEnabled(TransportButton::Eject));
-    EXPECT_EQ(view.lamp, LampColour::Stopped);
+    EXPECT_EQ(shown().time, "No Disk");
+    EXPECT_EQ(shown().title, "No Disk");
+    EXPECT_EQ(shown().trackLine, "----------");
+    EXPECT_TRUE(shown().selectorItems.isEmpty());
+    EXPECT_EQ(shown().bar, 0);
+    EXPECT_TRUE(shown().isEnabled(TransportButton::Eject));
+    EXPECT_EQ(shown().lamp, LampColour::Stopped);
     EXPECT_EQ(disc().mode, 6);
 
     disc().clearCalls();
@@ -248,21 +249,21 @@ TEST_F(CoreTransport, SeekingByTheBar) {
 
 TEST_F(CoreTransport, TheTimeSwitchesBetweenElapsedAndRemainingAtTheNextTick) {
     arrange(1, 62000 + 10000);
-    EXPECT_EQ(view.time, "0:10");
+    EXPECT_EQ(shown().time, "0:10");
     core().toggleTimeView();
-    EXPECT_EQ(view.time, "0:10");
+    EXPECT_EQ(shown().time, "0:10");
     tick();
-    EXPECT_EQ(view.time, "0:20");
+    EXPECT_EQ(shown().time, "0:20");
     core().toggleTimeView();
     tick();
-    EXPECT_EQ(view.time, "0:10");
+    EXPECT_EQ(shown().time, "0:10");
     // Any other value counts down, and a switch goes back to counting up.
     state().timeView = static_cast<TimeView>(7);
     tick();
-    EXPECT_EQ(view.time, "0:20");
+    EXPECT_EQ(shown().time, "0:20");
     core().toggleTimeView();
     tick();
-    EXPECT_EQ(view.time, "0:10");
+    EXPECT_EQ(shown().time, "0:10");
 }
 
 } // namespace

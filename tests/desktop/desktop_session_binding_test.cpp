@@ -33,6 +33,8 @@ protected:
         binding_.reset();
         CoreFixture::TearDown();
     }
+    // What the lamp says, as the desktop hears it.
+    bool playing() { return core().display().lampState == LampState::Playing; }
     std::size_t count(const StandInService& service, const char* member) const {
         return service.calls(QString::fromLatin1(member)).size();
     }
@@ -71,12 +73,12 @@ TEST_F(DesktopSessionBindingTest, PlayingHoldsOffSuspendUntilPauseStopEjectOrQui
         tick();
         core().playPause();
         tick();
-        ASSERT_TRUE(core().isPlaying());
+        ASSERT_TRUE(playing());
         ASSERT_TRUE(waitFor(*portal_, "Inhibit", ++held));
         second();
         step.command(core());
         tick();
-        ASSERT_FALSE(core().isPlaying());
+        ASSERT_FALSE(playing());
         ASSERT_TRUE(waitFor(*portal_, "Close", held));
     }
     core().eject();
@@ -96,7 +98,7 @@ TEST_F(DesktopSessionBindingTest, TheEndOfTheDiscReleasesTheInhibition) {
     disc().advance(190000);
     tick();
     tick();
-    ASSERT_FALSE(core().isPlaying());
+    ASSERT_FALSE(playing());
     ASSERT_TRUE(waitFor(*portal_, "Close", 1));
 }
 
@@ -159,7 +161,7 @@ TEST_F(DesktopSessionBindingTest, WithoutABusThePlayerPlaysAsBeforeAndSaysNothin
     second();
     core().nextTrack();
     tick();
-    EXPECT_TRUE(core().isPlaying());
+    EXPECT_TRUE(playing());
     EXPECT_EQ(core().currentTrack(), 2);
     core().stop();
     tick();

@@ -24,6 +24,7 @@ export XDG_CONFIG_HOME="$work/config" TONALIA_AUDIO_SINK=null
 
 fail() {
     echo "FAIL: $*" >&2
+    [ -z "${program:-}" ] || kill -CONT "$program" 2>/dev/null || true
     cat "$work"/*.log >&2 2>/dev/null || true
     exit 1
 }
@@ -76,6 +77,20 @@ other_window() {
         sleep 0.2
     done
     fail "no second window of $pid"
+}
+
+# The running player's error box, which must show within 120 s: closed with Return, after which
+# only the main window is left.
+close_the_box() {
+    local box deadline
+    box=$(other_window "$program" "$main")
+    xdotool windowfocus --sync "$box" 2>/dev/null || true
+    xdotool key --clearmodifiers Return
+    deadline=$((SECONDS + 120))
+    while [ "$(windows_shown)" != 1 ] && [ $SECONDS -lt $deadline ]; do
+        sleep 0.2
+    done
+    [ "$(windows_shown)" = 1 ] || fail "the error box $1 did not close"
 }
 
 # A later start finds fontconfig's cache empty, as on a machine where no program has drawn text
@@ -149,15 +164,38 @@ status=0
 with_cold_fonts timeout 120 "$build/tonalia" "$work/noise.mp3" > "$work/third.log" 2>&1 \
     < /dev/null || status=$?
 [ "$status" = 0 ] || fail "the start with a file that cannot play ended with status $status"
-box=$(other_window "$program" "$main")
+close_the_box "for a file it cannot open"
 echo "ok: the running player's error box for a file it cannot open"
+
+# A name over the handover that is not an absolute file:// URL (a client other than a later
+# start) is refused in the running player's error box, not read against its own folder.
+gdbus call --session --dest org.tonalia.Tonalia --object-path /org/tonalia/Tonalia \
+    --method org.tonalia.Tonalia.Open "demo.cue" "" "" > /dev/null
+close_the_box "for a relative name"
+window_titled "$program" '^0:00 +0%$' > /dev/null
+echo "ok: a relative name handed over is refused in the running player's box"
+
+# A running player that does not answer (stopped here) keeps the request in its queue: the later
+# start waits its ten seconds, says so and ends with status 1 without a player of its own; the
+# running player opens the disc once, when it goes on.
+# Started as a desktop starts it, it says so in a box of its own.
+mkdir -p "$work/again"
+cp "$work/demo.cue" "$work/demo.bin" "$work/again/"
+kill -STOP "$program"
+"$build/tonalia" --drive again/demo.cue > "$work/frozen.log" 2>&1 < /dev/null &
+frozen=$!
+players+=("$frozen")
+box=$(window_titled "$frozen" '^Tonalia$')
+kill -CONT "$program"
+grep -q "does not answer" "$work/frozen.log" || fail "the later start did not say why it ended"
 xdotool windowfocus --sync "$box" 2>/dev/null || true
 xdotool key --clearmodifiers Return
-deadline=$((SECONDS + 120))
-while [ "$(windows_shown)" != 1 ] && [ $SECONDS -lt $deadline ]; do
-    sleep 0.2
-done
-[ "$(windows_shown)" = 1 ] || fail "the error box did not close"
+await_end "$frozen"
+[ "$end_status" = 1 ] || fail "the start beside a player that does not answer ended with $end_status"
+players=()
+window_titled "$program" '^Track \[1\] 0:00   0%$' > /dev/null
+[ "$(windows_shown)" = 1 ] || fail "$(windows_shown) windows shown beside a stopped player"
+echo "ok: beside a player that does not answer the later start ends; the player opens the disc when it goes on"
 
 # --new-instance: a second player, under an MPRIS name of its own.
 "$build/tonalia" --new-instance --drive demo.cue > "$work/own.log" 2>&1 < /dev/null &

@@ -9,8 +9,20 @@
 set -euo pipefail
 build=$(realpath "$1")
 
+support=$(realpath "$(dirname "$0")/../support")
+
 # shellcheck source=../support/x_session.sh
-source "$(dirname "$0")/../support/x_session.sh"
+source "$support/x_session.sh"
+# A private session bus (the desktop's OpenUri below) with an accessibility bus on it, through
+# which a failure reports what the program's windows say.
+# shellcheck source=../support/private_bus.sh
+source "$support/private_bus.sh"
+# shellcheck source=../support/accessibility_bus.sh
+source "$support/accessibility_bus.sh"
+start_accessibility_bus "$work/accessibility-bus.log"
+players+=("$accessibility_bus")
+# Qt talks to the accessibility bus only when told a reader is there; this says so.
+export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
 
 cp "$build/data/demo/demo.cue" "$build/data/demo/demo.bin" "$work/"
 silent_wave "$work/tone.wav" 5
@@ -20,6 +32,18 @@ cp "$work/demo.cue" "$work/d${latin}mo.cue"
 cp "$work/tone.wav" "$work/caf${latin}.wav"
 mkdir -p "$work/config"
 printf '[Settings]\nShowInfo=1\nAutoPlay=0\nLookUpTitles=0\n' > "$work/config/Quorvane.conf"
+
+# For a failure's report: every visible window of the program, its title, and what it says.
+show_windows() {
+    local window
+    echo "the program's windows:" >&2
+    for window in $(xdotool search --pid "$program" --onlyvisible 2>/dev/null || true); do
+        echo "  \"$(xdotool getwindowname "$window" 2>/dev/null || true)\"" \
+            "$(xprop -id "$window" _NET_WM_WINDOW_TYPE 2>/dev/null | sed 's/.*= //')" >&2
+    done
+    echo "what they say:" >&2
+    /usr/bin/python3 "$support/window_texts.py" "$program" >&2 || true
+}
 
 # Starts the program with the arguments after the pattern; passes when its window's title
 # matches the pattern within 120 s (ten times and more what the start and the open take in the
@@ -37,20 +61,15 @@ opens() {
         [[ "$name" =~ $pattern ]] && break
         sleep 0.2
     done
-    local shown=""
     if ! [[ "$name" =~ $pattern ]]; then
-        for window in $(xdotool search --pid "$program" --onlyvisible 2>/dev/null || true); do
-            shown+=" \"$(xdotool getwindowname "$window" 2>/dev/null || true)\""
-        done
+        echo "FAIL: tonalia $* shows \"$name\", not /$pattern/" >&2
+        show_windows
+        cat "$work/out.log" >&2
+        exit 1
     fi
     kill "$program" 2>/dev/null || true
     wait "$program" 2>/dev/null || true
     program=""
-    if ! [[ "$name" =~ $pattern ]]; then
-        echo "FAIL: tonalia $* shows \"$name\", not /$pattern/ (windows:$shown)" >&2
-        cat "$work/out.log" >&2
-        exit 1
-    fi
     echo "ok: tonalia $* -> \"$name\""
 }
 
@@ -64,10 +83,8 @@ opens '^Track \[1\] 0:00   0%$' "file://$work/d%E9mo.cue"
 opens '^0:00 +0%$' "$work/caf${latin}.wav"
 opens '^0:00 +0%$' "file://$work/caf%E9.wav"
 
-# The desktop's OpenUri on a private session bus: the file plays, and the player reports the URL
-# it was given, byte for byte.
-# shellcheck source=../support/private_bus.sh
-source "$(dirname "$0")/../support/private_bus.sh"
+# The desktop's OpenUri on the private session bus: the file plays, and the player reports the
+# URL it was given, byte for byte.
 
 mpris_call() {
     gdbus call --session --dest org.mpris.MediaPlayer2.tonalia \
@@ -97,14 +114,15 @@ opens_by_uri() {
         [[ "$name" =~ $pattern ]] && [[ "$metadata" == *"$reported"* ]] && break
         sleep 0.2
     done
-    kill "$program" 2>/dev/null || true
-    wait "$program" 2>/dev/null || true
-    program=""
     if ! [[ "$name" =~ $pattern ]] || ! [[ "$metadata" == *"$reported"* ]]; then
         echo "FAIL: OpenUri $uri shows \"$name\", metadata $metadata" >&2
+        show_windows
         cat "$work/out.log" >&2
         exit 1
     fi
+    kill "$program" 2>/dev/null || true
+    wait "$program" 2>/dev/null || true
+    program=""
     echo "ok: OpenUri $uri -> \"$name\""
 }
 

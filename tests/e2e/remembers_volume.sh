@@ -2,7 +2,9 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # The real program remembers the volume of its own output: set through the desktop's media
 # controls (MPRIS Volume, which moves the slider as the user's hand does), the program ended
-# normally, started again: the volume is where it was left. On a private session bus.
+# normally, started again: the volume is where it was left. Ended by SIGTERM (the session's end)
+# or SIGINT (Ctrl+C) while the slider rests, it ends as by the desktop's Quit, with status 0 and
+# the volume kept. On a private session bus.
 # Usage: remembers_volume.sh BUILD_DIR   (runs itself under xvfb-run when there is no display)
 set -euo pipefail
 build=$(realpath "$1")
@@ -68,4 +70,17 @@ echo "ok: volume set to $(grep OutputVolume "$work/config/Quorvane.conf"), progr
 start
 volume_is 0.25
 echo "ok: the next start has the volume back"
+
+# A signal at once after the slider moved, within its second of rest.
+for signal in TERM INT; do
+    level=$([ $signal = TERM ] && echo 0.5 || echo 0.75)
+    playerctl --player=tonalia volume "$level"
+    kill -s $signal "$program"
+    await_end "$program"
+    [ "$end_status" = 0 ] || fail "SIG$signal ended the program with status $end_status"
+    program=""
+    start
+    volume_is "$level"
+    echo "ok: SIG$signal ended the program as Quit does; the next start has volume $level"
+done
 quit

@@ -153,7 +153,7 @@ long Drive::ioctl(unsigned long request, void* arg, int openCount) {
             const ImageTrack* t = d->trackAt(at);
             q->cdsc_audiostatus = CDROM_AUDIO_NO_STATUS;
             q->cdsc_adr = 1;
-            q->cdsc_ctrl = std::uint8_t(t->control);
+            q->cdsc_ctrl = std::uint8_t(t->subChannelControl());
             q->cdsc_trk = std::uint8_t(t->number);
             q->cdsc_ind = at < t->startLsn ? 0 : 1;
             putAddress(q->cdsc_absaddr, format, at);

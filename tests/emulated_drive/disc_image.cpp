@@ -147,6 +147,7 @@ std::unique_ptr<DiscImage> DiscImage::load(const std::string& cueSheet, std::str
             for (std::string flag; in >> flag;) {
                 flag = upper(flag);
                 track->control |= flag == "PRE" ? 1 : flag == "DCP" ? 2 : flag == "4CH" ? 8 : 0;
+                track->subChannelOnlyControl |= flag == "SUBCHANNEL_PRE" ? 1 : 0;
             }
         } else if (word == "ISRC" && track != nullptr) {
             track->isrc = argument(in);

@@ -22,6 +22,10 @@ struct ImageTrack {
     std::int32_t startLsn = 0; // index 01
     std::int32_t pregapLsn = 0; // index 00 (or the PREGAP's start); startLsn when none
     std::string title, performer, songwriter, isrc;
+    // Control bits the Q sub-channel carries and the table of contents does not, as on a disc
+    // that flags pre-emphasis in its sub-channel alone (the sheet's FLAGS SUBCHANNEL_PRE).
+    int subChannelOnlyControl = 0;
+    int subChannelControl() const { return control | subChannelOnlyControl; }
 };
 
 class DiscImage {

@@ -733,7 +733,7 @@ PacketResult Drive::subChannel(const std::uint8_t* cdb, std::uint8_t* out, std::
         if (format == 1) {
             const std::int32_t at = std::min(lastLsn_, d->leadOutLsn() - 1);
             const ImageTrack* t = d->trackAt(at);
-            data[1] = std::uint8_t(t->control << 4 | 1);
+            data[1] = std::uint8_t(t->subChannelControl() << 4 | 1);
             data[2] = std::uint8_t(t->number);
             data[3] = at < t->startLsn ? 0 : 1;
             putAddress(&data[4], at, msf);
@@ -758,7 +758,7 @@ PacketResult Drive::subChannel(const std::uint8_t* cdb, std::uint8_t* out, std::
             if (t == d->tracks().end()) {
                 return {kInvalidField, 0};
             }
-            data[1] = std::uint8_t(t->control << 4 | 3);
+            data[1] = std::uint8_t(t->subChannelControl() << 4 | 3);
             data[2] = std::uint8_t(number);
             if (t->isrc.size() == 12) {
                 data[4] = 0x80;

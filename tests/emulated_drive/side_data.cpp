@@ -121,7 +121,7 @@ void qSubChannel(const DiscImage& disc, std::int32_t lsn, std::uint8_t out[12]) 
         putMsf(out + 3, lsn - disc.leadOutLsn());
     } else {
         const bool inPregap = lsn < track->startLsn;
-        out[0] = static_cast<std::uint8_t>(track->control << 4 | 0x01);
+        out[0] = static_cast<std::uint8_t>(track->subChannelControl() << 4 | 0x01);
         out[1] = bcd(track->number);
         out[2] = inPregap ? 0 : 1;
         putMsf(out + 3, inPregap ? track->startLsn - lsn : lsn - track->startLsn);

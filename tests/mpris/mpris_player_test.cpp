@@ -20,13 +20,13 @@ protected:
         disc().positionMs = 2000;
         disc().text = {{"Night Songs", "The Quiet Hours"}, {{"Dusk", "Ann Lee"}, {"Train", ""}}};
         makeForm();
-        form().core().discPollTick();
+        PlayerCoreTestAccess::discPollTick(form().core());
         binding_ = std::make_unique<MprisBinding>(
             form().core(),
             MprisBinding::WindowActions{[this] { ++raised_; }, [this] { form().close(); }},
             bus_.connect(QStringLiteral("player")));
         ASSERT_TRUE(binding_->service().isRegistered());
-        form().core().discPollTick();
+        PlayerCoreTestAccess::discPollTick(form().core());
         disc().clearCalls();
     }
     void TearDown() override {
@@ -89,21 +89,36 @@ protected:
 TEST_F(MprisPlayerTest, PlayPauseFromTheDesktopPlaysTheDiscAndTheWindowFollows) {
     EXPECT_EQ(ask(QStringLiteral("status")), "Stopped");
     ASSERT_EQ(playerctl({QStringLiteral("play-pause")}).exitCode, 0);
-    form().core().discPollTick();
+    PlayerCoreTestAccess::discPollTick(form().core());
     EXPECT_EQ(ui().lamp->brushColor(), colorFromValue(LampColour::Playing));
-    EXPECT_TRUE(form().core().isPlaying());
+    EXPECT_TRUE(PlayerCoreTestAccess::isPlaying(form().core()));
     EXPECT_EQ(ask(QStringLiteral("status")), "Playing");
 
     ASSERT_EQ(playerctl({QStringLiteral("pause")}).exitCode, 0);
-    form().core().discPollTick();
+    PlayerCoreTestAccess::discPollTick(form().core());
     EXPECT_EQ(ask(QStringLiteral("status")), "Paused");
+}
+
+// The command changes the lamp at once, and the desktop hears it then, not at the next tick.
+TEST_F(MprisPlayerTest, TheDesktopHearsPlayingWhenTheLampTurnsGreen) {
+    ui().playButton->click();
+    ASSERT_EQ(ui().lamp->brushColor(), colorFromValue(LampColour::Playing));
+    EXPECT_EQ(ask(QStringLiteral("status")), "Playing");
+    ui().pauseButton->click(); // the tick has not seen it playing: Play/Pause plays on
+    EXPECT_EQ(ask(QStringLiteral("status")), "Playing");
+    PlayerCoreTestAccess::discPollTick(form().core());
+    ui().pauseButton->click();
+    ASSERT_EQ(ui().lamp->brushColor(), colorFromValue(LampColour::Paused));
+    EXPECT_EQ(ask(QStringLiteral("status")), "Paused");
+    ui().stopButton->click();
+    EXPECT_EQ(ask(QStringLiteral("status")), "Stopped");
 }
 
 TEST_F(MprisPlayerTest, NextMovesTheTrackAndTheMetadataFollows) {
     EXPECT_EQ(ask(QStringLiteral("metadata xesam:trackNumber")), "1");
     EXPECT_EQ(ask(QStringLiteral("metadata mpris:length")), "60000000");
     ASSERT_EQ(playerctl({QStringLiteral("next")}).exitCode, 0);
-    form().core().discPollTick();
+    PlayerCoreTestAccess::discPollTick(form().core());
     EXPECT_EQ(ui().trackSelector->currentIndex(), 1);
     EXPECT_EQ(ask(QStringLiteral("metadata xesam:trackNumber")), "2");
     EXPECT_EQ(ask(QStringLiteral("metadata mpris:length")), "30000000");
@@ -112,11 +127,11 @@ TEST_F(MprisPlayerTest, NextMovesTheTrackAndTheMetadataFollows) {
 TEST_F(MprisPlayerTest, PositionVolumeAndRaiseRunTheWindowsCommands) {
     ASSERT_EQ(playerctl({QStringLiteral("position"), QStringLiteral("10")}).exitCode, 0);
     EXPECT_EQ(disc().positionMs, 12000);
-    form().core().discPollTick();
+    PlayerCoreTestAccess::discPollTick(form().core());
     // The stopped disc stays at the new place, in the window and on the bus.
     EXPECT_EQ(ui().timeLabel->text(), "0:10");
     EXPECT_EQ(positionUs(), 10'000'000);
-    form().core().discPollTick();
+    PlayerCoreTestAccess::discPollTick(form().core());
     EXPECT_EQ(ui().timeLabel->text(), "0:10");
 
     ASSERT_EQ(playerctl({QStringLiteral("volume"), QStringLiteral("0.5")}).exitCode, 0);
@@ -138,11 +153,11 @@ TEST_F(MprisPlayerTest, MetadataNamesTheTracksTitleAndPerformerFromTheDiscsText)
         QStringLiteral("{{xesam:trackNumber}}|{{xesam:title}}|{{artist}}|{{album}}");
     EXPECT_EQ(metadata(format), "1|Dusk|Ann Lee|Night Songs");
     ASSERT_EQ(playerctl({QStringLiteral("next")}).exitCode, 0);
-    form().core().discPollTick();
+    PlayerCoreTestAccess::discPollTick(form().core());
     EXPECT_EQ(metadata(format), "2|Train|The Quiet Hours|Night Songs");
     // Track 3 has no entry: no title, the disc's performer and title still.
     ASSERT_EQ(playerctl({QStringLiteral("next")}).exitCode, 0);
-    form().core().discPollTick();
+    PlayerCoreTestAccess::discPollTick(form().core());
     EXPECT_EQ(metadata(format), "3||The Quiet Hours|Night Songs");
 }
 
@@ -159,7 +174,7 @@ TEST_F(MprisPlayerTest, OpeningACueSheetPlaysItAsTheDiscFromEitherMode) {
                   .exitCode,
               0);
     EXPECT_TRUE(form().core().inCdMode());
-    form().core().discPollTick();
+    PlayerCoreTestAccess::discPollTick(form().core());
     EXPECT_FALSE(ui().trackSelector->isHidden());
     EXPECT_EQ(ui().trackCountLabel->text(), "2 Tracks");
     EXPECT_EQ(ui().trackSelector->itemData(1, TrackSelector::kListTextRole).toString(),
@@ -168,11 +183,11 @@ TEST_F(MprisPlayerTest, OpeningACueSheetPlaysItAsTheDiscFromEitherMode) {
 
     // And from CD mode, the disc in the drive makes way for it once more.
     ASSERT_EQ(playerctl({QStringLiteral("next")}).exitCode, 0);
-    form().core().discPollTick();
+    PlayerCoreTestAccess::discPollTick(form().core());
     ASSERT_EQ(playerctl({QStringLiteral("open"), QStringLiteral("file:///discs/live%20set.cue")})
                   .exitCode,
               0);
-    form().core().discPollTick();
+    PlayerCoreTestAccess::discPollTick(form().core());
     EXPECT_EQ(metadata(format), "1|Opening|Live");
     EXPECT_EQ(live->mode, 1);
     EXPECT_TRUE(errors.isEmpty()) << errors.join("; ").toStdString();
@@ -182,37 +197,37 @@ TEST_F(MprisPlayerTest, SeekingInAFileMovesItAndTheWindowFollows) {
     const auto file = addWave();
     ASSERT_EQ(
         playerctl({QStringLiteral("open"), QStringLiteral("file:///music/tune.wav")}).exitCode, 0);
-    form().core().fileProgressTick();
+    PlayerCoreTestAccess::fileProgressTick(form().core());
     EXPECT_EQ(ask(QStringLiteral("metadata mpris:length")), "20000000");
 
     ASSERT_EQ(playerctl({QStringLiteral("position"), QStringLiteral("5")}).exitCode, 0);
     EXPECT_EQ(file->positionMs, 5000);
-    form().core().fileProgressTick();
+    PlayerCoreTestAccess::fileProgressTick(form().core());
     EXPECT_EQ(ui().positionBar->position(), 25); // file mode shows the place on the bar
     EXPECT_EQ(positionUs(), 5'000'000);
 
     ASSERT_EQ(playerctl({QStringLiteral("position"), QStringLiteral("3+")}).exitCode, 0);
     EXPECT_EQ(file->positionMs, 8000);
-    form().core().fileProgressTick();
+    PlayerCoreTestAccess::fileProgressTick(form().core());
     EXPECT_EQ(ui().positionBar->position(), 40);
     EXPECT_EQ(positionUs(), 8'000'000);
     EXPECT_TRUE(errors.isEmpty()) << errors.join("; ").toStdString();
 }
 
-TEST_F(MprisPlayerTest, AFilesTagsNameItAndAFileWithoutTagsIsNamedByItsUrlAlone) {
+TEST_F(MprisPlayerTest, AFilesTagsNameItAndAFileWithoutTagsIsCalledByItsName) {
     const QString format = QStringLiteral("{{xesam:title}}|{{artist}}|{{album}}|{{xesam:url}}");
     const auto file = addWave();
     file->text = {{"Late Songs", ""}, {{"Night Train", "The Quiet Hours"}}};
     ASSERT_EQ(
         playerctl({QStringLiteral("open"), QStringLiteral("file:///music/tune.wav")}).exitCode, 0);
-    form().core().fileProgressTick();
+    PlayerCoreTestAccess::fileProgressTick(form().core());
     EXPECT_EQ(metadata(format), "Night Train|The Quiet Hours|Late Songs|file:///music/tune.wav");
 
     file->text = {};
     ASSERT_EQ(
         playerctl({QStringLiteral("open"), QStringLiteral("file:///music/tune.wav")}).exitCode, 0);
-    form().core().fileProgressTick();
-    EXPECT_EQ(metadata(format), "|||file:///music/tune.wav");
+    PlayerCoreTestAccess::fileProgressTick(form().core());
+    EXPECT_EQ(metadata(format), "tune.wav|||file:///music/tune.wav");
 }
 
 // What the desktop opens plays; each track of each medium has its own id; the disc loops.
@@ -222,7 +237,7 @@ TEST_F(MprisPlayerTest, AnOpenedFilePlaysAndEveryTrackOfEveryMediumHasItsOwnId) 
     EXPECT_EQ(ask(QStringLiteral("loop")), "Playlist");
     QStringList ids{metadata(id)};
     ASSERT_EQ(playerctl({QStringLiteral("next")}).exitCode, 0);
-    form().core().discPollTick();
+    PlayerCoreTestAccess::discPollTick(form().core());
     ids << metadata(id);
     for (int i = 0; i < 2; ++i) {
         ASSERT_EQ(
@@ -241,7 +256,7 @@ TEST_F(MprisPlayerTest, AnOpenedFilePlaysAndEveryTrackOfEveryMediumHasItsOwnId) 
 TEST_F(MprisPlayerTest, AFailedOpenLeavesTheDesktopAStoppedPlayer) {
     ASSERT_EQ(playerctl({QStringLiteral("play")}).exitCode, 0);
     disc().advance(5000);
-    form().core().discPollTick();
+    PlayerCoreTestAccess::discPollTick(form().core());
     ASSERT_EQ(ask(QStringLiteral("status")), "Playing");
     ASSERT_EQ(playerctl({QStringLiteral("open"), QStringLiteral("file:///dev/zero")}).exitCode, 0);
     EXPECT_EQ(errors, QStringList({"Cannot open the file."}));
@@ -250,7 +265,7 @@ TEST_F(MprisPlayerTest, AFailedOpenLeavesTheDesktopAStoppedPlayer) {
         EXPECT_EQ(positionUs(), 0);
         EXPECT_EQ(mpris::trackIdPath(binding_->currentTrack()).path(),
                   "/org/mpris/MediaPlayer2/TrackList/NoTrack");
-        form().core().fileProgressTick();
+        PlayerCoreTestAccess::fileProgressTick(form().core());
     }
 }
 
@@ -259,12 +274,12 @@ TEST_F(MprisPlayerTest, PlayAndPlayPauseResumeAPausedDisc) {
     for (const char* command : {"play", "play-pause"}) {
         SCOPED_TRACE(command);
         ASSERT_EQ(playerctl({QStringLiteral("play")}).exitCode, 0);
-        form().core().discPollTick();
+        PlayerCoreTestAccess::discPollTick(form().core());
         form().core().pausePressed(); // the window's Pause
-        form().core().discPollTick();
+        PlayerCoreTestAccess::discPollTick(form().core());
         ASSERT_EQ(ask(QStringLiteral("status")), "Paused");
         ASSERT_EQ(playerctl({QString::fromLatin1(command)}).exitCode, 0);
-        form().core().discPollTick();
+        PlayerCoreTestAccess::discPollTick(form().core());
         EXPECT_EQ(ask(QStringLiteral("status")), "Playing");
         EXPECT_EQ(ui().lamp->brushColor(), colorFromValue(LampColour::Playing));
     }

@@ -3,6 +3,9 @@
 
 #include "mpris/bus_fixture.h"
 
+#include <QFile>
+#include <QRegularExpression>
+
 namespace mpris_test {
 namespace {
 
@@ -111,6 +114,30 @@ TEST_F(MprisProperties, RootTellsWhoWeAreAndWhatWeOpen) {
           "'audio/x-wav'", "'audio/midi'", "'video/x-msvideo'", "'video/mpeg'",
           "'application/x-cue'"})
         EXPECT_TRUE(run.out.contains(expected)) << expected << " in " << run.out.toStdString();
+}
+
+// The desktop offers the program for the types its entry lists; the media controls report the
+// same files' types (the audio CD's content type names no file, so only the entry has it).
+TEST_F(MprisProperties, SupportedMimeTypesAreTheDesktopEntrysFileTypes) {
+    QFile entry(QStringLiteral(TONALIA_DESKTOP_ENTRY_FILE));
+    ASSERT_TRUE(entry.open(QIODevice::ReadOnly | QIODevice::Text));
+    QStringList offered;
+    for (const QString& line : QString::fromUtf8(entry.readAll()).split(QLatin1Char('\n'))) {
+        if (line.startsWith(QStringLiteral("MimeType="))) {
+            offered = line.mid(9).split(QLatin1Char(';'), Qt::SkipEmptyParts);
+        }
+    }
+    ASSERT_TRUE(offered.removeOne(QStringLiteral("x-content/audio-cdda")));
+    ASSERT_GT(offered.size(), 20);
+
+    const QString printed =
+        property(QStringLiteral("org.mpris.MediaPlayer2"), QStringLiteral("SupportedMimeTypes"));
+    QStringList reported;
+    const QRegularExpression quoted(QStringLiteral("'([^']+)'"));
+    for (auto match = quoted.globalMatch(printed); match.hasNext();) {
+        reported << match.next().captured(1);
+    }
+    EXPECT_EQ(reported, offered);
 }
 
 } // namespace

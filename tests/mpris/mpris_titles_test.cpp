@@ -49,7 +49,7 @@ protected:
         binding_ = std::make_unique<MprisBinding>(form().core(), MprisBinding::WindowActions{},
                                                   bus_.connect(QStringLiteral("player")));
         ASSERT_TRUE(binding_->service().isRegistered());
-        form().core().discPollTick();
+        PlayerCoreTestAccess::discPollTick(form().core());
     }
     void TearDown() override {
         binding_.reset();
@@ -86,7 +86,7 @@ TEST_F(MprisTitlesTest, TheLookedUpNamesAndCoverReachTheDesktop) {
     EXPECT_EQ(picture.readAll(), titles_test::coverPicture());
     EXPECT_EQ(metadata(format), "1|Prelude|Kate Bush|Aerial|" + cover.toString(QUrl::FullyEncoded));
     form().core().nextTrack();
-    form().core().discPollTick();
+    PlayerCoreTestAccess::discPollTick(form().core());
     EXPECT_EQ(metadata(format),
               "2|Prologue|Kate Bush|Aerial|" + cover.toString(QUrl::FullyEncoded));
 }

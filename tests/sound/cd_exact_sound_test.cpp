@@ -27,17 +27,7 @@ void expectHeardFrom(const std::vector<Frame>& recording, const NoiseDisc& disc,
     std::cout << "[ figures  ] compared " << count * 4 << " bytes from frame " << first << "\n";
 }
 
-class CdThroughSoundServer : public WithSoundServer {
-protected:
-    // Plays the disc from where the device stands to its end, and waits until all of it has
-    // reached the recording.
-    void playToTheEnd(MediaDevice& device, std::size_t frames) {
-        device.play();
-        ASSERT_TRUE(waitFor([&] { return device.mode() == DeviceMode::Stopped; }, 60s))
-            << "the disc does not play to its end";
-        ASSERT_TRUE(heardFrames(frames, 60s)) << "frames were lost";
-    }
-};
+using CdThroughSoundServer = WithSoundServer;
 
 TEST_F(CdThroughSoundServer, ADiscImagePlaysBitExactFromItsFirstSampleAcrossTwoTrackBoundaries) {
     const NoiseDisc disc(kTracks);

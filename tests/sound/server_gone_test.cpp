@@ -115,10 +115,11 @@ protected:
         CoreFixture::TearDown();
     }
     PlayerCore& startOn(const std::string& drive) {
-        view = FakeView();
+        window = FakeWindow();
         realCore_ =
             std::make_unique<PlayerCore>(PlayerDevices{makeSystemDevices(drive), sound}, dialogs);
-        realCore_->subscribe(view);
+        realCore_->attachWindow(&window);
+        watch(*realCore_);
         realCore_->allowTitleLookup(false); // no test reaches the internet
         realCore_->start();
         return *realCore_;
@@ -126,7 +127,7 @@ protected:
     // One tick of the disc monitor; false when it took long enough for the user to notice.
     bool quickTick() {
         const auto start = Clock::now();
-        realCore_->discPollTick();
+        PlayerCoreTestAccess::discPollTick(*realCore_);
         return Clock::now() - start < 1s;
     }
 
@@ -143,14 +144,14 @@ TEST_F(CoreOverSoundServer, WhenTheSoundServerIsKilledTheMonitorTicksOnAndTheTim
     ASSERT_TRUE(waitFor([&] { return quickTick() && core.positionInTrackMs() >= 1000; }, 30s));
 
     server.kill();
-    ASSERT_TRUE(waitFor([&] { return quickTick() && !core.isPlaying(); }, 30s))
+    ASSERT_TRUE(waitFor([&] { return quickTick() && !PlayerCoreTestAccess::isPlaying(core); }, 30s))
         << "the player does not notice that its sound server went away";
-    const QString shown = view.time;
+    const QString before = shown().time;
     for (int tick = 0; tick < 5; ++tick) {
         std::this_thread::sleep_for(200ms);
         EXPECT_TRUE(quickTick()) << "a tick blocks";
     }
-    EXPECT_EQ(view.time, shown) << "the time shown goes on without sound";
+    EXPECT_EQ(shown().time, before) << "the time shown goes on without sound";
     EXPECT_TRUE(dialogs.errors.isEmpty()) << dialogs.errors.join("; ").toStdString();
 }
 

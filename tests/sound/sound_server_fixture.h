@@ -3,6 +3,7 @@
 // The fixture of every test that needs a real sound server: a private server started for the
 // test (the test is skipped, saying why, when it cannot start) and a recording of its sink.
 
+#include "platform/media/media_device.h"
 #include "sound/monitor_recorder.h"
 #include "sound/private_sound_server.h"
 #include "sound/test_audio.h"
@@ -64,6 +65,16 @@ protected:
                        last - frames.rbegin() >= static_cast<std::ptrdiff_t>(kFramesPerSecond / 2);
             },
             bound);
+    }
+
+    // Plays the disc from where the device stands to its end, and waits until all of it (its
+    // `frames` frames) has reached the recording.
+    void playToTheEnd(MediaDevice& device, std::size_t frames) {
+        using namespace std::chrono_literals;
+        device.play();
+        ASSERT_TRUE(waitFor([&] { return device.mode() == DeviceMode::Stopped; }, 60s))
+            << "the disc does not play to its end";
+        ASSERT_TRUE(heardFrames(frames, 60s)) << "frames were lost";
     }
 
     // Waits until the recording holds `frames` frames of sound, and a quarter second after.

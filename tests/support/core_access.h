@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// Reaches into the player core, for tests that arrange a state no command reaches (a track
-// length the device failed to report, a step length never stored) or read what only the next
-// tick would show indirectly: the timers, the component, what the views were told last.
+// Reaches into the player core, for tests and benchmarks that arrange a state no command reaches
+// (a track length the device failed to report, a step length never stored), run a timer's tick
+// at once, or read what only the next tick would show indirectly: the timers, the component.
 
 #include "core/player_core.h"
 
@@ -15,9 +15,13 @@ struct PlayerCoreTestAccess {
     static bool discPollRunning(PlayerCore& core) { return core.discPoll_.isActive(); }
     static bool fileProgressRunning(PlayerCore& core) { return core.fileProgress_.isActive(); }
     static bool retryRunning(PlayerCore& core) { return core.retry_.isActive(); }
-    static int barPercent(PlayerCore& core) { return core.barPercent_; }
-    static const QString& title(PlayerCore& core) { return core.title_; }
-    static const Preferences& shownPreferences(PlayerCore& core) { return core.shown_; }
+    static PlayerDisplay& display(PlayerCore& core) { return core.display_; }
+    // The ticks of the three timers, run at once; and whether the mode the latest tick read is
+    // Playing.
+    static void retryTick(PlayerCore& core) { core.retryTick(); }
+    static void discPollTick(PlayerCore& core) { core.discPollTick(); }
+    static void fileProgressTick(PlayerCore& core) { core.fileProgressTick(); }
+    static bool isPlaying(PlayerCore& core) { return core.state_.mode == DeviceMode::Playing; }
     static TitleLookup* titleLookup(PlayerCore& core) { return core.titleLookup_.get(); }
 };
 

@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// The player core alone: a fake view and dialogs, the fake drive with its clock, fake sound
-// sources, and a real settings file in a temporary XDG_CONFIG_HOME. No widget.
+// The player core alone: its display, a fake window and dialogs, the fake drive with its clock,
+// fake sound sources, and a real settings file in a temporary XDG_CONFIG_HOME. No widget.
 
 #include "core/player_core.h"
 #include "support/core_access.h"
 #include "support/fake_devices.h"
-#include "support/fake_view.h"
+#include "support/fake_window.h"
 #include "support/settings_file.h"
 
 #include <QTemporaryDir>
@@ -32,14 +32,18 @@ protected:
     // Makes the core and runs its start-up. Call after arranging the devices and settings.
     PlayerCore& start() {
         core_.reset();
-        view = FakeView();
+        window = FakeWindow();
         core_ = std::make_unique<PlayerCore>(PlayerDevices{devices, sound}, dialogs);
-        core_->subscribe(view);
+        core_->attachWindow(&window);
+        watch(*core_);
         core_->allowTitleLookup(lookUpTitles);
         core_->start();
         return *core_;
     }
     PlayerCore& core() { return *core_; }
+    // What the player shows, as every front end reads it: the display of the core started last.
+    const PlayerDisplay& shown() const { return watched_->display(); }
+    void watch(const PlayerCore& core) { watched_ = &core; }
     PlayerState& state() { return PlayerCoreTestAccess::state(*core_); }
 
     void store(const QString& name, const QString& value) {
@@ -56,7 +60,7 @@ protected:
     }
 
     FakeDisc& disc() { return *devices->cd; }
-    void tick() { core_->discPollTick(); }
+    void tick() { PlayerCoreTestAccess::discPollTick(*core_); }
     // One second of the clock, then the tick that follows it.
     void second() {
         disc().advance(1000);
@@ -67,7 +71,7 @@ protected:
 
     std::shared_ptr<FakeDeviceFactory> devices = std::make_shared<FakeDeviceFactory>();
     std::shared_ptr<FakeAuxAudio> sound = std::make_shared<FakeAuxAudio>();
-    FakeView view;
+    FakeWindow window;
     FakePlayerDialogs dialogs;
     // Whether the core may look titles up online, as the program allows it without --no-lookup;
     // off, so no test asks a server unless it names its own.
@@ -84,6 +88,7 @@ private:
     int folders_ = 0;
     QByteArray savedConfigHome_;
     std::unique_ptr<PlayerCore> core_;
+    const PlayerCore* watched_ = nullptr;
 };
 
 // The core with a four-track disc in the drive (starts 2000, 62000, 92000, 182000) and a

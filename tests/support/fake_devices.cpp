@@ -231,6 +231,15 @@ void FakeDevice::closeDoor() {
     disc_->mode = disc_->tracks.empty() ? 6 : 1;
 }
 
+std::string FakeDevice::takeNotice() {
+    if (disc_->notices.empty()) {
+        return {};
+    }
+    std::string notice = disc_->notices.front();
+    disc_->notices.erase(disc_->notices.begin());
+    return notice;
+}
+
 DiscText FakeDevice::discText() {
     return disc_->mode == 6 || disc_->tracks.empty() ? DiscText() : disc_->text;
 }

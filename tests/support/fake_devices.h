@@ -40,9 +40,12 @@ struct FakeDisc {
     std::optional<std::uint8_t> nextMode;  // a disc change: the mode reported by the next query
     std::vector<FakeTrack> discAfterClose; // the disc the tray brings in when it closes
     DiscText text;                         // the disc's titles, reported while it is in
+    std::vector<std::string> notices;      // messages for the user, told one at a time
     int firstTrack = 1;                    // the disc's number of its first track
     // Every command the device received, in order ("seek 2000", "play", "pause", ...).
     std::vector<std::string> calls;
+    // What the device was last told of de-emphasis (MediaDevice::setDeEmphasis); none: nothing.
+    std::optional<bool> deEmphasis;
 
     // A disc of audio tracks with these lengths, track 1 at 2000 ms.
     static std::vector<FakeTrack> audioDisc(const std::vector<std::int32_t>& lengthsMs);
@@ -77,6 +80,8 @@ public:
     void openDoor(bool wait) override;
     void closeDoor() override;
     DiscText discText() override;
+    std::string takeNotice() override;
+    void setDeEmphasis(bool on) override { disc_->deEmphasis = on; }
     // The disc's tracks and end in sectors (a millisecond start becomes the sector holding it,
     // so track 1 at 2000 ms starts at sector 150); empty as discText() is.
     DiscSectors discSectors() override;

@@ -155,7 +155,7 @@ TEST_P(TranslatedLayoutTest, EveryTextOfTheOptionsDialogFitsItsPlace) {
 
 TEST_P(TranslatedLayoutTest, EveryTextOfTheAboutBoxFitsItsPlace) {
     MainWindow& f = makeForm();
-    f.core().about();
+    f.runMenuCommand(MenuCommand::About);
     const AboutBox& box = *f.lastAboutBox();
     // The version stays left of the system's column, the memory's caption left of the figure.
     expectFitsBefore(language_, "version", box.version, box.osLabel->x());
@@ -207,7 +207,7 @@ TEST_F(SystemLocaleTest, TheWindowsSpeakTheLanguageOfTheLocale) {
     EXPECT_EQ(display_texts::fileMode().toStdString(), expected.fileMode);
     f.createOptionsDialog();
     EXPECT_EQ(f.optionsDialog()->controls().stopOnExit->text().toStdString(), expected.stopOnExit);
-    f.core().about();
+    f.runMenuCommand(MenuCommand::About);
     EXPECT_EQ(f.lastAboutBox()->memoryCaption->text().toStdString(), expected.memoryCaption);
 }
 

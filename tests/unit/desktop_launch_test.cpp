@@ -15,31 +15,50 @@ namespace fs = std::filesystem;
 TEST(LaunchArgument, TurnsDesktopUrlsIntoDrivesAndPaths) {
     struct Case {
         const char* given;
-        const char* drive;
+        const char* path;
+        bool drive;
     };
     const Case cases[] = {
-        // What a desktop passes when an audio CD goes in, with and without the closing slash.
-        {"cdda://sr0/", "/dev/sr0"},
-        {"cdda://sr1", "/dev/sr1"},
+        // What a desktop passes when an audio CD goes in, with and without the closing slash;
+        // a drive's device named in the URL's path, on this machine.
+        {"cdda://sr0/", "/dev/sr0", true},
+        {"cdda://sr1", "/dev/sr1", true},
+        {"cdda://localhost/dev/sr0", "/dev/sr0", true},
+        {"cdda:///dev/sr2", "/dev/sr2", true},
         // A cue sheet opened from a file manager, with its blanks and '#' escaped.
-        {"file:///home/ann/My%20Discs/live%20%231.cue", "/home/ann/My Discs/live #1.cue"},
-        {"file://localhost/tmp/album.cue", "/tmp/album.cue"},
+        {"file:///home/ann/My%20Discs/live%20%231.cue", "/home/ann/My Discs/live #1.cue", false},
+        {"file://localhost/tmp/album.cue", "/tmp/album.cue", false},
         // A name that is not UTF-8 (Latin-1 e-acute) keeps its byte; a UTF-8 one its two.
-        {"file:///music/d%E9mo.cue", "/music/d\xE9mo.cue"},
-        {"file:///music/d%C3%A9mo.cue", "/music/d\xC3\xA9mo.cue"},
+        {"file:///music/d%E9mo.cue", "/music/d\xE9mo.cue", false},
+        {"file:///music/d%C3%A9mo.cue", "/music/d\xC3\xA9mo.cue", false},
         // Plain paths stay exactly as typed, even where they look escaped.
-        {"/dev/sr0", "/dev/sr0"},
-        {"/tmp/100%20.cue", "/tmp/100%20.cue"},
-        {"file-list.cue", "file-list.cue"},
-        {"relative dir/disc.cue", "relative dir/disc.cue"},
-        // Nothing usable: left for the drive check to refuse with the path in its message.
-        {"cdda://", "cdda://"},
+        {"/dev/sr0", "/dev/sr0", false},
+        {"/tmp/100%20.cue", "/tmp/100%20.cue", false},
+        {"file-list.cue", "file-list.cue", false},
+        {"relative dir/disc.cue", "relative dir/disc.cue", false},
+        {"a:b.wav", "a:b.wav", false},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(driveFromLaunchArgument(c.given), c.drive) << c.given;
+        const LaunchName named = readLaunchArgument(c.given);
+        EXPECT_EQ(named.path, c.path) << c.given;
+        EXPECT_EQ(named.drive, c.drive) << c.given;
+        EXPECT_EQ(named.problem, "") << c.given;
     }
-    // Another machine's file is not turned into a local path that might exist here.
-    EXPECT_NE(driveFromLaunchArgument("file://elsewhere/tmp/album.cue"), "/tmp/album.cue");
+    // Nothing this program opens: no path, and the reason in words.
+    const std::pair<const char*, const char*> refused[] = {
+        {"cdda://", "names no drive"},
+        {"cdda://localhost/", "names no drive"},
+        {"file:", "names no file"},
+        // Another machine's file is not turned into a local path that might exist here.
+        {"file://elsewhere/tmp/album.cue", "names a file on another machine (elsewhere)"},
+        {"http://example.org/a.wav", "not http:// addresses"},
+        {"smb://nas/music/a.wav", "not smb:// addresses"},
+    };
+    for (const auto& [given, says] : refused) {
+        const LaunchName named = readLaunchArgument(given);
+        EXPECT_EQ(named.path, "") << given;
+        EXPECT_NE(named.problem.find(says), std::string::npos) << given << ": " << named.problem;
+    }
 }
 
 // A file name and its URL, both ways, byte for byte: what the desktop's media controls report as

@@ -66,6 +66,16 @@ TEST_F(MediaPlayerTest, ACdOpensInTmsfAndReportsInIt) {
     EXPECT_EQ(player.length(), 182000);
 }
 
+TEST_F(MediaPlayerTest, TheDeEmphasisChoiceReachesEveryDeviceItOpens) {
+    player.openCdAudio();
+    EXPECT_EQ(disc().deEmphasis, true) << "on until set";
+    player.setDeEmphasis(false);
+    EXPECT_EQ(disc().deEmphasis, false);
+    disc().deEmphasis.reset();
+    player.openCdAudio();
+    EXPECT_EQ(disc().deEmphasis, false) << "the next device is told at once";
+}
+
 TEST_F(MediaPlayerTest, TheWaitChoiceHoldsForOneCommand) {
     player.openCdAudio();
     player.setTimeFormat(TimeFormat::Milliseconds);

@@ -24,7 +24,7 @@ protected:
         disc().positionMs = 2000;
         storeRaw("Secunde", "20");
         makeForm();
-        form().core().discPollTick();
+        PlayerCoreTestAccess::discPollTick(form().core());
         PlayerCoreTestAccess::mediaPlayer(form().core()).setWait(true);
         disc().clearCalls();
     }
@@ -33,7 +33,7 @@ protected:
         disc().mode = mode;
         disc().positionMs = position;
         ps(form()).trackDirty = true;
-        form().core().discPollTick();
+        PlayerCoreTestAccess::discPollTick(form().core());
         disc().clearCalls();
     }
     static void click(QWidget* target, QPoint at, Qt::MouseButton button = Qt::LeftButton) {
@@ -52,35 +52,6 @@ protected:
     }
     using Calls = std::vector<std::string>;
 };
-
-TEST_F(MainWindowTest, TheMonitorsTextsStandOnTheControls) {
-    EXPECT_EQ(ui().trackCountLabel->text(), "4 Tracks");
-    EXPECT_EQ(ui().totalTimeLabel->text(), "Total Play : 3:10");
-    ASSERT_EQ(ui().trackSelector->count(), 4);
-    EXPECT_EQ(ui().trackSelector->itemText(3), "4");
-    EXPECT_EQ(ui().trackSelector->currentIndex(), 0);
-    EXPECT_EQ(ui().trackLine->text(), "Track: ");
-    EXPECT_EQ(ui().timeLabel->text(), "0:00");
-    EXPECT_EQ(transportEnabled(), std::vector<bool>(8, true));
-    EXPECT_EQ(ui().lamp->brushColor(), colorFromValue(LampColour::Stopped));
-    EXPECT_EQ(app_title::get(), "Tonalia 3.0");
-
-    arrange(2, 92000 + 36000);
-    EXPECT_EQ(ui().positionBar->position(), 40);
-    EXPECT_EQ(ui().lamp->brushColor(), colorFromValue(LampColour::Playing));
-    EXPECT_EQ(ui().trackSelector->currentIndex(), 2);
-    EXPECT_EQ(ui().timeLabel->text(), "0:36");
-
-    disc().mode = 6;
-    form().core().discPollTick();
-    EXPECT_EQ(ui().timeLabel->text(), "No Disk");
-    EXPECT_EQ(ui().trackLine->text(), "----------");
-    EXPECT_EQ(ui().trackCountLabel->text(), "");
-    EXPECT_EQ(ui().trackSelector->count(), 0);
-    EXPECT_EQ(ui().positionBar->position(), 0);
-    EXPECT_EQ(transportEnabled(),
-              (std::vector<bool>{false, false, false, false, false, false, false, true}));
-}
 
 TEST_F(MainWindowTest, EachButtonRunsItsCommand) {
     const struct {
@@ -139,16 +110,17 @@ TEST_F(MainWindowTest, AClickOnTheTimeSwitchesToRemainingTime) {
     arrange(1, 62000 + 10000);
     ASSERT_EQ(ui().timeLabel->text(), "0:10");
     click(ui().timeLabel, {2, 2});
-    form().core().discPollTick();
+    PlayerCoreTestAccess::discPollTick(form().core());
     EXPECT_EQ(ui().timeLabel->text(), "0:20");
     click(ui().timeLabel, {2, 2}, Qt::RightButton); // only the left button switches
-    form().core().discPollTick();
+    PlayerCoreTestAccess::discPollTick(form().core());
     EXPECT_EQ(ui().timeLabel->text(), "0:20");
 }
 
 TEST_F(MainWindowTest, ARealChoiceInTheSelectorPlaysTheTrackAndCodeChoicesDoNot) {
     arrange(2, 70000);
-    form().core().discPollTick(); // selecting the current track from code runs nothing
+    PlayerCoreTestAccess::discPollTick(
+        form().core()); // selecting the current track from code runs nothing
     EXPECT_TRUE(disc().calls.empty());
     ui().trackSelector->setFocus();
     pressKey(Qt::Key_Down, Qt::NoModifier, ui().trackSelector);
@@ -225,13 +197,14 @@ TEST_F(MainWindowTest, TheDesktopsFailuresShareOneBox) {
         return shown;
     };
     for (int i = 0; i < 3; ++i) {
-        form().core().openMediaAndPlay(QStringLiteral("/music/missing%1.wav").arg(i).toUtf8());
+        form().core().open(QStringLiteral("/music/missing%1.wav").arg(i).toUtf8(),
+                           OpenRequest::fromTheDesktop());
     }
     ASSERT_EQ(boxes().size(), 1);
     EXPECT_EQ(boxes().front()->text(), "Cannot open the file.");
     // A box never keeps the program alive once the main window is closed.
     EXPECT_FALSE(boxes().front()->testAttribute(Qt::WA_QuitOnClose));
-    form().core().openMedia("/music/missing.wav");
+    form().core().open("/music/missing.wav", OpenRequest::byName());
     EXPECT_EQ(boxes().size(), 2);
     for (QMessageBox* box : boxes()) {
         box->close();

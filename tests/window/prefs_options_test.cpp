@@ -143,40 +143,6 @@ TEST_F(OptionsTest, TabOrder) {
     }
 }
 
-TEST_F(OptionsTest, AFreshInstallShowsShowInfoTickedAndOkSwitchesItOn) {
-    MainWindow& f = makeWindow();
-    EXPECT_FALSE(ps(f).showInfoInTitle);
-    f.core().options();
-    OptionsDialog& o = options();
-    EXPECT_TRUE(o.isVisible());
-    EXPECT_FALSE(o.controls().stopOnExit->isChecked());
-    EXPECT_FALSE(o.controls().stayOnTop->isChecked());
-    EXPECT_FALSE(o.controls().autoPlay->isChecked());
-    EXPECT_TRUE(o.controls().showInfo->isChecked());
-    EXPECT_TRUE(o.controls().toolTips->isChecked());
-    EXPECT_EQ(o.controls().stepArrows->position(), 20);
-    EXPECT_EQ(o.controls().stepEdit->text(), "20");
-    EXPECT_EQ(o.controls().sourceArrows->position(), 5);
-    EXPECT_EQ(o.controls().sourceEdit->text(), "5");
-
-    o.controls().okButton->click();
-    EXPECT_TRUE(errors.isEmpty()) << errors.join("; ").toStdString();
-    EXPECT_TRUE(o.isHidden());
-    EXPECT_TRUE(ps(f).showInfoInTitle);
-    EXPECT_EQ(storedRaw("StopCD"), "0");
-    EXPECT_EQ(storedRaw("StayOnTop"), "0");
-    EXPECT_EQ(storedRaw("AutoPlay"), "0");
-    EXPECT_EQ(storedRaw("ShowInfo"), "1");
-    EXPECT_EQ(storedRaw("ToolTips"), "1");
-    EXPECT_EQ(storedRaw("Secunde"), "20");
-    EXPECT_EQ(storedRaw("SoundSource"), "5");
-
-    // The next tick mirrors the track in the title.
-    disc().positionMs = 5000;
-    f.core().discPollTick();
-    EXPECT_TRUE(app_title::get().startsWith("Track [1] ")) << app_title::get().toStdString();
-}
-
 TEST_F(OptionsTest, ReopeningWithoutOkShowsTheStoredValues) {
     storeRaw("StopCD", "1");
     storeRaw("AutoPlay", "1");
@@ -216,46 +182,6 @@ TEST_F(OptionsTest, CtrlOOpensTheDialog) {
     EXPECT_TRUE(options().isVisible());
 }
 
-TEST_F(OptionsTest, OkAppliesEveryChoiceToTheRunningPlayer) {
-    MainWindow& f = makeWindow();
-    aux->volumes[2] = 0;
-    f.core().options();
-    OptionsDialog& o = options();
-    o.controls().stopOnExit->setChecked(true);
-    o.controls().autoPlay->setChecked(true);
-    o.controls().stepArrows->setPosition(45);
-    o.controls().sourceArrows->setPosition(2);
-    o.controls().okButton->click();
-    EXPECT_TRUE(errors.isEmpty());
-    EXPECT_EQ(ps(f).stepSeconds, 45);
-    EXPECT_EQ(ps(f).soundSource, 2);
-    EXPECT_TRUE(ps(f).autoPlay);
-    EXPECT_EQ(storedRaw("StopCD"), "1");
-    EXPECT_EQ(storedRaw("AutoPlay"), "1");
-    EXPECT_EQ(storedRaw("Secunde"), "45");
-    EXPECT_EQ(storedRaw("SoundSource"), "2");
-
-    // The new step length at the next fast-forward, the new sound source at the next movement.
-    f.core().discPollTick();
-    PlayerCoreTestAccess::mediaPlayer(f.core()).setWait(true);
-    ps(f).mode = DeviceMode::Stopped;
-    disc().positionMs = 10000;
-    disc().clearCalls();
-    f.core().fastForward();
-    EXPECT_NE(std::find(disc().calls.begin(), disc().calls.end(), "seek 55000"),
-              disc().calls.end());
-    f.controls().volumeSlider->setValue(1000);
-    ASSERT_FALSE(aux->sets.empty());
-    EXPECT_EQ(aux->sets.back().first, 2);
-
-    // A restart reads them back.
-    MainWindow& again = makeWindow();
-    EXPECT_EQ(ps(again).stepSeconds, 45);
-    EXPECT_EQ(ps(again).soundSource, 2);
-    EXPECT_TRUE(ps(again).autoPlay);
-    EXPECT_TRUE(again.optionsDialog()->controls().stopOnExit->isChecked());
-}
-
 TEST_F(OptionsTest, UntickingShowInfoPutsTheCaptionBackAtOnce) {
     storeRaw("ShowInfo", "1");
     MainWindow& f = makeWindow();
@@ -282,7 +208,7 @@ TEST_F(OptionsTest, StayOnTopKeepsTheSelectedTrack) {
     MainWindow& f = makeWindow();
     f.show();
     disc().positionMs = 2000 + 60000 + 5000; // in track 2
-    f.core().discPollTick();
+    PlayerCoreTestAccess::discPollTick(f.core());
     ASSERT_EQ(ps(f).currentTrack, 2);
     ASSERT_EQ(f.controls().trackSelector->currentIndex(), 1);
 
@@ -310,7 +236,7 @@ TEST_F(OptionsTest, StayOnTopKeepsTheSelectedTrack) {
 TEST_F(OptionsTest, AnOpenAboutBoxKeepsItsOwnerWhenStayOnTopChanges) {
     MainWindow& f = makeWindow();
     f.show();
-    f.core().about();
+    f.runMenuCommand(MenuCommand::About);
     const QList<AboutBox*> boxes = f.findChildren<AboutBox*>();
     ASSERT_EQ(boxes.size(), 1);
     AboutBox* box = boxes.front();
@@ -336,12 +262,14 @@ TEST_F(OptionsTest, AnOpenAboutBoxKeepsItsOwnerWhenStayOnTopChanges) {
 }
 
 TEST_F(OptionsTest, ReselectingTheTrackDoesNotPlayIt) {
+    // A change of the window's style (stay on top) selects the current track again.
     MainWindow& f = makeWindow();
     disc().positionMs = 2000 + 60000 + 5000;
-    f.core().discPollTick();
+    PlayerCoreTestAccess::discPollTick(f.core());
     f.controls().trackSelector->setCurrentIndex(-1);
     disc().clearCalls();
     f.core().options();
+    options().controls().stayOnTop->setChecked(true);
     options().controls().okButton->click();
     EXPECT_EQ(f.controls().trackSelector->currentIndex(), 1);
     EXPECT_TRUE(disc().calls.empty());
@@ -451,43 +379,6 @@ TEST_F(OptionsTest, EnterAndEscDoNothing) {
     EXPECT_FALSE(f.controls().skin->isEmpty());
 }
 
-TEST_F(OptionsTest, AStoreFailureDuringOkEndsItThereAndTheDialogStays) {
-    MainWindow& f = makeWindow();
-    f.show();
-    f.core().options();
-    OptionsDialog& o = options();
-    o.controls().autoPlay->setChecked(true);
-    o.controls().showInfo->setChecked(false);
-    o.controls().toolTips->setChecked(false);
-    o.controls().stayOnTop->setChecked(true);
-    o.controls().stepArrows->setPosition(33);
-    app_title::set("Track [1] 0:01   0%");
-
-    // The settings file becomes a folder: nothing can be written.
-    QFile::remove(settingsPath());
-    ASSERT_TRUE(QDir().mkpath(settingsPath()));
-    o.controls().okButton->click();
-
-    ASSERT_EQ(errors.size(), 1);
-    EXPECT_TRUE(errors[0].startsWith("Failed to set data for 'StopCD'")) << errors[0].toStdString();
-    EXPECT_TRUE(o.isVisible());
-    // The running player took the choices before the writes.
-    EXPECT_EQ(ps(f).stepSeconds, 33);
-    EXPECT_TRUE(ps(f).autoPlay);
-    EXPECT_FALSE(ps(f).showInfoInTitle);
-    EXPECT_EQ(app_title::get(), "Tonalia 3.0");
-    EXPECT_FALSE(hints::shown(f.controls().playButton));
-    EXPECT_TRUE(f.windowFlags() & Qt::WindowStaysOnTopHint);
-
-    // Once the file can be written again, OK stores everything and hides the dialog.
-    ASSERT_TRUE(QDir(settingsPath()).removeRecursively());
-    o.controls().okButton->click();
-    EXPECT_EQ(errors.size(), 1);
-    EXPECT_TRUE(o.isHidden());
-    EXPECT_EQ(storedRaw("AutoPlay"), "1");
-    EXPECT_EQ(storedRaw("Secunde"), "33");
-}
-
 TEST_F(OptionsTest, OkWhoseThirdWriteFailsKeepsTheFirstTwoAndShowsTheError) {
     MainWindow& f = makeWindow();
     f.show();
@@ -511,23 +402,6 @@ TEST_F(OptionsTest, OkWhoseThirdWriteFailsKeepsTheFirstTwoAndShowsTheError) {
     }
     EXPECT_TRUE(ps(f).autoPlay); // the running player took the choices before the writes
     EXPECT_EQ(ps(f).stepSeconds, 33);
-}
-
-TEST_F(OptionsTest, AValueThatIsNotTextStopsFillingTheDialog) {
-    storeRaw("AutoPlay", "@Variant(\\0\\0\\0\\x2\\0\\0\\0\\x1)");
-    storeRaw("StayOnTop", "1");
-    makeWindow();
-    // Start-up reports it once; the dialog exists.
-    ASSERT_EQ(errors.size(), 1);
-    EXPECT_EQ(errors[0], error_box::messageText("Invalid data type for 'AutoPlay'"));
-    ASSERT_NE(form().optionsDialog(), nullptr);
-    errors.clear();
-    options().controls().stayOnTop->setChecked(false);
-    run(&PlayerCore::options);
-    ASSERT_EQ(errors.size(), 1);
-    EXPECT_EQ(errors[0], error_box::messageText("Invalid data type for 'AutoPlay'"));
-    EXPECT_TRUE(options().controls().stayOnTop->isChecked()); // read before the failing value
-    EXPECT_TRUE(options().isHidden());
 }
 
 TEST_F(OptionsTest, DefaultSkinAndColorThenRestartBringsTheBuiltInSkinAndGrey) {
@@ -573,7 +447,7 @@ protected:
         MainWindow& f = makeWindow();
         f.show();
         disc().mode = 2;
-        f.core().discPollTick();
+        PlayerCoreTestAccess::discPollTick(f.core());
         disc().clearCalls();
         return f;
     }

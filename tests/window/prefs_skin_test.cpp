@@ -177,7 +177,7 @@ TEST_F(SkinTest, ChoosingAColourColoursTheWindowAndBothBrushesAndStoresIt) {
 TEST_F(SkinTest, ChoosingAColourInFileModeStoresItWithoutFocusingTheHiddenSelector) {
     MainWindow& f = makeWindow();
     showActive(f);
-    f.core().discPollTick();
+    PlayerCoreTestAccess::discPollTick(f.core());
     run(&PlayerCore::switchMode); // file mode hides the track selector
     ASSERT_FALSE(ps(f).cdMode);
     ASSERT_TRUE(f.controls().trackSelector->isHidden());

@@ -125,13 +125,13 @@ protected:
             disc().advance(ms);
             goodFile->advance(ms);
             if (PlayerCoreTestAccess::discPollRunning(core)) {
-                core.discPollTick();
+                PlayerCoreTestAccess::discPollTick(core);
             }
             if (PlayerCoreTestAccess::fileProgressRunning(core)) {
-                core.fileProgressTick();
+                PlayerCoreTestAccess::fileProgressTick(core);
             }
             if (PlayerCoreTestAccess::retryRunning(core)) {
-                core.retryTick();
+                PlayerCoreTestAccess::retryTick(core);
             }
             return "tick +" + std::to_string(ms);
         }
@@ -223,10 +223,9 @@ protected:
             lamp != lampColour(LampColour::Paused)) {
             return "lamp colour " + lamp.name().toStdString();
         }
-        if (PlayerCoreTestAccess::barPercent(core) < 0 ||
-            PlayerCoreTestAccess::barPercent(core) > 100 || ui().positionBar->position() < 0 ||
-            ui().positionBar->position() > 100) {
-            return "bar at " + std::to_string(PlayerCoreTestAccess::barPercent(core));
+        if (core.display().bar < 0 || core.display().bar > 100 ||
+            ui().positionBar->position() < 0 || ui().positionBar->position() > 100) {
+            return "bar at " + std::to_string(core.display().bar);
         }
         return settingsBroken();
     }

@@ -24,38 +24,6 @@ protected:
     }
 };
 
-TEST_F(StartupTest, AFreshUserGetsEveryDefault) {
-    MainWindow& f = makeForm();
-    EXPECT_TRUE(errors.isEmpty()) << errors.join("; ").toStdString();
-    EXPECT_EQ(f.controls().trackLine->text(), "Wait");
-    EXPECT_EQ(f.controls().timeLabel->text(), "Loading...");
-    EXPECT_FALSE(f.controls().modeButton->isHidden());
-    EXPECT_TRUE(PlayerCoreTestAccess::discPollRunning(f.core()));
-    EXPECT_FALSE(PlayerCoreTestAccess::retryRunning(f.core()));
-    EXPECT_TRUE(ps(f).firstPoll);
-    EXPECT_TRUE(ps(f).trackDirty);
-    EXPECT_EQ(ps(f).timeView, TimeView::Elapsed);
-    EXPECT_TRUE(ps(f).cdMode);
-    EXPECT_EQ(PlayerCoreTestAccess::mediaPlayer(f.core()).timeFormat(), TimeFormat::Milliseconds);
-    EXPECT_EQ(ps(f).skinSetting, "");
-    EXPECT_FALSE(f.controls().skin->isEmpty()); // the built-in skin
-    EXPECT_EQ(f.controls().skin->size(), QSize(233, 73));
-    EXPECT_EQ(f.core().windowColour(), 0x989898u);
-    EXPECT_EQ(f.controls().trackSelector->brushColor(), colorFromValue(0x989898));
-    EXPECT_TRUE(hints::shown(f.controls().playButton));
-    EXPECT_EQ(ps(f).stepSeconds, 20);
-    EXPECT_EQ(ps(f).soundSource, 5);
-    EXPECT_FALSE(ps(f).autoPlay);
-    EXPECT_FALSE(ps(f).showInfoInTitle);
-    EXPECT_FALSE(f.windowFlags() & Qt::WindowStaysOnTopHint);
-    EXPECT_EQ(f.controls().volumeSlider->value(), (0x4000 + 0x8000) / 2);
-    EXPECT_TRUE(aux->sets.empty()); // start-up never changes the volume
-    EXPECT_EQ(f.controls().lamp->brushColor(), colorFromValue(LampColour::Stopped));
-    // The wait choice was used up by nothing yet: the next waiting command goes out without it.
-    PlayerCoreTestAccess::mediaPlayer(f.core()).seekTo(2000);
-    EXPECT_EQ(disc().calls.back(), "seek 2000 nowait");
-}
-
 TEST_F(StartupTest, StoredStepLengthsReadAsTheStoreReadsIntegers) {
     const std::pair<const char*, int> cases[] = {
         {"0x1E", 30}, {"$1E", 30}, {"abc", 20}, {"", 20}, {"20 x", 20}, {"300", 44}, {"7", 7},
@@ -77,24 +45,6 @@ TEST_F(StartupTest, StoredSkinValues) {
     makeForm();
     ASSERT_EQ(errors.size(), 1);
     EXPECT_EQ(errors[0], "Unknown picture file extension (.)");
-}
-
-TEST_F(StartupTest, AMissingSkinIsReportedAndTheRestStillApplies) {
-    storeRaw("Skin", "/nowhere/moved.bmp");
-    storeRaw("Secunde", "5");
-    storeRaw("AutoPlay", "1");
-    storeRaw("ShowInfo", "1");
-    storeRaw("Color", "255");
-    MainWindow& f = makeForm();
-    ASSERT_EQ(errors.size(), 1);
-    EXPECT_EQ(errors[0], "Cannot open file /nowhere/moved.bmp.");
-    EXPECT_EQ(errorCaptions[0], "Tonalia");
-    EXPECT_FALSE(f.controls().skin->isEmpty()); // the built-in picture stays
-    EXPECT_EQ(ps(f).stepSeconds, 5);
-    EXPECT_TRUE(ps(f).autoPlay);
-    EXPECT_TRUE(ps(f).showInfoInTitle);
-    EXPECT_EQ(f.core().windowColour(), 255u);
-    EXPECT_EQ(storedRaw("Skin"), "/nowhere/moved.bmp"); // nothing is lost
 }
 
 TEST_F(StartupTest, BlackWindowKeepsTheSelectorColour) {
@@ -125,46 +75,6 @@ TEST_F(StartupTest, StayOnTopAndAnotherSoundSource) {
     EXPECT_TRUE(f.windowFlags() & Qt::WindowStaysOnTopHint);
     EXPECT_EQ(ps(f).soundSource, 2);
     EXPECT_EQ(f.controls().volumeSlider->value(), 0xFFFF / 2);
-}
-
-TEST_F(StartupTest, AValueThatIsNotTextStopsStartUpAtItsRead) {
-    storeRaw("AutoPlay", "@Variant(\\0\\0\\0\\x2\\0\\0\\0\\x1)");
-    storeRaw("Secunde", "9");
-    storeRaw("SoundSource", "3");
-    storeRaw("ShowInfo", "1");
-    MainWindow& f = makeForm();
-    ASSERT_EQ(errors.size(), 1);
-    EXPECT_EQ(errors[0], "Invalid data type for 'AutoPlay'");
-    // The values before it were read, the ones after it were not.
-    EXPECT_EQ(ps(f).stepSeconds, 9);
-    EXPECT_EQ(ps(f).soundSource, 3);
-    EXPECT_FALSE(ps(f).showInfoInTitle);
-    EXPECT_TRUE(PlayerCoreTestAccess::discPollRunning(f.core())); // the monitor runs regardless
-}
-
-TEST_F(StartupTest, TheDriveHeldThenReleased) {
-    devices->driveBusy = true;
-    MainWindow& f = makeForm();
-    EXPECT_EQ(f.controls().trackLine->text(), "Wait");
-    EXPECT_EQ(f.controls().timeLabel->text(), "Drive in use");
-    EXPECT_TRUE(f.controls().modeButton->isHidden());
-    EXPECT_FALSE(PlayerCoreTestAccess::discPollRunning(f.core()));
-    EXPECT_TRUE(PlayerCoreTestAccess::retryRunning(f.core()));
-    EXPECT_FALSE(f.controls().playButton->isEnabled());
-    EXPECT_FALSE(f.controls().ejectButton->isEnabled());
-    EXPECT_EQ(ps(f).stepSeconds, 0); // nothing applied yet
-    EXPECT_TRUE(errors.isEmpty());
-
-    f.core().retryTick();
-    EXPECT_EQ(f.controls().timeLabel->text(), "Drive in use");
-    devices->driveBusy = false;
-    f.core().retryTick();
-    EXPECT_EQ(f.controls().timeLabel->text(), "Loading...");
-    EXPECT_FALSE(f.controls().modeButton->isHidden());
-    EXPECT_FALSE(PlayerCoreTestAccess::retryRunning(f.core()));
-    EXPECT_TRUE(PlayerCoreTestAccess::discPollRunning(f.core()));
-    EXPECT_EQ(ps(f).stepSeconds, 20);
-    EXPECT_TRUE(errors.isEmpty());
 }
 
 TEST_F(StartupTest, TheRetryTimerBringsTheWindowUpOnItsOwn) {

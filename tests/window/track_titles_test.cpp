@@ -25,24 +25,24 @@ protected:
 TEST_F(TrackTitlesTest, TheSelectorCarriesTheTitlesAndTheHintNamesTheTrack) {
     disc().text = {{"Night Songs", "The Quiet Hours"}, {{"Dusk", "Ann Lee"}, {"Train", ""}, {}}};
     makeForm();
-    form().core().discPollTick();
+    PlayerCoreTestAccess::discPollTick(form().core());
     EXPECT_EQ(ui().trackSelector->itemText(0), "1");
     EXPECT_EQ(ui().trackSelector->currentText(), "1");
     EXPECT_EQ(listTexts(), QStringList({"1  Dusk", "2  Train", "3"}));
     EXPECT_EQ(ui().trackSelector->toolTip(), "Select track\nDusk - Ann Lee");
 
     form().core().nextTrack();
-    form().core().discPollTick();
+    PlayerCoreTestAccess::discPollTick(form().core());
     EXPECT_EQ(ui().trackSelector->toolTip(), "Select track\nTrain - The Quiet Hours");
 
     disc().mode = 6; // the tray opens
-    form().core().discPollTick();
+    PlayerCoreTestAccess::discPollTick(form().core());
     EXPECT_EQ(ui().trackSelector->toolTip(), "Select track");
 }
 
 TEST_F(TrackTitlesTest, WithoutCdTextTheSelectorIsAsEver) {
     makeForm();
-    form().core().discPollTick();
+    PlayerCoreTestAccess::discPollTick(form().core());
     EXPECT_EQ(ui().trackSelector->count(), 3);
     EXPECT_EQ(listTexts(), QStringList({"", "", ""}));
     EXPECT_FALSE(ui().trackSelector->itemData(0, TrackSelector::kListTextRole).isValid());
@@ -53,9 +53,9 @@ TEST_F(TrackTitlesTest, HintsTurnedOffStayOffWhenTheTrackChanges) {
     disc().text = {{}, {{"Dusk", "Ann Lee"}, {"Train", "Bo"}, {}}};
     storeRaw("ToolTips", "0");
     makeForm();
-    form().core().discPollTick();
+    PlayerCoreTestAccess::discPollTick(form().core());
     form().core().nextTrack();
-    form().core().discPollTick();
+    PlayerCoreTestAccess::discPollTick(form().core());
     EXPECT_EQ(ui().trackSelector->toolTip(), "");
     hints::show(ui().trackSelector, true);
     EXPECT_EQ(ui().trackSelector->toolTip(), "Select track\nTrain - Bo");

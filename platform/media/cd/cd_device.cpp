@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <cctype>
 #include <chrono>
+#include <deque>
 #include <optional>
 #include <utility>
 
@@ -127,7 +128,8 @@ public:
         feedStart_ = span->from;
         feedEnd_ = span->to;
         pipeline_->run();
-        reader_->post({ReaderJob::Kind::Feed, 0, feed, span->from, span->to});
+        reader_->post({ReaderJob::Kind::Feed, 0, feed, span->from, span->to,
+                       planDeEmphasis(toc, deEmphasis_)});
         mode_ = DeviceMode::Playing;
     }
 
@@ -166,9 +168,23 @@ public:
     bool canEject() override { return true; }
 
     // UI thread.
+    void setDeEmphasis(bool on) override { deEmphasis_ = on; }
+
+    // UI thread.
     std::string takeFault() override {
         refresh();
         return std::exchange(fault_, std::string());
+    }
+
+    // UI thread.
+    std::string takeNotice() override {
+        refresh();
+        if (notices_.empty()) {
+            return {};
+        }
+        std::string notice = std::move(notices_.front());
+        notices_.pop_front();
+        return notice;
     }
 
     // UI thread. The disc's CD-Text, read with its table of contents: from kept state.
@@ -254,10 +270,36 @@ private:
             }
             takeDisc(std::move(disc));
         }
+        takeUnreadable();
         if (pending_ && openSeen_ && Clock::now() - pendingSince_ >= changeShownFor_) {
             const CdToc toc = *pending_;
             pending_.reset();
             load(toc);
+        }
+    }
+
+    // UI thread: a stretch of the current feed that could not be read is told once the sound
+    // reaches it (the reader reads seconds ahead).
+    void takeUnreadable() {
+        {
+            const std::lock_guard<std::mutex> lock(reader_->channel().lock);
+            auto& found = reader_->channel().unreadable;
+            for (const ReaderChannel::Unreadable& stretch : found) {
+                if (stretch.feed == currentFeed_) {
+                    unheard_.push_back(stretch);
+                }
+            }
+            found.clear();
+        }
+        while (!unheard_.empty() && medium_ &&
+               (unheard_.front().feed != currentFeed_ ||
+                heard() >= samplesOfLba(unheard_.front().from) ||
+                (mode_ != DeviceMode::Playing && mode_ != DeviceMode::Paused))) {
+            const ReaderChannel::Unreadable stretch = unheard_.front();
+            unheard_.pop_front();
+            if (stretch.feed == currentFeed_) {
+                notices_.push_back(unreadableText(*medium_, stretch.from, stretch.to));
+            }
         }
     }
 
@@ -364,9 +406,33 @@ private:
     std::int64_t feedStart_ = 0; // samples: the span being played
     std::int64_t feedEnd_ = 0;
     mutable HeardPosition heardPosition_; // samples of the current feed heard so far
+    bool deEmphasis_ = true;              // whether flagged tracks are de-emphasised
     std::uint64_t currentFeed_ = 0;       // the pipeline's number of the feed last started
     std::string fault_;                   // a read error not yet reported
+    std::deque<ReaderChannel::Unreadable> unheard_; // unreadable stretches not yet heard
+    std::deque<std::string> notices_;               // messages for the user not yet taken
 };
+
+// The time text of a position in a track: minutes, then the seconds in two digits.
+std::string timeInTrack(std::int32_t sectors) {
+    const std::int32_t seconds = std::max(sectors, 0) / kSectorsPerSecond;
+    const std::int32_t s = seconds % 60;
+    return std::to_string(seconds / 60) + (s < 10 ? ":0" : ":") + std::to_string(s);
+}
+
+} // namespace
+
+// Any thread: what the user is told of a stretch that could not be read and was played as
+// silence, from sector `from` to the sector before `to`.
+std::string unreadableText(const CdToc& toc, std::int32_t from, std::int32_t to) {
+    const int index = std::max(toc.trackIndexAt(from), 0);
+    const std::int32_t start = toc.tracks[static_cast<std::size_t>(index)].lba;
+    return "The disc cannot be read on track " + std::to_string(index + 1) + " from " +
+           timeInTrack(from - start) + " to " + timeInTrack(to - start) +
+           "; that stretch plays as silence";
+}
+
+namespace {
 
 // UI thread. With hold, opens the drive or image for use; without, only checks it.
 std::unique_ptr<DiscSource> openSource(const std::string& drive, bool hold) {

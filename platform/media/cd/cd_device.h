@@ -27,6 +27,9 @@ class DiscSource;
 // fake drive, or a drive built on an image, here, with shorter clocks). UI thread.
 std::unique_ptr<MediaDevice> openCdDeviceOn(std::unique_ptr<DiscSource> source,
                                             const DeviceTuning& tuning = {});
+// What the user is told of a stretch of the disc, sector `from` to the sector before `to`, that
+// could not be read and plays as silence. Any thread.
+std::string unreadableText(const CdToc& toc, std::int32_t from, std::int32_t to);
 } // namespace cd
 
 // Checks that drive names a CD drive or a usable disc image, without holding it: empty when it

@@ -122,6 +122,11 @@ std::uint64_t CdPipeline::halt() {
     const bool reopen = failed_.load() || gst_support::isStandInSink(sink_);
     gst_element_set_state(pipeline_, reopen ? GST_STATE_NULL : GST_STATE_READY);
     { const std::lock_guard<std::mutex> wait(feedLock_); }
+    {
+        const std::lock_guard<std::mutex> start(startLock_);
+        wanted_ = false;
+        arrived_ = false;
+    }
     eos_.store(false);
     failed_.store(false);
     return next;
@@ -131,14 +136,22 @@ std::uint64_t CdPipeline::halt() {
 void CdPipeline::run() {
     assertUiThread();
     build();
-    gst_element_set_state(pipeline_, GST_STATE_PLAYING);
+    const std::lock_guard<std::mutex> start(startLock_);
+    wanted_ = true;
+    if (arrived_) {
+        gst_element_set_state(pipeline_, GST_STATE_PLAYING);
+    }
 }
 
 // UI thread.
 void CdPipeline::hold() {
     assertUiThread();
     build();
-    gst_element_set_state(pipeline_, GST_STATE_PAUSED);
+    const std::lock_guard<std::mutex> start(startLock_);
+    wanted_ = false;
+    if (arrived_) {
+        gst_element_set_state(pipeline_, GST_STATE_PAUSED);
+    }
 }
 
 // UI thread.
@@ -174,6 +187,14 @@ bool CdPipeline::ended(std::int64_t& end) const {
     return true;
 }
 
+// Reader thread. The output holds its buffer's worth once it plays.
+std::chrono::milliseconds CdPipeline::queued() {
+    const std::lock_guard<std::mutex> lock(feedLock_);
+    const guint64 bytes =
+        source_ != nullptr ? gst_app_src_get_current_level_bytes(GST_APP_SRC(source_)) : 0;
+    return std::chrono::milliseconds(bytes * 1000 / (44100 * 4) + kOutputBufferUs / 1000);
+}
+
 // Reader thread.
 bool CdPipeline::push(std::uint64_t feed, GstBuffer* buffer) {
     const std::lock_guard<std::mutex> lock(feedLock_);
@@ -181,7 +202,20 @@ bool CdPipeline::push(std::uint64_t feed, GstBuffer* buffer) {
         gst_buffer_unref(buffer);
         return false;
     }
+    arrive();
     return gst_app_src_push_buffer(GST_APP_SRC(source_), buffer) == GST_FLOW_OK;
+}
+
+// Reader thread, under feedLock_ for the current feed: its first sound (or its end) is here.
+// Until now the pipeline stood stopped; it starts now, so that the output's clock starts with
+// the first sample. (An output left paused while a drive spins up was seen to hold the first
+// sound back by as long again.)
+void CdPipeline::arrive() {
+    const std::lock_guard<std::mutex> start(startLock_);
+    if (!arrived_) {
+        arrived_ = true;
+        gst_element_set_state(pipeline_, wanted_ ? GST_STATE_PLAYING : GST_STATE_PAUSED);
+    }
 }
 
 // Reader thread.
@@ -189,6 +223,7 @@ void CdPipeline::finish(std::uint64_t feed, std::int64_t samples) {
     const std::lock_guard<std::mutex> lock(feedLock_);
     if (feed == feed_.load() && source_ != nullptr) {
         feedEnd_.store(samples);
+        arrive(); // an empty feed ends only in a running pipeline
         gst_app_src_end_of_stream(GST_APP_SRC(source_));
     }
 }

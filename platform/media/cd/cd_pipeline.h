@@ -12,6 +12,7 @@
 #include <gst/gst.h>
 
 #include <atomic>
+#include <chrono>
 #include <cstdint>
 #include <memory>
 #include <mutex>
@@ -20,8 +21,9 @@ namespace cd {
 
 class CdPipeline {
 public:
-    // Bytes of sound the pipeline queues ahead of what is heard (the read-ahead).
-    static constexpr std::uint32_t kReadAheadBytes = 4 * 44100 * 4;
+    // Bytes of sound the pipeline queues ahead of what is heard (the read-ahead): eight seconds,
+    // which pays for a scratched stretch's failed reads with time to spare.
+    static constexpr std::uint32_t kReadAheadBytes = 8 * 44100 * 4;
 
     // Makes nothing yet: the GStreamer pipeline is built, stopped, when the first feed starts
     // (halt, run or hold), which raises std::runtime_error when GStreamer lacks an element.
@@ -34,7 +36,9 @@ public:
     // Ends the current feed: stops the sound at once and drops what was queued. Returns the
     // number of the next feed. UI thread; waits only for a push in progress to be refused.
     std::uint64_t halt();
-    // Lets the current feed sound (again) / holds it. UI thread; returns at once.
+    // Lets the current feed sound (again) / holds it. UI thread; returns at once. A feed whose
+    // first sound has not arrived yet (a drive spinning up) leaves the pipeline stopped until it
+    // arrives, so that the clock starts with the first sample.
     void run();
     void hold();
     // Shuts the pipeline down for good (the device is closing). UI thread.
@@ -52,11 +56,16 @@ public:
     // Pushes a buffer of feed number `feed`, taking it; false when the feed is over (the
     // reader then stops). Blocks while the read-ahead is full. Reader thread.
     bool push(std::uint64_t feed, GstBuffer* buffer);
+    // The sound queued ahead of the listener: the read-ahead's and the output's. Reader thread.
+    std::chrono::milliseconds queued();
+    // Whether feed number `feed` is still the current one. Any thread.
+    bool isCurrent(std::uint64_t feed) const { return feed == feed_.load(); }
     // Marks the end of feed `feed` after `samples` samples. Reader thread.
     void finish(std::uint64_t feed, std::int64_t samples);
 
 private:
     void build();
+    void arrive();
     static GstBusSyncReply onMessage(GstBus* bus, GstMessage* message, gpointer self);
 
     // Null until the first feed starts, then set once by build() on the UI thread under
@@ -78,6 +87,11 @@ private:
     // Written by the reader under feedLock_ before it ends the stream, read by the UI thread
     // once eos_ is set.
     std::atomic<std::int64_t> feedEnd_{0};
+    // Whether the current feed should sound and whether its first buffer arrived; the pipeline
+    // plays when both hold. Guarded by startLock_, which is never held while a push waits.
+    std::mutex startLock_;
+    bool wanted_ = false;
+    bool arrived_ = false;
 };
 
 } // namespace cd

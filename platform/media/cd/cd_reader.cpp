@@ -18,6 +18,50 @@ using namespace std::chrono_literals;
 // while a volume change is still heard at once.
 constexpr std::int32_t kSectorsPerBuffer = 15;
 
+// Follows the runs a drive concealed while a feed is read, and tells the user of a stretch of
+// silence long enough to be heard as a fault (runs less than a second apart are one stretch).
+class UnreadableStretch {
+public:
+    UnreadableStretch(ReaderChannel& channel, std::uint64_t feed)
+        : channel_(channel), feed_(feed) {}
+    ~UnreadableStretch() { tell(); }
+    UnreadableStretch(const UnreadableStretch&) = delete;
+    UnreadableStretch& operator=(const UnreadableStretch&) = delete;
+
+    // Reader thread: the runs concealed since last time, and the sector reading has reached.
+    void take(const std::vector<DiscSource::Run>& runs, std::int32_t readTo) {
+        for (const DiscSource::Run& run : runs) {
+            if (open_ && run.from <= to_ + kSectorsPerSecond) {
+                from_ = std::min(from_, run.from);
+                to_ = std::max(to_, run.to);
+                continue;
+            }
+            tell();
+            open_ = true;
+            from_ = run.from;
+            to_ = run.to;
+        }
+        if (open_ && readTo > to_ + kSectorsPerSecond) {
+            tell();
+        }
+    }
+
+private:
+    void tell() {
+        if (open_ && to_ - from_ >= kReportedUnreadable) {
+            const std::lock_guard<std::mutex> lock(channel_.lock);
+            channel_.unreadable.push_back({feed_, from_, to_});
+        }
+        open_ = false;
+    }
+
+    ReaderChannel& channel_;
+    const std::uint64_t feed_;
+    bool open_ = false;
+    std::int32_t from_ = 0;
+    std::int32_t to_ = 0;
+};
+
 // The reader thread's own state: made on the UI thread and handed to the reader thread as it
 // starts; only that thread touches it after.
 class ReaderLoop {
@@ -173,15 +217,39 @@ private:
     }
 
     // Reader thread: plays a feed; when the read-error policy gave up (or reading raised), the
-    // feed ends where the good sound ends and the device learns why.
+    // feed ends where the good sound ends and the device learns why. A drive gets its full
+    // speed back once no other feed follows.
     void feed(const ReaderJob& job) {
         std::int64_t pushed = 0;
         std::string error;
+        // A read that is no longer wanted stops sending the drive commands.
+        source_->interruptWhen([this, feed = job.feed] {
+            if (!pipeline_->isCurrent(feed)) {
+                return true;
+            }
+            const std::lock_guard<std::mutex> lock(channel_->lock);
+            return !channel_->jobs.empty();
+        });
+        source_->cushionFrom([this] { return pipeline_->queued(); });
+        const auto restDrive = [this] {
+            source_->interruptWhen({});
+            source_->cushionFrom({});
+            const std::lock_guard<std::mutex> lock(channel_->lock);
+            const bool next =
+                std::any_of(channel_->jobs.begin(), channel_->jobs.end(),
+                            [](const ReaderJob& j) { return j.kind == ReaderJob::Kind::Feed; });
+            if (!next) {
+                source_->readingSteadily(false);
+            }
+        };
         try {
-            if (!feedSpan(job, pushed, error)) {
+            const bool finished = feedSpan(job, pushed, error);
+            restDrive();
+            if (!finished) {
                 return; // the feed was ended, or the disc went
             }
         } catch (const std::exception& e) {
+            restDrive();
             error = e.what();
         }
         if (!error.empty()) {
@@ -197,6 +265,9 @@ private:
     // policy gives up (`error` says why).
     bool feedSpan(const ReaderJob& job, std::int64_t& pushed, std::string& error) {
         BlockReader reader(*source_, tuning_.readPolicy);
+        UnreadableStretch unreadable(*channel_, job.feed);
+        FeedDeEmphasis emphasis(job.emphasis,
+                                static_cast<std::int32_t>(job.from / kSamplesPerSector), *source_);
         std::int64_t at = job.from;
         bool more = true;
         while (more && at < job.to) {
@@ -221,12 +292,14 @@ private:
                 const auto unmap = [&] { gst_buffer_unmap(buffer, &map); };
                 try {
                     more = reader.read(lba, sectors, map.data, delivered);
+                    emphasis.run(lba, delivered, map.data);
                 } catch (...) {
                     unmap();
                     throw;
                 }
                 unmap();
             }
+            unreadable.take(source_->takeConcealed(), lba + delivered);
             if (!more) {
                 error = source_->readError();
                 if (error.empty()) {
@@ -249,6 +322,9 @@ private:
                 GST_BUFFER_PTS(buffer);
             if (!pipeline_->push(job.feed, owned.release())) {
                 return false; // the feed was ended
+            }
+            if (pushed == 0) {
+                source_->readingSteadily(true); // the first sound is on its way: quietly from here
             }
             pushed += samples;
             at += samples;

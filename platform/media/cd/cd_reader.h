@@ -7,6 +7,7 @@
 #include "platform/media/cd/cd_toc.h"
 #include "platform/media/cd/device_tuning.h"
 #include "platform/media/cd/disc_source.h"
+#include "platform/media/cd/feed_de_emphasis.h"
 #include "platform/media/cd/read_policy.h"
 
 #include <atomic>
@@ -21,6 +22,9 @@
 
 namespace cd {
 
+// Silence of this many sectors in a row, where the disc could not be read, is told to the user.
+inline constexpr std::int32_t kReportedUnreadable = 3 * kSectorsPerSecond;
+
 struct ReaderJob {
     enum class Kind { Feed, Eject, CloseTray, Quit };
     Kind kind;
@@ -28,6 +32,7 @@ struct ReaderJob {
     std::uint64_t feed = 0;   // Feed: the pipeline's feed number
     std::int64_t from = 0;    // Feed: samples from the start of the medium
     std::int64_t to = 0;
+    EmphasisPlan emphasis{}; // Feed: which tracks to de-emphasise
 };
 
 // Everything the two threads share (the reader thread and the user-interface thread). The
@@ -50,7 +55,15 @@ struct ReaderChannel {
     std::string jobError;         // guarded by lock: why the last tray job failed, or empty
     std::uint64_t failedFeed = 0; // guarded by lock: the feed that ended on a read error, if any
     std::string readError;        // guarded by lock: and why
-    bool finished = false;        // guarded by lock: the reader has ended
+    // Stretches of at least kReportedUnreadable sectors that could not be read and were played
+    // as silence, for the user: feed number, first sector and the sector after (LBA).
+    struct Unreadable {
+        std::uint64_t feed;
+        std::int32_t from;
+        std::int32_t to;
+    };
+    std::deque<Unreadable> unreadable; // guarded by lock
+    bool finished = false;             // guarded by lock: the reader has ended
 };
 
 class CdReader {

@@ -27,6 +27,8 @@ inline constexpr std::int64_t kMaxDiscSectors = std::int64_t{0x7FFFFFFF} * kSect
 struct CdTrack {
     std::int32_t lba; // first sector
     bool audio;
+    bool preEmphasis = false; // an audio track mastered with pre-emphasis, to be de-emphasised
+    bool operator==(const CdTrack&) const = default;
 };
 
 // The titles and performers a disc carries as CD-Text (or its cue sheet names).

@@ -36,8 +36,11 @@ CdToc readCdioToc(CdIo_t* cdio) {
         return toc;
     }
     for (track_t t = first; t < first + count; ++t) {
-        toc.tracks.push_back({static_cast<std::int32_t>(cdio_get_track_lba(cdio, t)),
-                              cdio_get_track_format(cdio, t) == TRACK_FORMAT_AUDIO});
+        const bool audio = cdio_get_track_format(cdio, t) == TRACK_FORMAT_AUDIO;
+        // The control bits of the track's entry; a data track's emphasis bit means nothing.
+        const bool emphasis = audio && cdio_get_track_preemphasis(cdio, t) == CDIO_TRACK_FLAG_TRUE;
+        toc.tracks.push_back(
+            {static_cast<std::int32_t>(cdio_get_track_lba(cdio, t)), audio, emphasis});
     }
     toc.leadoutLba = cdio_get_track_lba(cdio, CDIO_CDROM_LEADOUT_TRACK);
     toc.firstTrack = first;

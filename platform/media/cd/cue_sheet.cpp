@@ -122,6 +122,7 @@ struct ScannedTrack {
     std::size_t index0TextLength = 0; // of "INDEX 00" (or "INDEX 0") there
     bool unripped = false;
     int session = 1;
+    bool preEmphasis = false; // its FLAGS line names PRE
 };
 
 // The sectors of a time already checked by requireTime.
@@ -291,9 +292,8 @@ void SheetScanner::index(int lineNumber, const std::vector<std::string>& w) {
 
 SheetScan SheetScanner::scan(std::string_view sheet) {
     static const std::set<std::string> kUnused = {
-        "REM",      "CATALOG",   "CDTEXTFILE", "FLAGS",     "ISRC",
-        "COMPOSER", "ARRANGER",  "MESSAGE",    "DISC_ID",   "GENRE",
-        "UPC_EAN",  "SIZE_INFO", "TOC_INFO1",  "TOC_INFO2", "SONGWRITER"};
+        "REM",     "CATALOG", "CDTEXTFILE", "ISRC",      "COMPOSER",  "ARRANGER",  "MESSAGE",
+        "DISC_ID", "GENRE",   "UPC_EAN",    "SIZE_INFO", "TOC_INFO1", "TOC_INFO2", "SONGWRITER"};
     // Lines end in LF or CRLF; a sheet without a single LF was written with the old
     // Macintosh's CR alone.
     const char lineEnd = sheet.find('\n') == std::string_view::npos ? '\r' : '\n';
@@ -323,6 +323,17 @@ SheetScan SheetScanner::scan(std::string_view sheet) {
             session_ = std::max(session_, std::stoi(w[2]));
         }
         if (keyword.empty() || kUnused.count(keyword) != 0) {
+            out_.text += '\n';
+            continue;
+        }
+        if (keyword == "FLAGS") {
+            // Only pre-emphasis matters here; libcue is not shown the line.
+            if (!out_.tracks.empty()) {
+                for (std::size_t i = 1; i < w.size(); ++i) {
+                    out_.tracks.back().preEmphasis =
+                        out_.tracks.back().preEmphasis || upper(w[i]) == "PRE";
+                }
+            }
             out_.text += '\n';
             continue;
         }
@@ -468,6 +479,7 @@ CueSheet parseCueSheet(std::string_view bytes) {
         CueTrack t{};
         t.file = fileIndex;
         t.audio = s.audio;
+        t.preEmphasis = s.audio && s.preEmphasis; // a data track has no sound to de-emphasise
         t.bytesPerSector = s.bytesPerSector;
         t.index1 = index1;
         t.index0 = index0 >= 0 ? index0 : -1;

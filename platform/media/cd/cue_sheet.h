@@ -36,6 +36,7 @@ struct CueFile {
 struct CueTrack {
     std::size_t file;            // index into CueSheet::files
     bool audio;                  // false for data tracks (MODE1/..., MODE2/..., CDG, ...)
+    bool preEmphasis;            // an audio track whose FLAGS line names PRE
     std::int32_t bytesPerSector; // in the file: 2352, or 2048 and such for cooked data tracks
     std::int64_t index0;         // INDEX 00 in sectors from the file's start; -1 when absent
     std::int64_t index1;         // INDEX 01: where the track starts

@@ -74,7 +74,8 @@ public:
                                   std::to_string(n) + " starts where track " +
                                   std::to_string(n - 1) + " does");
             }
-            layout_.toc.tracks.push_back({static_cast<std::int32_t>(disc_), t.audio});
+            layout_.toc.tracks.push_back(
+                {static_cast<std::int32_t>(disc_), t.audio, t.preEmphasis});
             layout_.toc.text.tracks.push_back(t.text);
             postgap_ = t.silentPostgap;
             previous = format;

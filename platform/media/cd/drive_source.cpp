@@ -2,15 +2,16 @@
 #include "platform/media/cd/drive_source.h"
 #include "platform/media/device_texts.h"
 
+#include "platform/media/cd/c2_concealment.h"
 #include "platform/media/cd/cdio_messages.h"
 #include "platform/media/cd/cdio_toc.h"
+#include "platform/media/cd/scratch_reader.h"
 
 #include <cdio/cdio.h>
+#include <cdio/mmc_ll_cmds.h>
 #include <cdio/paranoia/cdda.h>
 #include <cdio/paranoia/paranoia.h>
 
-#include <algorithm>
-#include <bit>
 #include <cerrno>
 #include <climits>
 #include <cstdlib>
@@ -18,23 +19,30 @@
 #include <fcntl.h>
 #include <fstream>
 #include <linux/cdrom.h>
-#include <set>
+#include <map>
 #include <sys/ioctl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <vector>
 
 namespace cd {
 namespace {
 
-// Paranoia's own retries for one stretch, before it skips it.
-constexpr int kParanoiaRetries = 5;
-// Failed drive reads paranoia may make for one block of the reader's; after that paranoia is
-// handed silence and the rest of the block is read from the drive directly. This bounds
-// paranoia, which otherwise, starting afresh on a bad stretch, works its way to it from the
-// start of the disc, read by read, and which spends long over every run of silence.
-constexpr int kFailedReadsPerBlock = 2;
-// What a drive's read returns when it fails.
-constexpr long kFailedRead = -1;
+// Paranoia's tries at a stretch whose overlapping reads do not match (a drive's jitter), before
+// it hands out what it has. Its reads never fail: the scratch reader below it conceals damage.
+constexpr int kParanoiaRetries = 3;
+// Paranoia corrects jitter by matching overlapping reads (verify, overlap, fragments). Its
+// scratch detection and repair stay off: scratches are the drive's C2 pointers and the scratch
+// reader's business, within an allowance the read-ahead can pay for; paranoia's repair, on a
+// stretch of concealed sound, reads far ahead and for long before it returns a sector.
+constexpr int kParanoiaMode =
+    PARANOIA_MODE_FULL ^ (PARANOIA_MODE_SCRATCH | PARANOIA_MODE_REPAIR | PARANOIA_MODE_NEVERSKIP);
+// READ CD's formatted Q sub-channel: 16 bytes after the sector's sound, the first of them the
+// control bits (high nibble) and the mode of the Q data (ADR, low nibble).
+constexpr std::uint8_t kSubChannelQ = 2;
+constexpr std::uint16_t kSubChannelQBytes = 16;
+constexpr std::uint8_t kControlPreEmphasis = 0x10;
+constexpr std::uint8_t kControlData = 0x40;
 
 std::string errorText() {
     return std::strerror(errno);
@@ -57,23 +65,35 @@ bool isMounted(const std::string& path) {
     return false;
 }
 
-// The kernel's side of a drive: the claim, the tray and the disc state.
+// The errors of a drive that is no longer there (unplugged).
+bool driveIsGone(int error) {
+    return error == ENODEV || error == ENXIO || error == EIO || error == ENOENT;
+}
+
+// The claim: an exclusive open, which another player's exclusive open then fails; a drive the
+// system has mounted is opened without it. -1 with errno set when it cannot be opened.
+int claim(const std::string& path) {
+    int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_EXCL | O_CLOEXEC);
+    int error = errno;
+    if (fd < 0 && error == EBUSY && isMounted(path)) {
+        fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+        error = errno;
+    }
+    errno = error; // the look at the mounts sets errno of its own; the open's tells why
+    return fd;
+}
+
+// The kernel's side of a drive: the claim, the tray and the disc state. A drive that goes away
+// (its calls fail as an unplugged drive's do) is let go and looked for again at its place at
+// each look, so that a drive plugged back in is claimed again.
 class KernelMechanism : public DriveMechanism {
 public:
-    explicit KernelMechanism(const std::string& path) {
+    explicit KernelMechanism(const std::string& path) : path_(path) {
         if (const std::string problem = driveProblem(path); !problem.empty()) {
             throw SourceError(problem);
         }
-        // The claim: an exclusive open, which another player's exclusive open then fails.
-        fd_ = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_EXCL | O_CLOEXEC);
-        int error = errno;
-        if (fd_ < 0 && error == EBUSY && isMounted(path)) {
-            fd_ = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-            error = errno;
-        }
+        fd_ = claim(path);
         if (fd_ < 0) {
-            // The look at the mounts sets errno of its own; the open's tells why.
-            errno = error;
             if (errno == EBUSY) {
                 throw SourceBusy(deviceText(
                     QT_TRANSLATE_NOOP("MediaDevice", "the drive is in use by another program")));
@@ -83,11 +103,19 @@ public:
         }
     }
 
-    ~KernelMechanism() override { ::close(fd_); }
+    ~KernelMechanism() override { letGo(); }
 
-    // Reader thread.
+    // Reader thread: one call a look (and an open a look while the drive is away).
     MediumStatus status(bool discOpen) override {
-        switch (::ioctl(fd_, CDROM_DRIVE_STATUS, CDSL_CURRENT)) {
+        if (fd_ < 0 && !comeBack()) {
+            return MediumStatus::Absent;
+        }
+        const int status = ::ioctl(fd_, CDROM_DRIVE_STATUS, CDSL_CURRENT);
+        if (status < 0 && driveIsGone(errno)) {
+            letGo();
+            return MediumStatus::Absent;
+        }
+        switch (status) {
         case CDS_DISC_OK:
             return MediumStatus::Present;
         case CDS_DRIVE_NOT_READY:
@@ -99,12 +127,32 @@ public:
         }
     }
 
-    // Reader thread.
-    bool mediumChanged() override { return ::ioctl(fd_, CDROM_MEDIA_CHANGED, CDSL_CURRENT) > 0; }
+    // Reader thread: one call a look. The timed query compares with the time of the change we
+    // last saw, so another program asking the same drive cannot take the news away from us
+    // (the older query tells a change only to the first to ask).
+    bool mediumChanged() override {
+        if (fd_ < 0) {
+            return false;
+        }
+        if (timedQuery_) {
+            cdrom_timed_media_change_info info{lastChange_, 0};
+            if (::ioctl(fd_, CDROM_TIMED_MEDIA_CHANGE, &info) == 0) {
+                const bool changed = changeKnown_ && (info.media_flags & MEDIA_CHANGED_FLAG) != 0;
+                lastChange_ = info.last_media_change;
+                changeKnown_ = true;
+                return changed;
+            }
+            if (errno != ENOTTY && errno != EINVAL && errno != ENOSYS) {
+                return false;
+            }
+            timedQuery_ = false; // an older kernel
+        }
+        return ::ioctl(fd_, CDROM_MEDIA_CHANGED, CDSL_CURRENT) > 0;
+    }
 
     // Reader thread.
     void eject() override {
-        if (::ioctl(fd_, CDROMEJECT, 0) != 0) {
+        if (fd_ < 0 || ::ioctl(fd_, CDROMEJECT, 0) != 0) {
             throw SourceError(
                 deviceText(QT_TRANSLATE_NOOP("MediaDevice", "the drive did not open its tray: %1"),
                            errorText()));
@@ -113,7 +161,7 @@ public:
 
     // Reader thread.
     void closeTray() override {
-        if (::ioctl(fd_, CDROMCLOSETRAY, 0) != 0) {
+        if (fd_ < 0 || ::ioctl(fd_, CDROMCLOSETRAY, 0) != 0) {
             throw SourceError(
                 deviceText(QT_TRANSLATE_NOOP("MediaDevice", "the drive did not close its tray: %1"),
                            errorText()));
@@ -121,24 +169,48 @@ public:
     }
 
 private:
+    void letGo() {
+        if (fd_ >= 0) {
+            ::close(fd_);
+            fd_ = -1;
+        }
+    }
+
+    // A drive back at its place is claimed again (unless another program got it first).
+    bool comeBack() {
+        if (driveProblem(path_).empty()) {
+            fd_ = claim(path_);
+        }
+        if (fd_ < 0) {
+            return false;
+        }
+        changeKnown_ = false; // the drive's own record of changes starts afresh
+        return true;
+    }
+
+    std::string path_;
     int fd_ = -1;
+    bool timedQuery_ = true;
+    bool changeKnown_ = false;
+    std::int64_t lastChange_ = 0; // the drive's time of the last change we saw, ms
 };
 
 class DriveSource;
-// The drive reading on this thread, for paranoia's callback and read hook, which carry no
-// pointer of ours.
+// The drive reading on this thread, for paranoia's read hook, which carries no pointer of ours.
 thread_local DriveSource* readingDrive = nullptr;
 
-void paranoiaCallback(long where, paranoia_cb_mode_t mode);
 long hookedRead(cdrom_drive_t* drive, void* buffer, lsn_t lsn, long sectors);
-
-bool isSilent(const std::int16_t* sector) {
-    return std::all_of(sector, sector + CD_FRAMEWORDS, [](std::int16_t s) { return s == 0; });
-}
 
 class DriveSource : public DiscSource {
 public:
-    explicit DriveSource(DriveParts parts) : parts_(std::move(parts)) { takeLibcdioMessages(); }
+    explicit DriveSource(DriveParts parts)
+        : parts_(std::move(parts)),
+          scratch_([this](std::int32_t lsn, std::int32_t count,
+                          std::uint8_t* out) { return command(lsn, count, out); },
+                   parts_.now, parts_.scratch) {
+        takeLibcdioMessages();
+        scratch_.interruptWhen([this] { return gone_ || (interrupted_ && interrupted_()); });
+    }
 
     ~DriveSource() override { closeDisc(); }
 
@@ -170,53 +242,96 @@ public:
             throw SourceError(
                 deviceText(QT_TRANSLATE_NOOP("MediaDevice", "cannot read the disc: %1"), problem));
         }
+        commands_ = parts_.commands(cdio_);
+        c2_ = commands_->offersC2();
+        scratch_.forget();
+        scratch_.setEnd(toc.leadoutLba - kLeadInSectors);
+        toc_ = toc;
         return toc;
     }
 
-    // Reader thread: sector by sector through paranoia, which verifies overlapping reads and
-    // retries. Once the block's allowance of failed drive reads is spent, paranoia gets silence
-    // for what it asks and the rest of the block is read from the drive directly, sector by
-    // sector; a sector that cannot be read comes back as silence and fails the block, for the
-    // read-error policy to decide.
+    // Reader thread: one READ CD of the sector with its Q sub-channel, once per track of the
+    // disc (the reader asks at the first sector of a track it plays, where the drive is already).
+    // A drive that refuses the command tells nothing: the table of contents decides alone.
+    bool emphasisInSubChannel(std::int32_t lba) override {
+        const int track = toc_.trackIndexAt(lba);
+        if (cdio_ == nullptr || track < 0) {
+            return false;
+        }
+        if (const auto known = subChannelEmphasis_.find(track);
+            known != subChannelEmphasis_.end()) {
+            return known->second;
+        }
+        std::uint8_t block[kBytesPerSector + kSubChannelQBytes] = {};
+        const bool read =
+            mmc_read_cd(cdio_, block, lba - kLeadInSectors, CDIO_MMC_READ_TYPE_CDDA, false, false,
+                        0, true, false, 0, kSubChannelQ, sizeof block, 1) == DRIVER_OP_SUCCESS;
+        const std::uint8_t controlAndMode = block[kBytesPerSector];
+        const int mode = controlAndMode & 0x0F; // 1 position, 2 catalogue number, 3 ISRC
+        const bool flagged = read && mode >= 1 && mode <= 3 &&
+                             (controlAndMode & kControlPreEmphasis) != 0 &&
+                             (controlAndMode & kControlData) == 0;
+        subChannelEmphasis_[track] = flagged;
+        return flagged;
+    }
+
+    // Reader thread: sector by sector through paranoia, which corrects the drive's jitter.
+    // Below it the scratch reader sends the drive's commands and conceals what cannot be read;
+    // false only when the read was interrupted or the drive went away.
     bool readAudio(std::int32_t lba, std::int32_t count, std::uint8_t* out) override {
         readingDrive = this;
-        failedReads_ = 0;
+        gone_ = false;
         if (!openParanoia()) {
             return false;
         }
         const lsn_t lsn = lba - kLeadInSectors;
         if (lsn != nextLsn_) {
-            // A fresh paranoia for every jump: one that skipped a stretch and is then sent
-            // back hands out sectors from a buffer it has freed.
+            // A fresh paranoia for every jump: one sent back hands out sectors from a buffer it
+            // has freed.
             restartParanoia();
             cdio_paranoia_seek(paranoia_, lsn, SEEK_SET);
         }
-        unreadable_.erase(unreadable_.begin(), unreadable_.lower_bound(lsn));
-        bool ok = true;
-        bool direct = false; // paranoia was given silence: the rest comes from the drive
         for (std::int32_t i = 0; i < count; ++i) {
-            std::uint8_t* into = out + std::size_t(i) * kBytesPerSector;
-            if (!direct) {
-                const std::int16_t* sector =
-                    cdio_paranoia_read_limited(paranoia_, paranoiaCallback, kParanoiaRetries);
-                if (sector == nullptr) {
-                    nextLsn_ = -1;
-                    return false;
-                }
-                std::memcpy(into, sector, kBytesPerSector);
-                direct = unreadable_.count(lsn + i) > 0;
-                if (!direct) {
-                    ok = heldUp(lsn + i, sector) && ok;
-                    continue;
-                }
+            const std::int16_t* sector =
+                cdio_paranoia_read_limited(paranoia_, nullptr, kParanoiaRetries);
+            if (sector == nullptr || gone_ || cut_) {
+                nextLsn_ = -1; // paranoia starts afresh at the next read
+                return false;
             }
-            ok = readDirectly(lsn + i, into) && ok;
+            std::memcpy(out + std::size_t(i) * kBytesPerSector, sector, kBytesPerSector);
         }
         nextLsn_ = lsn + count;
-        if (!ok || direct) {
-            nextLsn_ = -1; // paranoia starts afresh at the next read
+        return true;
+    }
+
+    void interruptWhen(std::function<bool()> interrupted) override {
+        interrupted_ = std::move(interrupted);
+    }
+
+    void cushionFrom(std::function<std::chrono::milliseconds()> queued) override {
+        if (!queued) {
+            scratch_.cushionFrom({});
+            return;
         }
-        return ok;
+        scratch_.cushionFrom([queued = std::move(queued)] {
+            return std::chrono::duration_cast<ScratchReader::Clock::duration>(queued());
+        });
+    }
+
+    std::vector<Run> takeConcealed() override {
+        std::vector<Run> runs;
+        for (const ScratchReader::Run& run : scratch_.takeConcealed()) {
+            runs.push_back({run.from + kLeadInSectors, run.to + kLeadInSectors});
+        }
+        return runs;
+    }
+
+    // Reader thread.
+    void readingSteadily(bool steady) override {
+        if (commands_ && steady != slowed_) {
+            commands_->setSpeed(steady ? kQuietSpeed : 0); // a drive that refuses plays as it is
+            slowed_ = steady;
+        }
     }
 
     // Reader thread. The kernel opens the tray only for its sole user, so the disc's handles
@@ -229,65 +344,32 @@ public:
     // Reader thread.
     void closeTray() override { parts_.mechanism->closeTray(); }
 
-    // Reader thread, from paranoia: it gave up on the stretch from sector `lsn` on.
-    void skipped(lsn_t lsn) {
-        if (skippedFrom_ < 0 || lsn < skippedFrom_) {
-            skippedFrom_ = lsn;
-        }
-    }
-
-    // Reader thread, from paranoia: the drive's read, until the block's allowance of failed
-    // reads is spent; then silence, without asking the drive. (Paranoia also reads without a
-    // buffer, only to move the drive away from its cache.)
-    long read(cdrom_drive_t* drive, void* buffer, lsn_t lsn, long sectors) {
-        if (buffer == nullptr || failedReads_ < kFailedReadsPerBlock) {
-            const long got = driveRead(drive, buffer, lsn, sectors);
-            failedReads_ += buffer != nullptr && got != sectors ? 1 : 0;
-            return got;
-        }
-        std::memset(buffer, 0, std::size_t(sectors) * kBytesPerSector);
-        for (long i = 0; i < sectors; ++i) {
-            unreadable_.insert(lsn + lsn_t(i));
+    // Reader thread, from paranoia: the drive's read, its damage concealed. (Paranoia also
+    // reads without a buffer, only to move the drive away from its cache; the drive is not
+    // asked for that.)
+    long read(void* buffer, lsn_t lsn, long sectors) {
+        if (buffer != nullptr) {
+            cut_ =
+                !scratch_.read(static_cast<std::int32_t>(lsn), static_cast<std::int32_t>(sectors),
+                               static_cast<std::uint8_t*>(buffer)) ||
+                cut_;
         }
         return sectors;
     }
 
 private:
-    // The drive's own read (failed where a test says so).
-    long driveRead(cdrom_drive_t* drive, void* buffer, lsn_t lsn, long sectors) {
-        if (parts_.readFails &&
-            parts_.readFails(static_cast<std::int32_t>(lsn), static_cast<std::int32_t>(sectors))) {
-            return kFailedRead;
+    // Reader thread: one read command of the drive, the samples it flags concealed.
+    bool command(std::int32_t lsn, std::int32_t count, std::uint8_t* out) {
+        if (c2_) {
+            pointers_.resize(std::size_t(count) * kC2BytesPerSector);
         }
-        return driveRead_(drive, buffer, lsn, sectors);
-    }
-
-    // Reads sector lsn from the drive without paranoia, in the host's byte order; silence
-    // and false when it cannot be read.
-    bool readDirectly(lsn_t lsn, std::uint8_t* into) {
-        if (driveRead(drive_, into, lsn, 1) != 1) {
-            std::memset(into, 0, kBytesPerSector);
+        if (!commands_->read(lsn, count, out, c2_ ? pointers_.data() : nullptr)) {
+            gone_ = parts_.mechanism->status(true) == MediumStatus::Absent;
             return false;
         }
-        const bool hostBigEndian = std::endian::native == std::endian::big;
-        if (drive_->bigendianp >= 0 && (drive_->bigendianp == 1) != hostBigEndian) {
-            for (std::size_t b = 0; b + 1 < std::size_t(kBytesPerSector); b += 2) {
-                std::swap(into[b], into[b + 1]);
-            }
+        if (c2_) {
+            concealFlaggedSamples(out, pointers_.data(), count);
         }
-        return true;
-    }
-
-    // Whether sector lsn as paranoia handed it out is the disc's sound: not when it is the
-    // silence paranoia puts where it skipped. The skipped stretch ends at the first sound.
-    bool heldUp(lsn_t lsn, const std::int16_t* sector) {
-        if (skippedFrom_ < 0 || lsn < skippedFrom_) {
-            return true;
-        }
-        if (isSilent(sector)) {
-            return false;
-        }
-        skippedFrom_ = -1;
         return true;
     }
 
@@ -303,8 +385,8 @@ private:
             closeDisc();
             return false;
         }
-        driveRead_ = drive_->read_audio;
         drive_->read_audio = hookedRead;
+        drive_->bigendianp = 0; // the drive's sound is little-endian; no guessing from it
         restartParanoia();
         return true;
     }
@@ -314,13 +396,13 @@ private:
             cdio_paranoia_free(paranoia_);
         }
         paranoia_ = cdio_paranoia_init(drive_);
-        cdio_paranoia_modeset(paranoia_, PARANOIA_MODE_FULL ^ PARANOIA_MODE_NEVERSKIP);
+        cdio_paranoia_modeset(paranoia_, kParanoiaMode);
         nextLsn_ = -1;
-        skippedFrom_ = -1;
-        unreadable_.clear();
+        cut_ = false;
     }
 
     void closeDisc() {
+        readingSteadily(false);
         if (paranoia_ != nullptr) {
             cdio_paranoia_free(paranoia_);
             paranoia_ = nullptr;
@@ -329,32 +411,35 @@ private:
             cdio_cddap_close_no_free_cdio(drive_);
             drive_ = nullptr;
         }
+        commands_.reset();
+        c2_ = false;
         if (cdio_ != nullptr) {
             cdio_destroy(cdio_);
             cdio_ = nullptr;
         }
+        toc_ = {};
+        subChannelEmphasis_.clear();
     }
 
     DriveParts parts_;
     CdIo_t* cdio_ = nullptr;
     cdrom_drive_t* drive_ = nullptr;
     cdrom_paranoia_t* paranoia_ = nullptr;
-    long (*driveRead_)(cdrom_drive_t*, void*, lsn_t, long) = nullptr;
+    std::unique_ptr<DriveCommands> commands_;
+    ScratchReader scratch_;
+    std::function<bool()> interrupted_;
+    std::vector<std::uint8_t> pointers_; // C2 pointers of the command in progress
     lsn_t nextLsn_ = -1;
-    lsn_t skippedFrom_ = -1;     // where paranoia last gave up, until sound is read after it
-    int failedReads_ = 0;        // the drive's failed reads for the block being read
-    std::set<lsn_t> unreadable_; // sectors handed to paranoia as silence, this try
+    bool c2_ = false;                        // the drive gives C2 pointers
+    bool slowed_ = false;                    // the drive was asked to read quietly
+    bool gone_ = false;                      // a command failed because the drive went away
+    bool cut_ = false;                       // the read in progress was interrupted
+    CdToc toc_;                              // the disc's table, while it is open
+    std::map<int, bool> subChannelEmphasis_; // per track: what its Q sub-channel said
 };
 
-void paranoiaCallback(long where, paranoia_cb_mode_t mode) {
-    // `where` counts 16-bit words from the start of the disc.
-    if (mode == PARANOIA_CB_SKIP && readingDrive != nullptr) {
-        readingDrive->skipped(static_cast<lsn_t>(where / CD_FRAMEWORDS));
-    }
-}
-
-long hookedRead(cdrom_drive_t* drive, void* buffer, lsn_t lsn, long sectors) {
-    return readingDrive->read(drive, buffer, lsn, sectors);
+long hookedRead(cdrom_drive_t*, void* buffer, lsn_t lsn, long sectors) {
+    return readingDrive->read(buffer, lsn, sectors);
 }
 
 } // namespace
@@ -371,7 +456,8 @@ std::string driveProblem(const std::string& path) {
     }
     const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0) {
-        return "cannot open the drive: " + errorText();
+        return deviceText(QT_TRANSLATE_NOOP("MediaDevice", "cannot open the drive: %1"),
+                          errorText());
     }
     const bool cd = ::ioctl(fd, CDROM_GET_CAPABILITY, 0) >= 0;
     ::close(fd);

@@ -4,9 +4,12 @@
 // audio through libcdio-paranoia, its tray and disc state through the kernel's CD-ROM calls.
 
 #include "platform/media/cd/disc_source.h"
+#include "platform/media/cd/drive_commands.h"
+#include "platform/media/cd/read_policy.h"
 
 #include <cdio/cdio.h>
 
+#include <chrono>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -32,7 +35,8 @@ class DriveMechanism {
 public:
     virtual ~DriveMechanism() = default;
     // The state of the drive, without reading the disc; `discOpen` tells whether libcdio has
-    // the disc open (a drive that cannot tell counts a disc it could open as there).
+    // the disc open (a drive that cannot tell counts a disc it could open as there). A drive
+    // that went away (unplugged) is Absent, until it is back at its place.
     virtual MediumStatus status(bool discOpen) = 0;
     // True once after the drive saw a disc change.
     virtual bool mediumChanged() = 0;
@@ -47,11 +51,16 @@ struct DriveParts {
     std::unique_ptr<DriveMechanism> mechanism;
     // Opens the disc in the drive for libcdio, or returns null. Reader thread.
     std::function<CdIo_t*()> openDisc;
-    // Tests only: true when the drive's read of `count` sectors from `lsn` is to fail, as a
-    // scratched disc makes it fail. Paranoia sees the failure as it would a drive's. Reader
-    // thread.
-    std::function<bool(std::int32_t lsn, std::int32_t count)> readFails;
+    // The drive's commands on the disc opened (MMC commands on a real drive). Reader thread.
+    std::function<std::unique_ptr<DriveCommands>(CdIo_t*)> commands = mmcCommands;
+    // The clock the read-error allowance is counted on (a test's clock moves on by what its
+    // drive's failed reads would take). Reader thread.
+    std::function<std::chrono::steady_clock::time_point()> now = std::chrono::steady_clock::now;
+    ScratchPolicy scratch{};
 };
+
+// The speed asked of a drive while it plays: quiet, and still far ahead of the sound.
+inline constexpr int kQuietSpeed = 8;
 
 // A drive from its parts; the disc is read when the reader first looks. Raises nothing.
 std::unique_ptr<DiscSource> openDriveFrom(DriveParts parts);

@@ -21,6 +21,19 @@ ReadStep nextReadStep(const ReadPolicy& policy, const ReadAttempt& attempt) {
     return attempt.unreadableRun < policy.silenceLimit ? ReadStep::Silence : ReadStep::GiveUp;
 }
 
+ScratchStep nextScratchStep(const ScratchPolicy& policy, const ScratchAttempt& attempt) {
+    if (attempt.lookingForEnd) {
+        return attempt.allowanceLeft ? ScratchStep::ProbeOn : ScratchStep::ProbeFurtherOn;
+    }
+    if (!attempt.allowanceLeft) {
+        return ScratchStep::Conceal;
+    }
+    if (attempt.sectors > 1) {
+        return ScratchStep::Split;
+    }
+    return attempt.failures <= policy.retries ? ScratchStep::Retry : ScratchStep::Conceal;
+}
+
 // Reader thread. On return `delivered` sectors at the start of out are good to play.
 bool BlockReader::read(std::int32_t lba, std::int32_t count, std::uint8_t* out,
                        std::int32_t& delivered) {

@@ -16,11 +16,32 @@
 // Retry reads the same block again; ReadSingly reads the block one sector at a time, each
 // under the same table; Silence plays the sector as silence and goes on (skipping ahead over
 // a scratch); GiveUp ends playing there. The unreadable run counts the sectors played as
-// silence in a row; a good sector resets it. On a real drive each sector read is itself
-// paranoia's, with its own bounded retries, before this table is consulted.
+// silence in a row; a good sector resets it. A real drive conceals its own damage under the
+// second table (below), so its reads reach this one already whole.
+//
+// A real drive's damage. A read command of the drive fails at a scratch; each failure can cost
+// the drive most of a second. The drive's reading (ScratchReader) then walks past the damage
+// within an allowance the read-ahead can pay for, and conceals what it could not read. After
+// each failed command:
+//
+//   | looking for      | allowance left | range      | failed tries   | next step        |
+//   |------------------|----------------|------------|----------------|------------------|
+//   | the damage's end | yes            |            |                | ProbeOn          |
+//   | the damage's end | no             |            |                | ProbeFurtherOn   |
+//   | sound inside it  | yes            | > 1 sector |                | Split            |
+//   | sound inside it  | yes            | 1 sector   | <= retries     | Retry            |
+//   | sound inside it  | yes            | 1 sector   | > retries      | Conceal          |
+//   | sound inside it  | no             |            |                | Conceal          |
+//
+// ProbeOn reads one sector a probe stride further on; ProbeFurtherOn doubles the stride first,
+// so a long unreadable stretch is crossed in a few commands. Split reads the two halves of the
+// range, each under the same table; Retry reads the sector again; Conceal plays the range as
+// silence without asking the drive again. The allowance is spent when the failed commands of
+// one stretch have taken `budget` or number `maxFailures`, whichever comes first.
 
 #include "platform/media/cd/disc_source.h"
 
+#include <chrono>
 #include <cstdint>
 
 namespace cd {
@@ -42,6 +63,29 @@ struct ReadAttempt {
 
 // The table above. Any thread.
 ReadStep nextReadStep(const ReadPolicy& policy, const ReadAttempt& attempt);
+
+struct ScratchPolicy {
+    // Failed-command time one damaged stretch may take: well inside the read-ahead (eight
+    // seconds), so that the sound never runs dry while the drive fails, even when a failed
+    // read costs the drive 0.8 s.
+    std::chrono::milliseconds budget{3000};
+    int maxFailures = 128;              // failed commands one stretch may take
+    int retries = 2;                    // further tries at a single sector
+    std::int32_t probeStride = 15;      // sectors between looks for the damage's end (0.2 s)
+    std::int32_t maxProbeStride = 1500; // the stride doubles up to this (20 s)
+};
+
+enum class ScratchStep { ProbeOn, ProbeFurtherOn, Split, Retry, Conceal };
+
+struct ScratchAttempt {
+    bool lookingForEnd;   // probing past the damage, rather than reading inside it
+    bool allowanceLeft;   // the stretch's failed commands are within the policy's allowance
+    std::int32_t sectors; // size of the range that failed
+    int failures;         // failed tries of this range, this one included
+};
+
+// The second table above. Any thread.
+ScratchStep nextScratchStep(const ScratchPolicy& policy, const ScratchAttempt& attempt);
 
 // Reads blocks from a source under the policy. Reader thread.
 class BlockReader {

@@ -98,7 +98,8 @@ DiscLayout layOutToc(const TocSheet& sheet,
                 grow(1);
             }
         }
-        layout.toc.tracks.push_back({static_cast<std::int32_t>(trackStart + pregap), t.audio});
+        layout.toc.tracks.push_back(
+            {static_cast<std::int32_t>(trackStart + pregap), t.audio, t.preEmphasis});
         layout.toc.text.tracks.push_back(t.text);
     }
     layout.toc.leadoutLba = static_cast<std::int32_t>(disc);

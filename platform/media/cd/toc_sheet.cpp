@@ -240,9 +240,12 @@ private:
                 if (!isWord("COPY") && !isWord("PRE_EMPHASIS")) {
                     throw invalid(word.line, "NO goes before COPY or PRE_EMPHASIS");
                 }
-                next();
-            } else if (w == "COPY" || w == "PRE_EMPHASIS" || w == "TWO_CHANNEL_AUDIO" ||
-                       w == "FOUR_CHANNEL_AUDIO") {
+                if (next().text == "PRE_EMPHASIS") {
+                    t.preEmphasis = false;
+                }
+            } else if (w == "PRE_EMPHASIS") {
+                t.preEmphasis = t.audio; // a data track has no sound to de-emphasise
+            } else if (w == "COPY" || w == "TWO_CHANNEL_AUDIO" || w == "FOUR_CHANNEL_AUDIO") {
             } else if (w == "CD_TEXT") {
                 t.text = cdText();
             } else if (w == "PREGAP") {

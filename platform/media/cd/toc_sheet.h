@@ -28,6 +28,7 @@ struct TocPiece {
 
 struct TocTrack {
     bool audio;
+    bool preEmphasis = false;    // an audio track flagged PRE_EMPHASIS
     std::int32_t bytesPerSector; // in its files: by its mode, with any sub-channel data
     std::vector<TocPiece> pieces;
     // Where the pregap (index 0) ends and the track proper starts: after the first

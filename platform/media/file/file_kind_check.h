@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// What the file mode agrees to open: a regular file (or a name that does not exist, for
-// GStreamer's own "not found" text). A named pipe, a socket, a device or a folder is refused
-// before anything opens it: opening a named pipe blocks until some other program writes to it.
+// What the file mode agrees to open: a regular file. A missing file, a name the system cannot
+// take (a NUL in it, too long), a named pipe, a socket, a device or a folder is refused, naming
+// it, before anything opens it: opening a named pipe blocks until some other program writes to
+// it.
 
 #include <string>
 

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/media/file/file_pipeline.h"
 
+#include "platform/media/file/file_messages.h"
 #include "platform/media/file/file_open_diagnosis.h"
 #include "platform/media/file/missing_plugins.h"
 #include "platform/media/gst_support.h"
@@ -68,12 +69,12 @@ void mergeTags(FileTags& kept, const FileTags& told) {
 
 namespace {
 
-bool isGeneralStreamError(GstMessage* message) {
+bool errorMatches(GstMessage* message, GQuark domain, gint code) {
     GError* error = nullptr;
     gst_message_parse_error(message, &error, nullptr);
-    const bool general = g_error_matches(error, GST_STREAM_ERROR, GST_STREAM_ERROR_FAILED);
+    const bool matches = g_error_matches(error, domain, code);
     g_clear_error(&error);
-    return general;
+    return matches;
 }
 
 // playbin's element-setup: the MIDI decoder gets the General MIDI soundfont when it has none.
@@ -147,7 +148,15 @@ FilePipeline::FilePipeline(const std::string& path, VideoOutput video, GstElemen
             }
             if (GST_MESSAGE_TYPE(message) == GST_MESSAGE_ERROR) {
                 std::string text = errorText(message);
-                const bool general = isGeneralStreamError(message);
+                const bool general =
+                    errorMatches(message, GST_STREAM_ERROR, GST_STREAM_ERROR_FAILED);
+                // A file that went after the check, and one that is no media at all, in words.
+                if (errorMatches(message, GST_RESOURCE_ERROR, GST_RESOURCE_ERROR_NOT_FOUND)) {
+                    text = missingFile(path);
+                } else if (errorMatches(message, GST_STREAM_ERROR,
+                                        GST_STREAM_ERROR_TYPE_NOT_FOUND)) {
+                    text = notMediaFile(path);
+                }
                 gst_message_unref(message);
                 if (!missing.empty()) {
                     throw DeviceOpenError(missing.explain(text));

@@ -18,12 +18,13 @@ protected:
     PlayerCore& startOn(const std::string& drive) {
         devices.reset();
         realCore_.reset();
-        view = FakeView();
+        window = FakeWindow();
         realCore_ =
             std::make_unique<PlayerCore>(PlayerDevices{makeSystemDevices(drive), sound}, dialogs);
-        realCore_->subscribe(view);
+        realCore_->attachWindow(&window);
+        watch(*realCore_);
         realCore_->start();
-        realCore_->discPollTick();
+        PlayerCoreTestAccess::discPollTick(*realCore_);
         return *realCore_;
     }
     void TearDown() override {
@@ -47,9 +48,9 @@ TEST_F(CdTitles, ACueSheetsTitlesShowInTheSelector) {
                           Case{"motorola.cue", {}, "Select track", ""}}) {
         SCOPED_TRACE(c.image);
         PlayerCore& core = startOn(discs.path(c.image));
-        EXPECT_EQ(view.selectorItems, QStringList({"1", "2", "3"}));
-        EXPECT_EQ(view.selectorListItems, c.listed);
-        EXPECT_EQ(view.selectorHint, c.hint);
+        EXPECT_EQ(shown().selectorItems, QStringList({"1", "2", "3"}));
+        EXPECT_EQ(shown().selectorListItems, c.listed);
+        EXPECT_EQ(shown().selectorHint, c.hint);
         EXPECT_EQ(disc_titles::discTitle(core.discText()), c.album);
         EXPECT_TRUE(dialogs.errors.isEmpty()) << dialogs.errors.join("; ").toStdString();
         realCore_.reset();
@@ -60,35 +61,35 @@ TEST_F(CdTitles, ADiscImageOpensAsTheDiscAndABrokenOneIsReported) {
     ImageCopies discs(
         {"album.cue", "Album (Disc 1).bin", "audio.cue", "audio.bin", "missing-wave.cue"});
     PlayerCore& core = startOn(discs.path("audio.cue"));
-    ASSERT_EQ(view.trackCount, "3 Tracks");
+    ASSERT_EQ(shown().trackCount, "3 Tracks");
 
     const QString album = QString::fromStdString(discs.path("album.cue"));
-    core.openMedia(QFile::encodeName(album));
-    core.discPollTick();
+    core.open(QFile::encodeName(album), OpenRequest::byName());
+    PlayerCoreTestAccess::discPollTick(core);
     EXPECT_TRUE(core.inCdMode());
-    EXPECT_EQ(view.selectorListItems, QStringList({"1  One", "2  Two", "3  Three"}));
-    EXPECT_EQ(view.selectorHint, "Select track\nOne - Player 1");
+    EXPECT_EQ(shown().selectorListItems, QStringList({"1  One", "2  Two", "3  Three"}));
+    EXPECT_EQ(shown().selectorHint, "Select track\nOne - Player 1");
 
     // The same image again: the device holds it locked, and lets it go for the new opening.
     core.nextTrack();
-    core.discPollTick();
-    core.openMedia(QFile::encodeName(album));
-    core.discPollTick();
+    PlayerCoreTestAccess::discPollTick(core);
+    core.open(QFile::encodeName(album), OpenRequest::byName());
+    PlayerCoreTestAccess::discPollTick(core);
     EXPECT_EQ(core.currentTrack(), 1);
-    EXPECT_EQ(view.selectorHint, "Select track\nOne - Player 1");
+    EXPECT_EQ(shown().selectorHint, "Select track\nOne - Player 1");
     EXPECT_TRUE(dialogs.errors.isEmpty()) << dialogs.errors.join("; ").toStdString();
 
     // A sheet whose file is missing: said so, and the album is opened again.
     const QString broken = QString::fromStdString(discs.path("missing-wave.cue"));
-    core.openMedia(QFile::encodeName(broken));
+    core.open(QFile::encodeName(broken), OpenRequest::byName());
     ASSERT_EQ(dialogs.errors.size(), 1);
     EXPECT_TRUE(dialogs.errors[0].startsWith("Cannot open " + broken + ": "))
         << dialogs.errors[0].toStdString();
     EXPECT_TRUE(dialogs.errors[0].contains("absent.flac")) << dialogs.errors[0].toStdString();
-    core.discPollTick();
+    PlayerCoreTestAccess::discPollTick(core);
     EXPECT_TRUE(core.inCdMode());
-    EXPECT_EQ(view.trackCount, "3 Tracks");
-    EXPECT_EQ(view.selectorListItems, QStringList({"1  One", "2  Two", "3  Three"}));
+    EXPECT_EQ(shown().trackCount, "3 Tracks");
+    EXPECT_EQ(shown().selectorListItems, QStringList({"1  One", "2  Two", "3  Three"}));
     EXPECT_EQ(dialogs.errors.size(), 1);
 }
 
@@ -99,16 +100,16 @@ TEST_F(CdTitles, ADiscImageWhoseNameIsNotUtf8OpensAsTheDisc) {
     const std::string latin = discs.path("\xC0 la d\xE9mo.cue");
     std::filesystem::copy_file(discs.path("album.cue"), latin);
     PlayerCore& core = startOn(discs.path("audio.cue"));
-    ASSERT_EQ(view.trackCount, "3 Tracks");
+    ASSERT_EQ(shown().trackCount, "3 Tracks");
 
-    core.openMedia(QByteArray::fromStdString(latin));
-    core.discPollTick();
+    core.open(QByteArray::fromStdString(latin), OpenRequest::byName());
+    PlayerCoreTestAccess::discPollTick(core);
     EXPECT_TRUE(dialogs.errors.isEmpty()) << dialogs.errors.join("; ").toStdString();
     EXPECT_TRUE(core.inCdMode());
-    EXPECT_EQ(view.selectorListItems, QStringList({"1  One", "2  Two", "3  Three"}));
+    EXPECT_EQ(shown().selectorListItems, QStringList({"1  One", "2  Two", "3  Three"}));
 
     const QByteArray missing = QByteArray::fromStdString(discs.path("\xE9t\xE9.cue"));
-    core.openMedia(missing);
+    core.open(missing, OpenRequest::byName());
     ASSERT_EQ(dialogs.errors.size(), 1);
     EXPECT_TRUE(dialogs.errors[0].startsWith("Cannot open " + QFile::decodeName(missing) + ": "))
         << dialogs.errors[0].toStdString();
@@ -118,15 +119,15 @@ TEST_F(CdTitles, SeekingOnAStoppedDiscShowsTheNewPlaceAtTheNextTick) {
     ImageCopies discs({"audio.cue", "audio.bin"});
     PlayerCore& core = startOn(discs.path("audio.cue"));
     core.nextTrack(); // track 2: 160 frames in, 113 frames long
-    core.discPollTick();
+    PlayerCoreTestAccess::discPollTick(core);
     ASSERT_EQ(core.currentTrack(), 2);
     core.seekInTrack(1000);
-    core.discPollTick();
+    PlayerCoreTestAccess::discPollTick(core);
     EXPECT_EQ(core.mode(), DeviceMode::Stopped);
-    EXPECT_EQ(view.time, "0:01");
+    EXPECT_EQ(shown().time, "0:01");
     EXPECT_NEAR(core.positionInTrackMs(), 1000, 14); // to the frame
-    core.discPollTick();
-    EXPECT_EQ(view.time, "0:01");
+    PlayerCoreTestAccess::discPollTick(core);
+    EXPECT_EQ(shown().time, "0:01");
     EXPECT_EQ(core.currentTrack(), 2);
     EXPECT_TRUE(dialogs.errors.isEmpty()) << dialogs.errors.join("; ").toStdString();
 }

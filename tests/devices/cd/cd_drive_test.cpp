@@ -2,8 +2,8 @@
 // The CD device on a drive, without a drive: the program's drive source reading disc images
 // through libcdio and paranoia behind a test's tray (drive_on_image.h), with clocks shortened
 // so that every disc change shows within milliseconds. The disc changed or taken out by hand,
-// the tray, loading with no disc, and a scratch that ends playing. (Short scratches, played
-// over as silence, are read in drive_reading_test.cpp: paranoia takes its time over them.)
+// the tray, loading with no disc, a long scratch played over, the drive's speed and its
+// spin-up. (Scratches of every size are read in drive_reading_test.cpp.)
 #include "drive_on_image.h"
 
 #include "platform/media/cd/cd_device.h"
@@ -112,23 +112,95 @@ TEST_F(CdDrive, OpensAnEmptyDriveAndLoadsTheDiscPutIn) {
     EXPECT_EQ(device->trackCount(), 1);
 }
 
-// A scratch longer than the policy's limit ends playing where the good sound ends, and the
-// player is told why; the disc plays again from before the scratch.
-TEST_F(CdDrive, StopsWithAnErrorAtALongScratch) {
+// A stretch that cannot be read plays as silence: the time counts on through it, playing goes
+// on to the end of the disc, and the user is told once, with the stretch's place, as it is heard.
+TEST_F(CdDrive, PlaysOnPastALongScratchAndTellsOfItOnce) {
     auto state = driveWith("audio.cue");
-    for (std::int32_t s = 30; s < 363; ++s) {
+    for (std::int32_t s = 30; s < 300; ++s) {
         state->unreadable.insert(s);
     }
-    auto device = openCdDeviceOn(driveOnImage(state), quickDrive({2, 15}));
+    auto device = openCdDeviceOn(driveOnImage(state), quickDrive());
     ASSERT_TRUE(modeBecomes(*device, DeviceMode::Stopped));
     device->play();
-    ASSERT_TRUE(waitUntil([&] { return device->mode() == DeviceMode::Stopped; }, 3000));
-    EXPECT_EQ(device->takeFault(), "cannot read the disc");
-    EXPECT_EQ(device->takeFault(), ""); // told once
-    // Stopped after at most the sound before the scratch and the silence the policy allows.
-    EXPECT_GT(device->position(), 2000);
-    EXPECT_LE(device->position(), 2000 + (30 + 15) * 1000 / 75);
-    device->seekTo(2000, true);
+    std::vector<std::string> notices;
+    std::int32_t lastPosition = 0;
+    ASSERT_TRUE(waitUntil(
+        [&] {
+            if (std::string notice = device->takeNotice(); !notice.empty()) {
+                notices.push_back(notice);
+                EXPECT_GE(device->position(), 2000 + 100) << "told before heard";
+            }
+            EXPECT_GE(device->position(), lastPosition);
+            lastPosition = device->position();
+            return device->mode() == DeviceMode::Stopped;
+        },
+        8000 * 10));
+    EXPECT_EQ(device->position(), kDiscLength) << "played to the end";
+    EXPECT_EQ(device->takeFault(), "");
+    ASSERT_EQ(notices.size(), 1u);
+    EXPECT_EQ(notices[0].rfind("The disc cannot be read on track 1 from 0:00 to 0:0", 0), 0u)
+        << notices[0];
+    EXPECT_NE(notices[0].find("; that stretch plays as silence"), std::string::npos);
+}
+
+// While it reads for playing, the drive is asked to read quietly; when the reading is over (the
+// sound stopped, or all of it read ahead), and when the player ends, it gets its full speed back.
+// A drive that refuses plays all the same.
+TEST_F(CdDrive, AsksForAQuietSpeedWhilePlaying) {
+    for (const bool refuses : {false, true}) {
+        SCOPED_TRACE(refuses ? "a drive that refuses" : "a drive that agrees");
+        auto state = driveWith("audio.cue");
+        state->refusesSpeed = refuses;
+        const auto speeds = [&] { return state->with([](DriveState& s) { return s.speeds; }); };
+        auto device = openCdDeviceOn(driveOnImage(state), quickDrive());
+        ASSERT_TRUE(modeBecomes(*device, DeviceMode::Stopped));
+        EXPECT_TRUE(speeds().empty()) << "no speed asked for before playing";
+        device->play();
+        ASSERT_TRUE(waitUntil([&] { return !speeds().empty(); }, 3000));
+        EXPECT_EQ(speeds()[0], kQuietSpeed);
+        EXPECT_LE(kQuietSpeed, 8);
+        ASSERT_TRUE(waitUntil([&] { return device->position() > 2300; }, 3000));
+        device->stop(true);
+        ASSERT_TRUE(waitUntil([&] { return speeds() == std::vector<int>{kQuietSpeed, 0}; }, 3000));
+        device->seekTo(kStarts[1], true);
+        device->play();
+        ASSERT_TRUE(waitUntil([&] { return speeds().size() >= 3; }, 3000));
+        EXPECT_TRUE(waitUntil([&] { return device->position() > kStarts[1] + 300; }, 3000));
+        device.reset();
+        EXPECT_EQ(speeds(), (std::vector<int>{kQuietSpeed, 0, kQuietSpeed, 0}));
+    }
+}
+
+// A drive spinning up: the time stands until the first sound arrives and then counts from the
+// first sample; the device answers at once meanwhile.
+TEST_F(CdDrive, StartsTheClockWhenTheFirstSoundArrives) {
+    using namespace std::chrono_literals;
+    auto state = driveWith("audio.cue");
+    auto device = openCdDeviceOn(driveOnImage(state), quickDrive());
+    ASSERT_TRUE(modeBecomes(*device, DeviceMode::Stopped));
+    device->play(); // the sound output is made at the first play
+    ASSERT_TRUE(waitUntil([&] { return device->position() > kStarts[0]; }, 3000));
+    device->stop(true);
+    device->seekTo(kStarts[0], true);
+    state->with([](DriveState& s) {
+        s.spinning = false; // spun down
+        s.spinUp = 1500ms;
+        s.realDelays = true;
+    });
+    const auto pressed = std::chrono::steady_clock::now();
     device->play();
-    EXPECT_EQ(device->mode(), DeviceMode::Playing);
+    EXPECT_LT(std::chrono::steady_clock::now() - pressed, 1000ms) << "play waited for the drive";
+    std::int32_t first = 0;
+    ASSERT_TRUE(waitUntil(
+        [&] {
+            EXPECT_EQ(device->mode(), DeviceMode::Playing);
+            first = device->position() - kStarts[0];
+            if (std::chrono::steady_clock::now() - pressed < 1400ms) {
+                EXPECT_EQ(first, 0) << "the clock ran before the sound";
+            }
+            return first > 0;
+        },
+        15000));
+    EXPECT_GE(std::chrono::steady_clock::now() - pressed, 1500ms);
+    EXPECT_LT(first, 500) << "the first sound was not the first sample";
 }

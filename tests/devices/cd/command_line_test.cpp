@@ -10,6 +10,8 @@
 #include <gtest/gtest.h>
 
 #include <sstream>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
 
 using namespace cd_test;
 
@@ -124,7 +126,10 @@ TEST(CommandLine, OpensTheFirstOfManyAndSaysWhatItLeavesOut) {
     };
     const std::vector<Case> cases{
         {{media, cue}, "", media, leftOut(cue)},
-        {{cue, media, "/no/such/file"}, cue, "", leftOut(media) + leftOut("/no/such/file")},
+        {{cue, media, "/no/such/file"},
+         cue,
+         "",
+         "tonalia: one disc or file plays at a time; '" + media + "' and 1 more are left out\n"},
         {{"--drive", cue, media}, cue, "", leftOut(media)},
     };
     for (const Case& c : cases) {
@@ -140,6 +145,106 @@ TEST(CommandLine, OpensTheFirstOfManyAndSaysWhatItLeavesOut) {
     EXPECT_EQ(refused.err.substr(0, refused.err.find('\n')),
               "tonalia: /no/such/file: no such file");
     EXPECT_EQ(refused.err.find("left out"), std::string::npos) << refused.err;
+}
+
+// However many a desktop's "open with" passes, what is left out is one line.
+TEST(CommandLine, TenThousandFilesLeaveOneLineSayingHowManyAreLeftOut) {
+    ImageCopies disc({"audio.cue", "audio.bin"});
+    std::vector<std::string> args{disc.path("audio.cue")};
+    for (int i = 0; i < 9999; ++i) {
+        args.push_back("/music/track" + std::to_string(i) + ".wav");
+    }
+    const Parsed r = run(args);
+    EXPECT_FALSE(r.line.exitStatus.has_value()) << r.err.substr(0, 200);
+    EXPECT_EQ(r.err, "tonalia: one disc or file plays at a time; '/music/track0.wav' and 9998 "
+                     "more are left out\n");
+}
+
+// Names no file system takes, and names of what is no disc or media file: each is refused with
+// status 2 and one line that says what it is, never an exception.
+TEST(CommandLine, RefusesHostileNamesSayingWhatTheyAre) {
+    ImageCopies disc({"audio.cue", "audio.bin"});
+    const std::string fifo = disc.path("pipe.wav");
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    std::filesystem::create_directory(disc.path("folder.wav"));
+    std::filesystem::create_symlink(disc.path("loop-b.wav"), disc.path("loop-a.wav"));
+    std::filesystem::create_symlink(disc.path("loop-a.wav"), disc.path("loop-b.wav"));
+    std::filesystem::copy_file(disc.path("audio.bin"), disc.path("tone.wav"));
+    const std::string longPart(300, 'a');
+    std::string longPath;
+    while (longPath.size() < 5000) {
+        longPath += "/abcdefghij";
+    }
+    struct Case {
+        std::string arg;
+        std::string says; // the first line on stderr, after "tonalia: "
+    };
+    const std::vector<Case> cases{
+        {disc.path(longPart + ".wav"), "a part of the name is 304 bytes long, longer than the "
+                                       "system allows (255)"},
+        {disc.path(longPart + ".cue"), "longer than the system allows (255)"},
+        {"--drive=" + disc.path(longPart + ".cue"), "longer than the system allows (255)"},
+        {longPath + ".wav", "the name is 5009 bytes long, longer than the system allows (4095)"},
+        {"file://" + longPath, "longer than the system allows (4095)"},
+        {disc.path("loop-a.wav"), "loop-a.wav: its path goes round a loop of symbolic links"},
+        {"file://" + disc.path("tone.wav") + "%00.junk",
+         "the name holds a NUL byte, which no file name can hold"},
+        {"file://" + disc.path("audio.cue") + "%00junk", "holds a NUL byte"},
+        {fifo, "pipe.wav: a named pipe, not a CD drive, a disc image or a media file"},
+        {disc.path("folder.wav"),
+         "folder.wav: a folder, not a CD drive, a disc image or a media file"},
+        {"/dev/null", "/dev/null: a device, not a CD drive, a disc image or a media file"},
+        {"file:", "file:: names no file"},
+        {"file://", "names no file"},
+        {"cdda://", "cdda://: names no drive"},
+        {"http://example.org/tone.wav",
+         "only files on this machine and CD drives open, not http:// addresses"},
+        {"file://elsewhere/tone.wav", "names a file on another machine (elsewhere)"},
+    };
+    for (const Case& c : cases) {
+        const Parsed r = run({c.arg});
+        const std::string first = r.err.substr(0, r.err.find('\n'));
+        EXPECT_EQ(r.line.exitStatus, 2) << c.arg.substr(0, 80);
+        EXPECT_EQ(first.rfind("tonalia: ", 0), 0u) << first;
+        EXPECT_NE(first.find(c.says), std::string::npos) << first;
+        // A line a terminal or a box shows whole: a long name is cut in its middle.
+        EXPECT_LT(first.size(), 300u) << first;
+        EXPECT_TRUE(r.out.empty());
+    }
+}
+
+// A drive the desktop offers as a URL, or names by its device, says why it cannot be opened as
+// --drive says it.
+TEST(CommandLine, ADriveByUrlOrDeviceSaysWhatTheDriveOptionSays) {
+    struct Case {
+        std::string given;
+        std::string drive;
+    };
+    const std::vector<Case> cases{
+        {"cdda://sr7/", "/dev/sr7"},
+        {"cdda://localhost/dev/sr7", "/dev/sr7"},
+        {"cdda:///dev/zero", "/dev/zero"},
+        {"cdda://localhost/dev/null", "/dev/null"},
+    };
+    // A drive's node whose device is not there (no driver answers its number), named as FILE.
+    ImageCopies folder({});
+    const std::string absent = folder.path("sr9");
+    const bool madeNode = ::mknod(absent.c_str(), S_IFBLK | 0600, makedev(250, 9)) == 0;
+    std::vector<Case> all = cases;
+    if (madeNode) {
+        all.push_back({absent, absent});
+    }
+    for (const Case& c : all) {
+        const Parsed byUrl = run({c.given});
+        const Parsed byOption = run({"--drive", c.drive});
+        EXPECT_EQ(byUrl.line.exitStatus, 2) << c.given;
+        // The same reason; the option is named only where it was typed.
+        const std::string drivePrefix = "tonalia: --drive " + c.drive + ": ";
+        ASSERT_EQ(byOption.err.rfind(drivePrefix, 0), 0u) << byOption.err;
+        EXPECT_EQ(byUrl.err, "tonalia: " + c.drive + ": " + byOption.err.substr(drivePrefix.size()))
+            << c.given;
+        EXPECT_EQ(byUrl.err.find("unexpected"), std::string::npos) << byUrl.err;
+    }
 }
 
 TEST(CommandLine, RefusesBadArgumentsWithStatusTwo) {

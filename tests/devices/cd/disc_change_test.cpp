@@ -38,12 +38,12 @@ protected:
     }
     // Ticks as often as the once-a-second timer would at the least, until the view shows the
     // condition; remembers every time text shown meanwhile.
-    bool tickUntil(const std::function<bool()>& shown) {
+    bool tickUntil(const std::function<bool()>& condition) {
         return waitUntil(
             [&] {
                 tick();
-                timesShown << view.time;
-                return shown();
+                timesShown << shown().time;
+                return condition();
             },
             8000);
     }
@@ -54,39 +54,40 @@ protected:
 
 TEST_F(DiscChange, ASwappedAudioDiscIsCountedAfreshWhilePlaying) {
     PlayerCore& core = start();
-    ASSERT_TRUE(tickUntil([&] { return view.trackCount == "3 Tracks"; }));
+    ASSERT_TRUE(tickUntil([&] { return shown().trackCount == "3 Tracks"; }));
     timesShown.clear();
     core.playPause();
     tick();
-    ASSERT_TRUE(core.isPlaying());
+    ASSERT_TRUE(PlayerCoreTestAccess::isPlaying(core));
 
     drive->set(cd::MediumStatus::Present, audioToc(5), true); // no tray opening reported
-    ASSERT_TRUE(tickUntil([&] { return view.trackCount == "5 Tracks"; }))
+    ASSERT_TRUE(tickUntil([&] { return shown().trackCount == "5 Tracks"; }))
         << timesShown.join(", ").toStdString();
     // The player passed through "no disc" on the way: the old disc's figures went away.
     EXPECT_TRUE(timesShown.contains("No Disk")) << timesShown.join(", ").toStdString();
-    EXPECT_EQ(view.selectorItems, (QStringList{"1", "2", "3", "4", "5"}));
-    EXPECT_EQ(view.totalTime, "Total Play : 0:42"); // 150 + 3000 sectors
-    EXPECT_TRUE(view.allEnabled());
+    EXPECT_EQ(shown().selectorItems, (QStringList{"1", "2", "3", "4", "5"}));
+    EXPECT_EQ(shown().totalTime, "Total Play : 0:42"); // 150 + 3000 sectors
+    EXPECT_TRUE(allEnabled(shown()));
     tick();
-    EXPECT_EQ(view.trackLine, "Track: ");
-    EXPECT_EQ(view.selected, 0);
+    EXPECT_EQ(shown().trackLine, "Track: ");
+    EXPECT_EQ(shown().selected, 0);
     EXPECT_EQ(core.currentTrack(), 1);
     EXPECT_EQ(core.trackCount(), 5);
-    EXPECT_FALSE(core.isPlaying()); // the new disc waits at track 1 (no auto-play)
+    EXPECT_FALSE(
+        PlayerCoreTestAccess::isPlaying(core)); // the new disc waits at track 1 (no auto-play)
 }
 
 TEST_F(DiscChange, ADataDiscSwappedInShowsAsADataDisc) {
     PlayerCore& core = start();
-    ASSERT_TRUE(tickUntil([&] { return view.trackCount == "3 Tracks"; }));
+    ASSERT_TRUE(tickUntil([&] { return shown().trackCount == "3 Tracks"; }));
     timesShown.clear();
 
     drive->set(cd::MediumStatus::Present, dataToc(), true);
-    ASSERT_TRUE(tickUntil([&] { return view.time == "Data Disk"; }))
+    ASSERT_TRUE(tickUntil([&] { return shown().time == "Data Disk"; }))
         << timesShown.join(", ").toStdString();
-    EXPECT_EQ(view.title, "Data Disk");
-    EXPECT_EQ(view.trackLine, "----------");
-    EXPECT_TRUE(view.onlyEjectEnabled());
+    EXPECT_EQ(shown().title, "Data Disk");
+    EXPECT_EQ(shown().trackLine, "----------");
+    EXPECT_TRUE(onlyEjectEnabled(shown()));
     EXPECT_EQ(core.trackCount(), 1);
 }
 

@@ -99,10 +99,13 @@ TEST(DriveReading, ReadsEveryImageKindAsTheDiscsSound) {
     }
 }
 
-// Scratches of every size: what is played is the disc's sound where it could be read and
-// silence exactly where it could not, and a scratch longer than the policy allows ends playing
-// there. The retries are bounded: paranoia's for each try, the policy's tries for each sector.
-TEST(DriveReading, FollowsTheReadErrorPolicyOverScratches) {
+// Damage of every kind: what is played is the disc's sound where it could be read and silence
+// where it could not, never noise; playing goes on past every scratch; and the drive's failed
+// reads for one stretch stay within what the read-ahead (8 s) pays for, so the silence heard is
+// the silence concealed. The last cases are a used disc's scratch: 40 unreadable sectors, each
+// failed read taking the drive 0.8 s.
+TEST(DriveReading, PlaysOnPastDamageWithinWhatTheReadAheadPaysFor) {
+    using namespace std::chrono_literals;
     const ImageCopies copies({"audio.cue", "audio.bin"});
     const std::string audio = contents(copies.path("audio.bin"));
     const std::int32_t discSectors = std::int32_t(audio.size() / kBytesPerSector);
@@ -117,16 +120,29 @@ TEST(DriveReading, FollowsTheReadErrorPolicyOverScratches) {
         const char* what;
         std::set<std::int32_t> unreadable;
         std::map<std::int32_t, int> flaky;
-        bool complete;
+        std::set<std::int32_t> noisy; // flagged in C2
+        std::chrono::milliseconds failureTakes;
+        std::int32_t soundLost;   // at most this many readable sectors concealed beside the damage
+        std::int32_t resumeAfter; // sound again at most this many sectors past the damage
+        std::chrono::milliseconds maxSpent;         // the drive's failed reads take at most this
+        std::chrono::milliseconds queued = 10000ms; // sound queued ahead of the listener
     };
-    const ReadPolicy policy{2, 30}; // at most 30 silent sectors in a row
     const std::vector<Case> cases{
-        {"a sector that reads at the third try", {}, {{100, 2}}, true},
-        {"one unreadable sector", {100}, {}, true},
-        {"a scratch under the limit", range(100, 105), {}, true},
-        {"a scratch across two blocks", range(42, 51), {}, true},
-        {"a scratch to the end of the disc", range(200, discSectors), {}, false},
-        {"a disc that cannot be read at all", range(0, discSectors), {}, false},
+        {"a sector that reads at the third try", {}, {{100, 2}}, {}, 0ms, 0, 0, 0ms},
+        {"one unreadable sector", {100}, {}, {}, 0ms, 0, 0, 0ms},
+        {"a scratch of five sectors", range(100, 105), {}, {}, 0ms, 0, 0, 0ms},
+        {"a scratch across two blocks", range(42, 51), {}, {}, 0ms, 0, 0, 0ms},
+        {"forty unreadable sectors", range(150, 190), {}, {}, 0ms, 15, 15, 0ms},
+        {"a scratch to the end of the disc", range(200, discSectors), {}, {}, 0ms, 0, 0, 0ms},
+        {"a disc that cannot be read at all", range(0, discSectors), {}, {}, 0ms, 0, 0, 0ms},
+        {"noise the drive flags in C2", {}, {}, {50, 51, 52, 300}, 0ms, 0, 0, 0ms},
+        // 1.5 s of silence in all: the 40 sectors and at most 72 more, sound again within 1 s.
+        {"forty sectors at 0.8 s a failed read", range(150, 190), {}, {}, 800ms, 72, 75, 4800ms},
+        {"forty sectors, 0.8 s, across tracks", range(140, 180), {}, {}, 800ms, 72, 75, 4800ms},
+        {"a long stretch at 0.8 s a failed read", range(30, 280), {}, {}, 800ms, 150, 150, 7000ms},
+        // Just after Play, with little read ahead: the drive spends on the damage no more than
+        // what is queued, less a second, and one read; it probes on in longer strides.
+        {"forty sectors just after Play", range(150, 190), {}, {}, 800ms, 72, 150, 1600ms, 1500ms},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -134,19 +150,38 @@ TEST(DriveReading, FollowsTheReadErrorPolicyOverScratches) {
         state->image = copies.path("audio.cue");
         state->unreadable = c.unreadable;
         state->flaky = c.flaky;
+        state->noisy = c.noisy;
+        state->failureTakes = c.failureTakes;
         auto drive = driveOnImage(state);
-        const DiscRead read = readDisc(*drive, policy);
+        drive->cushionFrom([queued = c.queued] { return queued; });
+        const DiscRead read = readDisc(*drive, {});
 
-        EXPECT_EQ(read.complete, c.complete);
-        const std::int32_t expectedEnd =
-            c.complete ? discSectors : *c.unreadable.begin() + policy.silenceLimit;
-        EXPECT_EQ(read.delivered, expectedEnd);
+        EXPECT_TRUE(read.complete);
+        ASSERT_EQ(read.delivered, discSectors);
         const std::vector<std::int32_t> silent = sectorsNotAsOnDisc(read, audio);
-        const std::set<std::int32_t> expected(c.unreadable.begin(),
-                                              c.unreadable.lower_bound(read.delivered));
-        EXPECT_EQ(std::set<std::int32_t>(silent.begin(), silent.end()), expected);
-        EXPECT_EQ(read.silenced, std::int32_t(expected.size()));
-        const int failedReads = state->with([](DriveState& s) { return s.failedReads; });
-        EXPECT_LE(failedReads, 100 * std::max<int>(1, int(expected.size())));
+        std::set<std::int32_t> damaged = c.unreadable;
+        damaged.insert(c.noisy.begin(), c.noisy.end());
+        std::int32_t lost = 0;
+        for (std::int32_t s : silent) {
+            lost += damaged.count(s) == 0 ? 1 : 0;
+        }
+        for (std::int32_t s : damaged) {
+            EXPECT_TRUE(sectorSilent(read, s)) << "damaged sector " << s << " was played";
+        }
+        EXPECT_LE(lost, c.soundLost);
+        if (!damaged.empty() && *damaged.rbegin() + 1 < discSectors) {
+            std::int32_t resumes = *damaged.rbegin() + 1;
+            while (resumes < discSectors && !sectorEquals(read, audio, resumes)) {
+                ++resumes;
+            }
+            EXPECT_LE(resumes - (*damaged.rbegin() + 1), c.resumeAfter);
+        }
+        // The time the drive's failed reads took, less than the read-ahead holds.
+        const auto spent = state->with([](DriveState& s) { return s.clock; }) -
+                           std::chrono::steady_clock::time_point{};
+        EXPECT_LE(spent, c.maxSpent);
+        // At most the allowance, and the probes past it.
+        EXPECT_LE(state->with([](DriveState& s) { return s.failedReads; }),
+                  ScratchPolicy{}.maxFailures + 10);
     }
 }

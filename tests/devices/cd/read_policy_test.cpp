@@ -119,3 +119,25 @@ TEST(BlockReader, GivesUpAtOnceWhenTheDiscIsGone) {
     EXPECT_EQ(delivered, 0);
     EXPECT_EQ(source.reads, 1);
 }
+
+TEST(ScratchPolicy, FollowsItsTable) {
+    const ScratchPolicy policy{}; // two retries
+    struct Row {
+        ScratchAttempt attempt;
+        ScratchStep step;
+    };
+    const std::vector<Row> table{
+        {{true, true, 1, 1}, ScratchStep::ProbeOn},
+        {{true, false, 1, 1}, ScratchStep::ProbeFurtherOn}, // allowance spent: bigger strides
+        {{false, true, 15, 1}, ScratchStep::Split},
+        {{false, true, 2, 1}, ScratchStep::Split},
+        {{false, true, 1, 1}, ScratchStep::Retry},
+        {{false, true, 1, 2}, ScratchStep::Retry},
+        {{false, true, 1, 3}, ScratchStep::Conceal},
+        {{false, false, 15, 1}, ScratchStep::Conceal}, // allowance spent
+        {{false, false, 1, 1}, ScratchStep::Conceal},
+    };
+    for (std::size_t i = 0; i < table.size(); ++i) {
+        EXPECT_EQ(nextScratchStep(policy, table[i].attempt), table[i].step) << "row " << i;
+    }
+}

@@ -32,20 +32,20 @@ protected:
 TEST_F(FileCoreSeek, TheTickAfterASeekShowsTheNewPlace) {
     PlayerCore& core = start();
     tick();
-    core.openMedia(QByteArray::fromStdString(media("tone.wav")));
+    core.open(QByteArray::fromStdString(media("tone.wav")), OpenRequest::byName());
     ASSERT_FALSE(core.inCdMode());
     ASSERT_TRUE(dialogs.errors.isEmpty()) << dialogs.errors.join("; ").toStdString();
-    core.fileProgressTick();
+    PlayerCoreTestAccess::fileProgressTick(core);
     ASSERT_GT(core.trackLengthMs(), 3000);
 
     // Stopped, never played.
     core.seekInTrack(1500);
-    core.fileProgressTick(); // file mode shows the place on the bar
+    PlayerCoreTestAccess::fileProgressTick(core); // file mode shows the place on the bar
     EXPECT_EQ(core.positionInTrackMs(), 1500);
-    EXPECT_EQ(view.bar, percentOf(1500, core.trackLengthMs()));
+    EXPECT_EQ(shown().bar, percentOf(1500, core.trackLengthMs()));
     EXPECT_TRUE(holdsFor(
         [&] {
-            core.fileProgressTick();
+            PlayerCoreTestAccess::fileProgressTick(core);
             return core.positionInTrackMs() == 1500;
         },
         milliseconds(300)));
@@ -56,7 +56,7 @@ TEST_F(FileCoreSeek, TheTickAfterASeekShowsTheNewPlace) {
         waitUntil([&] { return PlayerCoreTestAccess::mediaPlayer(core).position() >= 1700; },
                   milliseconds(3000)));
     core.seekInTrack(500);
-    core.fileProgressTick();
+    PlayerCoreTestAccess::fileProgressTick(core);
     EXPECT_EQ(core.mode(), DeviceMode::Playing);
     EXPECT_GE(core.positionInTrackMs(), 500);
     EXPECT_LT(core.positionInTrackMs(), 1500);
@@ -74,13 +74,13 @@ TEST_F(FileCoreSeek, ANameThatIsNotUtf8OpensTheFileItNames) {
     std::filesystem::copy_file(media("tone.wav"), name);
     PlayerCore& core = start();
     tick();
-    core.openMediaAndPlay(QByteArray::fromStdString(name));
+    core.open(QByteArray::fromStdString(name), OpenRequest::fromTheDesktop());
     EXPECT_TRUE(dialogs.errors.isEmpty()) << dialogs.errors.join("; ").toStdString();
     EXPECT_TRUE(dialogs.desktopErrors.isEmpty()) << dialogs.desktopErrors.join("; ").toStdString();
     EXPECT_FALSE(core.inCdMode());
-    EXPECT_TRUE(core.isPlaying());
+    EXPECT_TRUE(PlayerCoreTestAccess::isPlaying(core));
     EXPECT_EQ(core.currentFile().toStdString(), name);
-    core.fileProgressTick();
+    PlayerCoreTestAccess::fileProgressTick(core);
     EXPECT_GT(core.trackLengthMs(), 3000);
     std::filesystem::remove_all(folder);
 }

@@ -16,7 +16,9 @@
 
 #include <atomic>
 #include <cstring>
+#include <filesystem>
 #include <gtest/gtest.h>
+#include <utility>
 
 namespace {
 
@@ -98,6 +100,38 @@ INSTANTIATE_TEST_SUITE_P(Kinds, NotAFileTest,
                              std::string name = param.param.name;
                              return name.substr(0, name.find('.'));
                          });
+
+// Names from a drop, the desktop's open or a pick that no file system takes, and a loop of
+// symbolic links: refused naming them, before any system call could fail on them or throw.
+TEST(FileOpen, NamesNoFileSystemTakesAreRefusedInWords) {
+    QTemporaryDir dir;
+    const std::string folder = dir.path().toStdString();
+    std::filesystem::create_symlink(folder + "/b.wav", folder + "/a.wav");
+    std::filesystem::create_symlink(folder + "/a.wav", folder + "/b.wav");
+    std::string longPath = folder;
+    while (longPath.size() < 5000) {
+        longPath += "/abcdefghij";
+    }
+    const std::pair<std::string, std::string> cases[] = {
+        {media("tone.wav") + std::string(1, '\0') + ".junk", "holds a NUL byte"},
+        {folder + "/" + std::string(300, 'a') + ".wav", "longer than the system allows (255)"},
+        {longPath + ".wav", "longer than the system allows (4095)"},
+        {folder + "/a.wav", "its path goes round a loop of symbolic links"},
+    };
+    for (const auto& [name, says] : cases) {
+        auto player = filePlayer();
+        try {
+            player->openFile(name);
+            ADD_FAILURE() << "opened " << name.substr(0, 80);
+        } catch (const DeviceOpenError& error) {
+            const std::string text = error.what();
+            EXPECT_EQ(text.rfind("Cannot open \"", 0), 0u) << text;
+            EXPECT_NE(text.find(says), std::string::npos) << text;
+            EXPECT_LT(text.size(), 300u) << text.substr(0, 80);
+        }
+        EXPECT_FALSE(player->isOpen());
+    }
+}
 
 TEST(FileOpen, ADeviceNodeIsRefused) {
     auto player = filePlayer();

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Opening files through the component: the broken ones give GStreamer's own error text and leave
-// no device open; a good one is stopped at 0 as track 1 of its whole length.
+// Opening files through the component: the broken ones say what is wrong (a missing file and one
+// that is no media file by their names, others in GStreamer's own words) and leave no device
+// open; a good one is stopped at 0 as track 1 of its whole length.
 
 #include "devices/file/file_test_support.h"
 
@@ -17,24 +18,27 @@ using namespace file_test;
 
 struct BrokenFile {
     const char* name;
+    const char* says; // after the quoted name; empty: GStreamer's own text of the error below
     GQuark (*domain)();
     gint code;
 };
 
-// The texts are GStreamer's own, as its error domains word them.
 const BrokenFile kBrokenFiles[] = {
-    {"missing.wav", gst_resource_error_quark, GST_RESOURCE_ERROR_NOT_FOUND},
-    {"text.wav", gst_stream_error_quark, GST_STREAM_ERROR_TYPE_NOT_FOUND},
-    {"truncated.wav", gst_stream_error_quark, GST_STREAM_ERROR_WRONG_TYPE},
+    {"missing.wav", " is missing: there is no file of that name", nullptr, 0},
+    {"text.wav", " is not a media file that can be played", nullptr, 0},
+    {"truncated.wav", "", gst_stream_error_quark, GST_STREAM_ERROR_WRONG_TYPE},
 };
 
 class BrokenFileTest : public testing::TestWithParam<BrokenFile> {};
 
-TEST_P(BrokenFileTest, GivesGStreamersTextAndLeavesNoDeviceOpen) {
+TEST_P(BrokenFileTest, SaysWhatIsWrongAndLeavesNoDeviceOpen) {
     gst_init(nullptr, nullptr);
-    gchar* expected = gst_error_get_message(GetParam().domain(), GetParam().code);
-    const std::string text = expected;
-    g_free(expected);
+    std::string text = "\"" + media(GetParam().name) + "\"" + GetParam().says;
+    if (GetParam().domain != nullptr) {
+        gchar* expected = gst_error_get_message(GetParam().domain(), GetParam().code);
+        text = expected;
+        g_free(expected);
+    }
 
     auto player = filePlayer();
     player->openFile(media("tone.wav"));
