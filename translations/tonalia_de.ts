@@ -383,6 +383,38 @@
         <source>Unknown error code</source>
         <translation>Unbekannter Fehlercode</translation>
     </message>
+    <message>
+        <source>&quot;%1&quot; is missing: there is no file of that name</source>
+        <translation>„%1“ fehlt: Es gibt keine Datei dieses Namens</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a media file that can be played</source>
+        <translation>„%1“ ist keine abspielbare Mediendatei</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a file, not a media file that can be played</source>
+        <translation>„%1“ ist keine Datei und damit keine abspielbare Mediendatei</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is a named pipe, not a media file that can be played</source>
+        <translation>„%1“ ist eine benannte Pipe, keine abspielbare Mediendatei</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is a folder, not a media file that can be played</source>
+        <translation>„%1“ ist ein Ordner, keine abspielbare Mediendatei</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is a socket, not a media file that can be played</source>
+        <translation>„%1“ ist ein Socket, keine abspielbare Mediendatei</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is a device, not a media file that can be played</source>
+        <translation>„%1“ ist ein Gerät, keine abspielbare Mediendatei</translation>
+    </message>
+    <message>
+        <source>Cannot open &quot;%1&quot;: %2</source>
+        <translation>„%1“ kann nicht geöffnet werden: %2</translation>
+    </message>
 </context>
 <context>
     <name>Menu</name>

@@ -383,6 +383,38 @@
         <source>Unknown error code</source>
         <translation>Código de error desconocido</translation>
     </message>
+    <message>
+        <source>&quot;%1&quot; is missing: there is no file of that name</source>
+        <translation>«%1» no está: no hay ningún archivo con ese nombre</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a media file that can be played</source>
+        <translation>«%1» no es un archivo multimedia reproducible</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a file, not a media file that can be played</source>
+        <translation>«%1» no es un archivo, y por tanto no es un archivo multimedia reproducible</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is a named pipe, not a media file that can be played</source>
+        <translation>«%1» es una tubería con nombre, no un archivo multimedia reproducible</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is a folder, not a media file that can be played</source>
+        <translation>«%1» es una carpeta, no un archivo multimedia reproducible</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is a socket, not a media file that can be played</source>
+        <translation>«%1» es un socket, no un archivo multimedia reproducible</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is a device, not a media file that can be played</source>
+        <translation>«%1» es un dispositivo, no un archivo multimedia reproducible</translation>
+    </message>
+    <message>
+        <source>Cannot open &quot;%1&quot;: %2</source>
+        <translation>No se puede abrir «%1»: %2</translation>
+    </message>
 </context>
 <context>
     <name>Menu</name>

@@ -383,6 +383,38 @@
         <source>Unknown error code</source>
         <translation>Code d&apos;erreur inconnu</translation>
     </message>
+    <message>
+        <source>&quot;%1&quot; is missing: there is no file of that name</source>
+        <translation>« %1 » est introuvable : aucun fichier ne porte ce nom</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a media file that can be played</source>
+        <translation>« %1 » n&apos;est pas un fichier multimédia lisible</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a file, not a media file that can be played</source>
+        <translation>« %1 » n&apos;est pas un fichier, ni donc un fichier multimédia lisible</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is a named pipe, not a media file that can be played</source>
+        <translation>« %1 » est un tube nommé, pas un fichier multimédia lisible</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is a folder, not a media file that can be played</source>
+        <translation>« %1 » est un dossier, pas un fichier multimédia lisible</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is a socket, not a media file that can be played</source>
+        <translation>« %1 » est un socket, pas un fichier multimédia lisible</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is a device, not a media file that can be played</source>
+        <translation>« %1 » est un périphérique, pas un fichier multimédia lisible</translation>
+    </message>
+    <message>
+        <source>Cannot open &quot;%1&quot;: %2</source>
+        <translation>Impossible d&apos;ouvrir « %1 » : %2</translation>
+    </message>
 </context>
 <context>
     <name>Menu</name>

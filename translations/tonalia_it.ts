@@ -383,6 +383,38 @@
         <source>Unknown error code</source>
         <translation>Codice di errore sconosciuto</translation>
     </message>
+    <message>
+        <source>&quot;%1&quot; is missing: there is no file of that name</source>
+        <translation>«%1» non c&apos;è: non esiste alcun file con questo nome</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a media file that can be played</source>
+        <translation>«%1» non è un file multimediale riproducibile</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a file, not a media file that can be played</source>
+        <translation>«%1» non è un file, quindi non è un file multimediale riproducibile</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is a named pipe, not a media file that can be played</source>
+        <translation>«%1» è una pipe con nome, non un file multimediale riproducibile</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is a folder, not a media file that can be played</source>
+        <translation>«%1» è una cartella, non un file multimediale riproducibile</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is a socket, not a media file that can be played</source>
+        <translation>«%1» è un socket, non un file multimediale riproducibile</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is a device, not a media file that can be played</source>
+        <translation>«%1» è un dispositivo, non un file multimediale riproducibile</translation>
+    </message>
+    <message>
+        <source>Cannot open &quot;%1&quot;: %2</source>
+        <translation>Impossibile aprire «%1»: %2</translation>
+    </message>
 </context>
 <context>
     <name>Menu</name>

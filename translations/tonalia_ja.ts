@@ -382,6 +382,38 @@
         <source>Unknown error code</source>
         <translation>不明なエラーコード</translation>
     </message>
+    <message>
+        <source>&quot;%1&quot; is missing: there is no file of that name</source>
+        <translation>“%1” が見つかりません: その名前のファイルはありません</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a media file that can be played</source>
+        <translation>“%1” は再生できるメディアファイルではありません</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a file, not a media file that can be played</source>
+        <translation>“%1” はファイルではないため、再生できるメディアファイルではありません</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is a named pipe, not a media file that can be played</source>
+        <translation>“%1” は名前付きパイプで、再生できるメディアファイルではありません</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is a folder, not a media file that can be played</source>
+        <translation>“%1” はフォルダーで、再生できるメディアファイルではありません</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is a socket, not a media file that can be played</source>
+        <translation>“%1” はソケットで、再生できるメディアファイルではありません</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is a device, not a media file that can be played</source>
+        <translation>“%1” はデバイスで、再生できるメディアファイルではありません</translation>
+    </message>
+    <message>
+        <source>Cannot open &quot;%1&quot;: %2</source>
+        <translation>“%1” を開けません: %2</translation>
+    </message>
 </context>
 <context>
     <name>Menu</name>

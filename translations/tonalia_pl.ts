@@ -384,6 +384,38 @@
         <source>Unknown error code</source>
         <translation>Nieznany kod błędu</translation>
     </message>
+    <message>
+        <source>&quot;%1&quot; is missing: there is no file of that name</source>
+        <translation>Brak „%1”: nie ma pliku o tej nazwie</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a media file that can be played</source>
+        <translation>„%1” nie jest plikiem multimedialnym do odtworzenia</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a file, not a media file that can be played</source>
+        <translation>„%1” nie jest plikiem, więc nie jest plikiem multimedialnym do odtworzenia</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is a named pipe, not a media file that can be played</source>
+        <translation>„%1” jest potokiem nazwanym, a nie plikiem multimedialnym do odtworzenia</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is a folder, not a media file that can be played</source>
+        <translation>„%1” jest folderem, a nie plikiem multimedialnym do odtworzenia</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is a socket, not a media file that can be played</source>
+        <translation>„%1” jest gniazdem, a nie plikiem multimedialnym do odtworzenia</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is a device, not a media file that can be played</source>
+        <translation>„%1” jest urządzeniem, a nie plikiem multimedialnym do odtworzenia</translation>
+    </message>
+    <message>
+        <source>Cannot open &quot;%1&quot;: %2</source>
+        <translation>Nie można otworzyć „%1”: %2</translation>
+    </message>
 </context>
 <context>
     <name>Menu</name>

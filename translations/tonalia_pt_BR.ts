@@ -383,6 +383,38 @@
         <source>Unknown error code</source>
         <translation>Código de erro desconhecido</translation>
     </message>
+    <message>
+        <source>&quot;%1&quot; is missing: there is no file of that name</source>
+        <translation>“%1” não foi encontrado: não há arquivo com esse nome</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a media file that can be played</source>
+        <translation>“%1” não é um arquivo de mídia reproduzível</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a file, not a media file that can be played</source>
+        <translation>“%1” não é um arquivo, portanto não é um arquivo de mídia reproduzível</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is a named pipe, not a media file that can be played</source>
+        <translation>“%1” é um pipe nomeado, não um arquivo de mídia reproduzível</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is a folder, not a media file that can be played</source>
+        <translation>“%1” é uma pasta, não um arquivo de mídia reproduzível</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is a socket, not a media file that can be played</source>
+        <translation>“%1” é um socket, não um arquivo de mídia reproduzível</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is a device, not a media file that can be played</source>
+        <translation>“%1” é um dispositivo, não um arquivo de mídia reproduzível</translation>
+    </message>
+    <message>
+        <source>Cannot open &quot;%1&quot;: %2</source>
+        <translation>Não é possível abrir “%1”: %2</translation>
+    </message>
 </context>
 <context>
     <name>Menu</name>

@@ -384,6 +384,38 @@
         <source>Unknown error code</source>
         <translation>Неизвестный код ошибки</translation>
     </message>
+    <message>
+        <source>&quot;%1&quot; is missing: there is no file of that name</source>
+        <translation>«%1» отсутствует: файла с таким именем нет</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a media file that can be played</source>
+        <translation>«%1» — не медиафайл, который можно воспроизвести</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a file, not a media file that can be played</source>
+        <translation>«%1» — не файл и не медиафайл, который можно воспроизвести</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is a named pipe, not a media file that can be played</source>
+        <translation>«%1» — именованный канал, а не медиафайл, который можно воспроизвести</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is a folder, not a media file that can be played</source>
+        <translation>«%1» — папка, а не медиафайл, который можно воспроизвести</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is a socket, not a media file that can be played</source>
+        <translation>«%1» — сокет, а не медиафайл, который можно воспроизвести</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is a device, not a media file that can be played</source>
+        <translation>«%1» — устройство, а не медиафайл, который можно воспроизвести</translation>
+    </message>
+    <message>
+        <source>Cannot open &quot;%1&quot;: %2</source>
+        <translation>Не удаётся открыть «%1»: %2</translation>
+    </message>
 </context>
 <context>
     <name>Menu</name>

@@ -5,6 +5,7 @@
 // on the window.
 #include "core/display_texts.h"
 #include "platform/locale/translations.h"
+#include "platform/media/file/file_messages.h"
 #include "support/form_fixture.h"
 #include "ui/about_box.h"
 #include "ui/options_dialog.h"
@@ -209,6 +210,10 @@ TEST_F(SystemLocaleTest, TheWindowsSpeakTheLanguageOfTheLocale) {
     EXPECT_EQ(f.optionsDialog()->controls().stopOnExit->text().toStdString(), expected.stopOnExit);
     f.runMenuCommand(MenuCommand::About);
     EXPECT_EQ(f.lastAboutBox()->memoryCaption->text().toStdString(), expected.memoryCaption);
+    // And the devices' messages for the error box.
+    EXPECT_EQ(file_device::notMediaFile("/music/notes.txt"),
+              german ? "„/music/notes.txt“ ist keine abspielbare Mediendatei"
+                     : "\"/music/notes.txt\" is not a media file that can be played");
 }
 
 } // namespace

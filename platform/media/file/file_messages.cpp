@@ -1,29 +1,52 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/media/file/file_messages.h"
+#include "platform/media/device_texts.h"
 
 #include "platform/paths/outside_name.h"
 
 namespace file_device {
 namespace {
-std::string quoted(const std::string& path) {
-    return "\"" + outside_name::shown(path) + "\"";
+std::string shown(const std::string& path) {
+    return outside_name::shown(path);
 }
 } // namespace
 
 std::string missingFile(const std::string& path) {
-    return quoted(path) + " is missing: there is no file of that name";
+    return deviceText(
+        QT_TRANSLATE_NOOP("MediaDevice", "\"%1\" is missing: there is no file of that name"),
+        shown(path));
 }
 
 std::string notMediaFile(const std::string& path) {
-    return quoted(path) + " is not a media file that can be played";
+    return deviceText(
+        QT_TRANSLATE_NOOP("MediaDevice", "\"%1\" is not a media file that can be played"),
+        shown(path));
 }
 
 std::string notAFile(const std::string& path, const std::string& kind) {
-    return quoted(path) + " is " + kind + ", not a media file that can be played";
+    // One whole sentence for each kind, as a translation needs them.
+    const char* text = QT_TRANSLATE_NOOP(
+        "MediaDevice", "\"%1\" is not a file, not a media file that can be played");
+    if (kind == "a named pipe") {
+        text = QT_TRANSLATE_NOOP("MediaDevice",
+                                 "\"%1\" is a named pipe, not a media file that can be played");
+    } else if (kind == "a folder") {
+        text = QT_TRANSLATE_NOOP("MediaDevice",
+                                 "\"%1\" is a folder, not a media file that can be played");
+    } else if (kind == "a socket") {
+        text = QT_TRANSLATE_NOOP("MediaDevice",
+                                 "\"%1\" is a socket, not a media file that can be played");
+    } else if (kind == "a device") {
+        text = QT_TRANSLATE_NOOP("MediaDevice",
+                                 "\"%1\" is a device, not a media file that can be played");
+    } else if (kind != "not a file") {
+        return "\"" + shown(path) + "\" is " + kind + ", not a media file that can be played";
+    }
+    return deviceText(text, shown(path));
 }
 
 std::string cannotOpen(const std::string& path, const std::string& why) {
-    return "Cannot open " + quoted(path) + ": " + why;
+    return deviceText(QT_TRANSLATE_NOOP("MediaDevice", "Cannot open \"%1\": %2"), shown(path), why);
 }
 
 } // namespace file_device
