@@ -108,6 +108,7 @@ package: deps $(PACKAGE_BUILD)/build.ninja
 screenshots: build
 	scripts/make-screenshots $(BUILD) docs/screenshots
 	scripts/make-titles-screenshot $(BUILD) docs/screenshots/main-looked-up-titles.png
+	scripts/make-i18n-screenshots $(BUILD) docs/screenshots/i18n
 
 format:
 	clang-format -i $$(git ls-files '*.cpp' '*.h')
