@@ -108,7 +108,7 @@
     </message>
     <message>
         <source>File Mode</source>
-        <translation>Modo file</translation>
+        <translation>Modalità file</translation>
     </message>
     <message>
         <source>Total Play : %1</source>
