@@ -16,13 +16,10 @@ fi
 # shellcheck source=../support/x_session.sh
 source "$here/../support/x_session.sh"
 
-bus_launcher=""
-for candidate in /usr/libexec/at-spi-bus-launcher /usr/lib/at-spi2-core/at-spi-bus-launcher; do
-    [ -x "$candidate" ] && bus_launcher=$candidate && break
-done
-[ -n "$bus_launcher" ] || { echo "FAIL: at-spi-bus-launcher not found" >&2; exit 1; }
-"$bus_launcher" --launch-immediately > "$work/bus.log" 2>&1 &
-launcher=$!
+# shellcheck source=../support/accessibility_bus.sh
+source "$here/../support/accessibility_bus.sh"
+start_accessibility_bus "$work/bus.log"
+launcher=$accessibility_bus
 trap 'kill "$launcher" 2>/dev/null || true; cleanup' EXIT
 
 cp "$build/data/demo/demo.cue" "$build/data/demo/demo.bin" "$work/"

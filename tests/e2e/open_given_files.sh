@@ -17,13 +17,10 @@ source "$support/x_session.sh"
 # which a failure reports what the program's windows say.
 # shellcheck source=../support/private_bus.sh
 source "$support/private_bus.sh"
-bus_launcher=""
-for candidate in /usr/libexec/at-spi-bus-launcher /usr/lib/at-spi2-core/at-spi-bus-launcher; do
-    [ -x "$candidate" ] && bus_launcher=$candidate && break
-done
-[ -n "$bus_launcher" ] || { echo "FAIL: at-spi-bus-launcher not found" >&2; exit 1; }
-"$bus_launcher" --launch-immediately > "$work/accessibility-bus.log" 2>&1 &
-players+=("$!")
+# shellcheck source=../support/accessibility_bus.sh
+source "$support/accessibility_bus.sh"
+start_accessibility_bus "$work/accessibility-bus.log"
+players+=("$accessibility_bus")
 # Qt talks to the accessibility bus only when told a reader is there; this says so.
 export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
 

@@ -385,6 +385,22 @@ template <typename Pass> int statPath(const char* path, struct stat* st, Pass pa
     }
 }
 
+// Whether the emulation answers an access check of the path, and with what: the node exists
+// while the drive is plugged in, the hidden names never.
+bool answersAccess(const char* path, int* answer) {
+    Drive* d = nullptr;
+    switch (classify(path, &d)) {
+    case Path::Hidden:
+        *answer = fail(ENOENT);
+        return true;
+    case Path::Node:
+        *answer = plugged(d) ? 0 : fail(ENOENT);
+        return true;
+    default:
+        return false;
+    }
+}
+
 } // namespace
 
 extern "C" {
@@ -539,29 +555,16 @@ __attribute__((visibility("default"))) int statx(int dirfd, const char* path, in
 }
 
 __attribute__((visibility("default"))) int access(const char* path, int how) {
-    Drive* d = nullptr;
-    switch (classify(path, &d)) {
-    case Path::Hidden:
-        return fail(ENOENT);
-    case Path::Node:
-        return plugged(d) ? 0 : fail(ENOENT);
-    default:
-        return real().access(path, how);
-    }
+    int answer = 0;
+    return answersAccess(path, &answer) ? answer : real().access(path, how);
 }
 
 __attribute__((visibility("default"))) int faccessat(int dirfd, const char* path, int how,
                                                      int flags) {
-    if (dirfd == AT_FDCWD || (path != nullptr && path[0] == '/')) {
-        Drive* d = nullptr;
-        switch (classify(path, &d)) {
-        case Path::Hidden:
-            return fail(ENOENT);
-        case Path::Node:
-            return plugged(d) ? 0 : fail(ENOENT);
-        default:
-            break;
-        }
+    int answer = 0;
+    if ((dirfd == AT_FDCWD || (path != nullptr && path[0] == '/')) &&
+        answersAccess(path, &answer)) {
+        return answer;
     }
     return real().faccessat(dirfd, path, how, flags);
 }
