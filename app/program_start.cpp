@@ -4,8 +4,10 @@
 #include "app/command_line.h"
 #include "app/quit_signals.h"
 #include "app/refusal_notice.h"
+#include "frontends/desktop_session_binding.h"
 #include "frontends/mpris_binding.h"
 #include "frontends/player_handover.h"
+#include "platform/locale/translations.h"
 #include "platform/media/media_warm_up.h"
 #include "platform/media/system_devices.h"
 #include "platform/paths/file_url.h"
@@ -111,6 +113,7 @@ int runTonalia(int argc, char** argv, const std::function<void(MainWindow&)>& wh
         }
     };
     const auto fontsLoadedBeforeTheEnd = qScopeGuard(awaitFonts);
+    installTranslations(); // the user's language, Qt's dialogs included
     app_title::set(QStringLiteral("Tonalia"));
     QGuiApplication::setDesktopFileName(QStringLiteral("org.tonalia.Tonalia"));
     // Before any window: a start that finds a player running leaves the rest to it.
@@ -158,6 +161,11 @@ int runTonalia(int argc, char** argv, const std::function<void(MainWindow&)>& wh
     };
     const MprisBinding mediaControls(
         core, MprisBinding::WindowActions{toFront, [&form] { form.close(); }});
+    // No suspending while it plays; a track that starts unseen is announced. The window is seen
+    // while one of the program's windows (it, the options dialog, an about box) is the active one.
+    const DesktopSessionBinding desktopSession(core, notificationsWanted(), [&form] {
+        return QApplication::activeWindow() != nullptr && !form.isMinimized();
+    });
     // The session's end and Ctrl+C close the window as the desktop's Quit does.
     const QuitOnSignals quitOnSignals([&form] { form.close(); });
     if (onePlayer) {

@@ -38,6 +38,8 @@ if(NOT TONALIA_TSAN)
     tonalia_add_e2e_test(one_player 300)
     # The player's own volume is there at the next start, also after SIGTERM or SIGINT.
     tonalia_add_e2e_test(remembers_volume 300)
+    # The desktop session's services: no suspending while playing, a notice of a track.
+    tonalia_add_e2e_test(desktop_session 300)
     # The options dialog under a window manager (openbox): its hints, Ctrl+O, Enter and Esc.
     tonalia_add_e2e_test(options_under_window_manager 300)
     # These start the program without a drive, so it claims the default one (the build's demo

@@ -22,6 +22,8 @@ inline const QString kOutputVolume = QStringLiteral("OutputVolume");
 // 1: tracks mastered with pre-emphasis are de-emphasised, as a CD player plays them; 0: they
 // play as the disc holds them.
 inline const QString kDeEmphasis = QStringLiteral("DeEmphasis");
+// Whether a track that starts while the window is not seen is announced (1, the default) or not.
+inline const QString kNotify = QStringLiteral("Notify");
 
 // The stored skin value that means "no picture at all".
 inline const QString kNoSkin = QStringLiteral("nil");

@@ -31,6 +31,8 @@ expected=(
     bin/tonalia
     share/tonalia/demo/demo.cue
     share/tonalia/demo/demo.flac
+    share/tonalia/translations/tonalia_de.qm
+    share/tonalia/translations/tonalia_ja.qm
     share/doc/tonalia/copyright
     share/doc/tonalia/changelog.Debian.gz
     share/doc/tonalia-data/copyright

@@ -34,7 +34,7 @@ cmake --install "$build" --prefix "$work/root/usr" > /dev/null
 (cd "$work/root" && find . \( -type f -o -type l \) | sort) > "$work/installed"
 diff -u "$work/installed" "$work/in-packages" || fail "the packages' files differ from the install's"
 echo "ok: $(wc -l < "$work/in-packages") files, the same as the install"
-if dpkg -c "$program" | grep -q '/usr/share/tonalia/'; then
+if dpkg -c "$program" | grep -q '/usr/share/tonalia/demo/'; then
     fail "the demo disc is in the program's package"
 fi
 dpkg -c "$data" | grep -q '/usr/share/tonalia/demo/demo.flac$' || fail "tonalia-data lacks demo.flac"

@@ -1,0 +1,18 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="de_DE">
+<context>
+    <name>SleepInhibitor</name>
+    <message>
+        <source>Playing music</source>
+        <translation>Musik wird abgespielt</translation>
+    </message>
+</context>
+<context>
+    <name>TrackNotifier</name>
+    <message>
+        <source>Track %1</source>
+        <translation>Titel %1</translation>
+    </message>
+</context>
+</TS>
