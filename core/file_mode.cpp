@@ -184,14 +184,16 @@ void PlayerCore::forgetPlace() {
     state_.trackLengthMs = 0;
 }
 
-// The file's texts and bar empty, the lamp navy and the title no longer mirroring what played;
-// the buttons keep what they had.
+// The file's texts and bar empty, the lamp navy and the title no longer mirroring what played
+// (one the player never wrote stays as the program start set it); the buttons keep what they had.
 void PlayerCore::showNoFile() {
     display_.trackLine = QString();
     display_.time = QString();
     showBar(0);
     setLamp(LampColour::Stopped);
-    setTitle(kCaption);
+    if (!display_.title.isEmpty()) {
+        setTitle(kCaption);
+    }
 }
 
 QByteArray PlayerCore::currentFile() const {

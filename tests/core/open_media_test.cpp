@@ -191,6 +191,15 @@ TEST_F(CoreOpenMedia, AFileTheDesktopFailsToOpenLeavesFileModeWithNoFileShown) {
     EXPECT_TRUE(dialogs.errors.isEmpty()) << dialogs.errors.join("; ").toStdString();
 }
 
+// A file that fails before the player wrote any title leaves the program start's title.
+TEST_F(CoreOpenMedia, AFileThatFailsBeforeAnyTitleLeavesTheStartTitle) {
+    PlayerCore& core = start();
+    core.open("/music/missing.wav", OpenRequest::byName());
+    EXPECT_EQ(dialogs.errors, QStringList({"Cannot open the file"}));
+    EXPECT_EQ(shown().title, "");
+    EXPECT_EQ(shown().trackCount, "File Mode");
+}
+
 // A file that fails in place of a playing one: the buttons and the progress timer keep their
 // state, but what plays is gone from the display, and the enabled buttons do nothing.
 TEST_F(CoreOpenMedia, AFileThatFailsInPlaceOfAPlayingFileShowsNoFile) {
