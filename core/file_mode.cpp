@@ -102,7 +102,13 @@ void PlayerCore::openFile(const QByteArray& fileName) {
     lastMediaChoice_ = QFile::decodeName(fileName);
     // Until it opens nothing plays: a file that fails leaves the player stopped.
     forgetPlace();
-    player_.openFile(fileName.toStdString());
+    try {
+        player_.openFile(fileName.toStdString());
+    } catch (...) {
+        // The attempt closed the device that was open: nothing plays now, whatever did.
+        showNoFile();
+        throw;
+    }
     ++mediumNumber_;
     if (state_.autoPlay) {
         player_.play(atTheEnd());
@@ -116,7 +122,7 @@ void PlayerCore::openFile(const QByteArray& fileName) {
 }
 
 void PlayerCore::filePlayPause() {
-    guard([this] {
+    guardOnTheDevice([this] {
         state_.mode = player_.mode();
         if (state_.mode == DeviceMode::Playing) {
             player_.pauseToggle(atTheEnd());
@@ -138,6 +144,7 @@ void PlayerCore::followFile() {
     // After a failed open there is nothing to follow until a file is opened.
     if (!player_.isOpen()) {
         forgetPlace();
+        showNoFile();
         return;
     }
     state_.mode = player_.mode();
@@ -184,6 +191,18 @@ void PlayerCore::forgetPlace() {
     state_.positionMs = 0;
     state_.trackStartMs = 0;
     state_.trackLengthMs = 0;
+}
+
+// The file's texts and bar empty, the lamp navy and the title no longer mirroring what played
+// (one the player never wrote stays as the program start set it); the buttons keep what they had.
+void PlayerCore::showNoFile() {
+    display_.trackLine = QString();
+    display_.time = QString();
+    showBar(0);
+    setLamp(LampColour::Stopped);
+    if (!display_.title.isEmpty()) {
+        setTitle(kCaption);
+    }
 }
 
 QByteArray PlayerCore::currentFile() const {

@@ -222,6 +222,20 @@ private:
         }
     }
 
+    // Runs a command that needs the device. In file mode with nothing open (a file that failed
+    // to open closed the device) it does nothing, as the disabled buttons do, so that a shortcut
+    // pressed again and again raises no box each time. While start-up waits for a busy drive
+    // (not file mode) the command still reports that no device is open.
+    template <typename F> void guardOnTheDevice(F&& command) {
+        guard([this, &command] {
+            if (!fileModeWithNothingOpen()) {
+                command();
+            }
+        });
+    }
+    // File mode's controls are in place from the switch to file mode until the switch back has
+    // opened the disc again.
+    bool fileModeWithNothingOpen() const { return display_.fileModeControls && !player_.isOpen(); }
     // --- core/player_core.cpp: the settings object (made on demand before start-up could make
     // it), the window's requests, and small helpers that write the display
     SettingsStore& settings();
@@ -288,6 +302,7 @@ private:
     void switchToCdMode();
     void followFile();
     void forgetPlace();
+    void showNoFile(); // file mode with nothing open, as right after the switch
 
     // --- core/open_media.cpp
     void openNamed(const QByteArray& fileName, NamedMedia kind);

@@ -2,7 +2,8 @@
 // The transport commands, and the buttons whose meaning follows the mode. Each moves the device
 // and shows at once only the lamp (and Eject the emptied display, Next Track the bar at 0); the
 // monitor's next tick shows the rest. They act on the mode the monitor last stored, except
-// seekInTrack (and so seekToBar), which asks the device.
+// seekInTrack (and so seekToBar), which asks the device. In file mode with nothing open they do
+// nothing (guardOnTheDevice).
 #include "core/display_texts.h"
 #include "core/player_core.h"
 
@@ -23,7 +24,7 @@ void PlayerCore::ejectPressed() {
 }
 
 void PlayerCore::playPause() {
-    guard([this] {
+    guardOnTheDevice([this] {
         if (state_.mode == DeviceMode::Playing) {
             player_.pauseToggle(atTheEnd());
             setLamp(LampColour::Paused);
@@ -52,11 +53,11 @@ void PlayerCore::stopAtTrackStart() {
 }
 
 void PlayerCore::stop() {
-    guard([this] { stopAtTrackStart(); });
+    guardOnTheDevice([this] { stopAtTrackStart(); });
 }
 
 void PlayerCore::eject() {
-    guard([this] { ejectOrClose(); });
+    guardOnTheDevice([this] { ejectOrClose(); });
 }
 
 void PlayerCore::ejectOrClose() {
@@ -90,15 +91,15 @@ void PlayerCore::stepBy(std::int32_t deltaMs) {
 }
 
 void PlayerCore::rewind() {
-    guard([this] { stepBy(-static_cast<std::int32_t>(state_.stepSeconds) * 1000); });
+    guardOnTheDevice([this] { stepBy(-static_cast<std::int32_t>(state_.stepSeconds) * 1000); });
 }
 
 void PlayerCore::fastForward() {
-    guard([this] { stepBy(static_cast<std::int32_t>(state_.stepSeconds) * 1000); });
+    guardOnTheDevice([this] { stepBy(static_cast<std::int32_t>(state_.stepSeconds) * 1000); });
 }
 
 void PlayerCore::previousTrack() {
-    guard([this] {
+    guardOnTheDevice([this] {
         state_.trackDirty = true;
         player_.pauseToggle(atTheEnd());
         if (state_.currentTrack == 0 || state_.currentTrack == 1) {
@@ -117,7 +118,7 @@ void PlayerCore::previousTrack() {
 }
 
 void PlayerCore::nextTrack() {
-    guard([this] {
+    guardOnTheDevice([this] {
         showBar(0);
         player_.pauseToggle(atTheEnd());
         state_.onLastTrack = false;
@@ -134,7 +135,7 @@ void PlayerCore::nextTrack() {
 }
 
 void PlayerCore::pickTrack(int index) {
-    guard([this, index] {
+    guardOnTheDevice([this, index] {
         if (index + 1 == state_.currentTrack) {
             return;
         }
@@ -147,7 +148,7 @@ void PlayerCore::pickTrack(int index) {
 
 // In file mode the bar is the file's, whatever track the disc had been on.
 void PlayerCore::seekToBar(int x, int barWidth) {
-    guard([this, x, barWidth] {
+    guardOnTheDevice([this, x, barWidth] {
         const int track = state_.cdMode ? state_.currentTrack : 1;
         seekInTrack(scaledRound(x, player_.trackLength(track), barWidth));
     });
@@ -156,7 +157,7 @@ void PlayerCore::seekToBar(int x, int barWidth) {
 // The device seeks only while it stands still, so a playing disc pauses for the seek and plays on.
 // In file mode the file is the one track.
 void PlayerCore::seekInTrack(std::int32_t ms) {
-    guard([this, ms] {
+    guardOnTheDevice([this, ms] {
         bool playAfter = false;
         if (player_.mode() != DeviceMode::Stopped) {
             player_.pauseToggle(atTheEnd());

@@ -3,6 +3,7 @@
 // mode, as the command line's drive would, and any other file plays in file mode. A disc that
 // cannot be opened is reported and the player goes on with what it had.
 #include "support/core_fixture.h"
+#include "support/qstring_printer.h"
 
 namespace {
 
@@ -117,6 +118,112 @@ TEST_F(CoreOpenMedia, AFileThatFailsWhileTheDiscPlaysLeavesAStoppedPlayer) {
         EXPECT_EQ(core.trackLengthMs(), 0);
         PlayerCoreTestAccess::fileProgressTick(core);
     }
+}
+
+// File mode with nothing open, as every front end reads it: no file's texts, bar or title.
+void expectNoFileShown(const PlayerDisplay& shown) {
+    EXPECT_EQ(shown.trackCount, "File Mode");
+    EXPECT_EQ(shown.trackLine, "");
+    EXPECT_EQ(shown.time, "");
+    EXPECT_EQ(shown.totalTime, "");
+    EXPECT_EQ(shown.bar, 0);
+    EXPECT_EQ(shown.lamp, LampColour::Stopped);
+    EXPECT_EQ(shown.lampState, LampState::Stopped);
+    EXPECT_EQ(shown.title, PlayerCore::kCaption);
+    EXPECT_TRUE(shown.fileModeControls);
+    EXPECT_TRUE(shown.modeButtonShown);
+    EXPECT_FALSE(shown.selectorShown);
+}
+
+// Every command that needs the device, each pressed as often as a user might press its key.
+void pressEveryDeviceCommand(PlayerCore& core, int times) {
+    for (int i = 0; i < times; ++i) {
+        core.playPause(); // P
+        core.pausePressed();
+        core.playOrResume();
+        core.rewind();      // [
+        core.fastForward(); // ]
+        core.previousTrack();
+        core.nextTrack();
+        core.stop();
+        core.eject(); // Ctrl+S
+        core.seekToBar(100, 231);
+        core.seekInTrack(1000);
+    }
+}
+
+// The desktop opens a file that fails while the disc plays with its track in the title: nothing is
+// open, and the player shows file mode with no file, as right after the switch, with only Open
+// File and M to press. The keys that need a device do nothing until a file opens.
+TEST_F(CoreOpenMedia, AFileTheDesktopFailsToOpenLeavesFileModeWithNoFileShown) {
+    store("ShowInfo", "1");
+    PlayerCore& core = startWith(false);
+    core.playPause();
+    second();
+    second();
+    ASSERT_EQ(shown().title.left(9), "Track [1]");
+    ASSERT_EQ(shown().lamp, LampColour::Playing);
+    core.open("/music/missing.wav", OpenRequest::fromTheDesktop());
+    EXPECT_EQ(dialogs.desktopErrors, QStringList({"Cannot open the file"}));
+    ASSERT_FALSE(PlayerCoreTestAccess::mediaPlayer(core).isOpen());
+    EXPECT_FALSE(core.inCdMode());
+    expectNoFileShown(shown());
+    for (TransportButton button : kTransportButtons) {
+        EXPECT_EQ(shown().isEnabled(button), button == TransportButton::Eject)
+            << static_cast<int>(button);
+    }
+    const PlayerDisplay afterTheFailure = shown();
+
+    pressEveryDeviceCommand(core, 20);
+    PlayerCoreTestAccess::fileProgressTick(core);
+    EXPECT_TRUE(dialogs.errors.isEmpty()) << dialogs.errors.join("; ").toStdString();
+    EXPECT_EQ(dialogs.desktopErrors.size(), 1);
+    EXPECT_TRUE(shown() == afterTheFailure);
+    EXPECT_FALSE(PlayerCoreTestAccess::mediaPlayer(core).isOpen());
+
+    // A file that opens makes the keys work again; M goes back to the disc.
+    core.open(kWave, OpenRequest::byName());
+    core.playPause();
+    EXPECT_EQ(file->mode, 2);
+    core.switchMode();
+    tick();
+    EXPECT_EQ(shown().trackCount, "4 Tracks");
+    EXPECT_TRUE(dialogs.errors.isEmpty()) << dialogs.errors.join("; ").toStdString();
+}
+
+// A file that fails before the player wrote any title leaves the program start's title.
+TEST_F(CoreOpenMedia, AFileThatFailsBeforeAnyTitleLeavesTheStartTitle) {
+    PlayerCore& core = start();
+    core.open("/music/missing.wav", OpenRequest::byName());
+    EXPECT_EQ(dialogs.errors, QStringList({"Cannot open the file"}));
+    EXPECT_EQ(shown().title, "");
+    EXPECT_EQ(shown().trackCount, "File Mode");
+}
+
+// A file that fails in place of a playing one: the buttons and the progress timer keep their
+// state, but what plays is gone from the display, and the enabled buttons do nothing.
+TEST_F(CoreOpenMedia, AFileThatFailsInPlaceOfAPlayingFileShowsNoFile) {
+    store("ShowInfo", "1");
+    PlayerCore& core = startWith(false);
+    core.open(kWave, OpenRequest::fromTheDesktop());
+    for (int i = 0; i < 3; ++i) {
+        file->advance(1000);
+        PlayerCoreTestAccess::fileProgressTick(core);
+    }
+    ASSERT_TRUE(shown().trackLine.endsWith('%'));
+    ASSERT_GT(shown().bar, 0);
+    ASSERT_EQ(shown().lamp, LampColour::Playing);
+    core.open("/music/missing.wav", OpenRequest::byName());
+    EXPECT_EQ(dialogs.errors, QStringList({"Cannot open the file"}));
+    expectNoFileShown(shown());
+    EXPECT_TRUE(shown().isEnabled(TransportButton::Play));
+    EXPECT_TRUE(shown().isEnabled(TransportButton::Pause));
+    EXPECT_TRUE(shown().isEnabled(TransportButton::Stop));
+    EXPECT_TRUE(PlayerCoreTestAccess::fileProgressRunning(core));
+    pressEveryDeviceCommand(core, 20);
+    PlayerCoreTestAccess::fileProgressTick(core);
+    expectNoFileShown(shown());
+    EXPECT_EQ(dialogs.errors.size(), 1);
 }
 
 // The desktop's open plays what it opens, whatever auto-play says; each medium is a new one.

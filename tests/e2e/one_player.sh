@@ -172,7 +172,8 @@ echo "ok: the running player's error box for a file it cannot open"
 gdbus call --session --dest org.tonalia.Tonalia --object-path /org/tonalia/Tonalia \
     --method org.tonalia.Tonalia.Open "demo.cue" "" "" > /dev/null
 close_the_box "for a relative name"
-window_titled "$program" '^0:00 +0%$' > /dev/null
+# The file that failed closed the one that played: the title mirrors nothing now.
+window_titled "$program" '^Tonalia 3\.0$' > /dev/null
 echo "ok: a relative name handed over is refused in the running player's box"
 
 # A running player that does not answer (stopped here) keeps the request in its queue: the later

@@ -5,6 +5,7 @@
 #include "mpris/bus_fixture.h"
 #include "mpris/metadata_map.h"
 #include "support/form_fixture.h"
+#include "ui/colour_value.h"
 
 namespace {
 
@@ -267,6 +268,20 @@ TEST_F(MprisPlayerTest, AFailedOpenLeavesTheDesktopAStoppedPlayer) {
                   "/org/mpris/MediaPlayer2/TrackList/NoTrack");
         PlayerCoreTestAccess::fileProgressTick(form().core());
     }
+    // The window too shows file mode with no file, and its keys that need a device do nothing,
+    // nor does the desktop's Play.
+    EXPECT_EQ(ui().trackCountLabel->text(), "File Mode");
+    EXPECT_EQ(ui().trackLine->text(), "");
+    EXPECT_EQ(ui().timeLabel->text(), "");
+    EXPECT_EQ(ui().lamp->brushColor(), colorFromValue(LampColour::Stopped));
+    EXPECT_FALSE(ui().playButton->isEnabled());
+    for (int i = 0; i < 20; ++i) {
+        pressKey(Qt::Key_P);
+        pressKey(Qt::Key_BracketLeft);
+    }
+    playerctl({QStringLiteral("play")}); // the client refuses it itself: CanPlay is false
+    EXPECT_EQ(ask(QStringLiteral("status")), "Stopped");
+    EXPECT_EQ(errors, QStringList({"Cannot open the file."}));
 }
 
 // Play and PlayPause from the desktop play a paused disc on, whoever paused it.
