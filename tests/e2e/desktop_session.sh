@@ -13,16 +13,9 @@ source "$(dirname "$0")/../support/x_session.sh"
 # shellcheck source=../support/private_bus.sh
 source "$(dirname "$0")/../support/private_bus.sh"
 
-cp "$build/data/demo/demo.cue" "$build/data/demo/demo.bin" "$work/"
-mkdir -p "$work/config"
-printf '[Settings]\nLookUpTitles=0\n' > "$work/config/Quorvane.conf"
-export XDG_CONFIG_HOME="$work/config" TONALIA_AUDIO_SINK=null
-
-fail() {
-    echo "FAIL: $*" >&2
-    cat "$work"/*.log >&2 2>/dev/null || true
-    exit 1
-}
+# shellcheck source=../support/demo_disc_copy.sh
+source "$(dirname "$0")/../support/demo_disc_copy.sh"
+copy_demo_disc "$build" 'LookUpTitles=0\n'
 
 # Waits, up to 120 s (ten times and more what a start and a track change take in the sanitizer
 # build), for the stand-in to have received $2 calls whose lines match the pattern $1.

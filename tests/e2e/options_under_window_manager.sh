@@ -12,16 +12,9 @@ build=$(realpath "$1")
 # shellcheck source=../support/x_session.sh
 source "$(dirname "$0")/../support/x_session.sh"
 
-cp "$build/data/demo/demo.cue" "$build/data/demo/demo.bin" "$work/"
-mkdir -p "$work/config"
-printf '[Settings]\nAutoPlay=0\nLookUpTitles=0\n' > "$work/config/Quorvane.conf"
-export XDG_CONFIG_HOME="$work/config" TONALIA_AUDIO_SINK=null
-
-fail() {
-    echo "FAIL: $*" >&2
-    cat "$work"/*.log >&2 2>/dev/null || true
-    exit 1
-}
+# shellcheck source=../support/demo_disc_copy.sh
+source "$(dirname "$0")/../support/demo_disc_copy.sh"
+copy_demo_disc "$build" 'AutoPlay=0\nLookUpTitles=0\n'
 
 # Bounds: 120 s, ten times and more what each step takes on a busy machine under a sanitizer.
 until_true() {

@@ -14,10 +14,9 @@ source "$(dirname "$0")/../support/x_session.sh"
 # shellcheck source=../support/private_bus.sh
 source "$(dirname "$0")/../support/private_bus.sh"
 
-cp "$build/data/demo/demo.cue" "$build/data/demo/demo.bin" "$work/"
-mkdir -p "$work/config"
-printf '[Settings]\nShowInfo=1\nAutoPlay=0\nLookUpTitles=0\n' > "$work/config/Quorvane.conf"
-export XDG_CONFIG_HOME="$work/config" TONALIA_AUDIO_SINK=null
+# shellcheck source=../support/demo_disc_copy.sh
+source "$(dirname "$0")/../support/demo_disc_copy.sh"
+copy_demo_disc "$build" 'ShowInfo=1\nAutoPlay=0\nLookUpTitles=0\n'
 
 fail() {
     echo "FAIL: $*" >&2
