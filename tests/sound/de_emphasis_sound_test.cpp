@@ -8,8 +8,8 @@
 #include "emulated_drive/drive_control.h"
 #include "platform/media/cd/cd_device.h"
 #include "platform/media/cd/de_emphasis.h"
+#include "sound/band_power.h"
 #include "sound/sound_server_fixture.h"
-#include "sound/spectrum.h"
 
 #include <cstdlib>
 #include <cstring>

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "sound/spectrum.h"
+#include "sound/band_power.h"
 
 #include <cmath>
 #include <complex>
