@@ -146,12 +146,18 @@ std::string typedOption(const QStringList& args, const QString& name) {
     return "--" + argumentBytes(name);
 }
 
+// Why a name from the command line cannot be taken: what reading it as a URL or path found, else
+// what the system would refuse in it; empty when it can be taken.
+std::string nameProblem(const LaunchName& named) {
+    return named.problem.empty() ? outside_name::problem(named.path) : named.problem;
+}
+
 // Takes the FILE given as the disc (a drive, a cdda:// URL, a disc image) or the media file of
 // line; false with the reason in refusal when it names neither. Never throws: a name the system
 // cannot take is refused before any look at the disk.
 bool takeFile(const std::string& given, CommandLine& line, std::string& refusal) {
     const LaunchName named = readLaunchArgument(given);
-    std::string problem = named.problem.empty() ? outside_name::problem(named.path) : named.problem;
+    const std::string problem = nameProblem(named);
     if (!problem.empty()) {
         refusal = (given.empty() ? "''" : outside_name::shown(given)) + ": " + problem;
         return false;
@@ -244,8 +250,7 @@ CommandLine parseCommandLine(int argc, char** argv, std::ostream& out, std::ostr
             return fail(err, "option '--drive' needs a path");
         }
         const LaunchName named = readLaunchArgument(given);
-        const std::string problem =
-            named.problem.empty() ? outside_name::problem(named.path) : named.problem;
+        const std::string problem = nameProblem(named);
         if (!problem.empty()) {
             return fail(err, "--drive " + outside_name::shown(given) + ": " + problem);
         }

@@ -40,9 +40,7 @@ void PlayerCore::clearTrackSelector() {
 }
 
 void PlayerCore::showSelectorHint(const QString& hint) {
-    if (hint != display_.selectorHint) {
-        display_.selectorHint = hint;
-    }
+    display_.selectorHint = hint;
 }
 
 // The track count and the disc's whole play time, bottom left and bottom right.

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // File mode: the mode switch between the CD and one media file, which plays through the same
 // media player component with its own one-second progress timer.
+#include "core/disc_titles.h"
 #include "core/display_texts.h"
 #include "core/player_core.h"
 
@@ -214,4 +215,13 @@ QByteArray PlayerCore::currentFile() const {
 
 DiscText PlayerCore::fileTags() const {
     return currentFile().isEmpty() ? DiscText() : player_.discText();
+}
+
+QString PlayerCore::fileTitle() const {
+    const QString title = disc_titles::trackTitle(fileTags(), 1);
+    if (!title.isEmpty()) {
+        return title;
+    }
+    const QByteArray name = currentFile();
+    return QFile::decodeName(name.mid(name.lastIndexOf('/') + 1));
 }

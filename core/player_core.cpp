@@ -134,7 +134,5 @@ LampState PlayerCore::deviceLampState() const {
 }
 
 void PlayerCore::tellLampState(LampState state) {
-    if (display_.lampState != state) {
-        display_.lampState = state;
-    }
+    display_.lampState = state;
 }

@@ -134,6 +134,9 @@ public:
     // (title and artist as track 1's, album as the disc's); empty in CD mode and without a file.
     QByteArray currentFile() const;
     DiscText fileTags() const;
+    // What the desktop calls the open file: its title tag, or else its file name; empty in CD
+    // mode and without a file.
+    QString fileTitle() const;
 
     // --- core/open_media.cpp
     // A disc or file a front end names: a disc becomes the disc, in CD mode, as when the command

@@ -5,9 +5,6 @@
 #include "core/settings_keys.h"
 #include "platform/settings/settings_store.h"
 
-#include <QFile>
-#include <QFileInfo>
-
 #include <iostream>
 
 DesktopSessionBinding::DesktopSessionBinding(PlayerCore& core, bool notify,
@@ -26,7 +23,8 @@ DesktopSessionBinding::~DesktopSessionBinding() {
 // as the desktop's media controls hear it.
 void DesktopSessionBinding::playerUpdated(const PlayerDisplay& display) {
     inhibitor_.setPlaying(display.lampState == LampState::Playing);
-    if (notifier_) {
+    // Only a track that plays is announced, so nothing is gathered for it otherwise.
+    if (notifier_ && display.lampState == LampState::Playing) {
         notifier_->update(nowPlaying(core_, display), windowSeen_ && windowSeen_());
     }
 }
@@ -47,10 +45,7 @@ NowPlaying DesktopSessionBinding::nowPlaying(const PlayerCore& core, const Playe
         // A file is a disc of one track, named by its tags or else by its name.
         const DiscText tags = core.fileTags();
         now.track = 1;
-        now.title = disc_titles::trackTitle(tags, 1);
-        if (now.title.isEmpty()) {
-            now.title = QFileInfo(QFile::decodeName(core.currentFile())).fileName();
-        }
+        now.title = core.fileTitle();
         now.performer = disc_titles::trackPerformer(tags, 1);
     }
     return now;

@@ -4,8 +4,6 @@
 #include "core/disc_titles.h"
 #include "platform/paths/file_url.h"
 
-#include <QFile>
-
 #include <algorithm>
 #include <cmath>
 
@@ -96,14 +94,9 @@ mpris::TrackMetadata MprisBinding::currentTrack() const {
         track.url = file_url::fromLocalFileName(core_.currentFile());
         // The file's tags, as a disc of one track.
         const DiscText tags = core_.fileTags();
-        track.title = disc_titles::trackTitle(tags, 1);
+        track.title = core_.fileTitle();
         track.artist = disc_titles::trackPerformer(tags, 1);
         track.album = disc_titles::discTitle(tags);
-        if (track.title.isEmpty()) {
-            // A file without a title tag is called by its name, as the desktop shows files.
-            const QByteArray name = core_.currentFile();
-            track.title = QFile::decodeName(name.mid(name.lastIndexOf('/') + 1));
-        }
     }
     return track;
 }

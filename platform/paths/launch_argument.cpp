@@ -40,9 +40,9 @@ LaunchName readLaunchArgument(const std::string& argument) {
     const bool fileUrl = argument.starts_with("file:");
     const bool discUrl = argument.starts_with("cdda:");
     if (!fileUrl && !discUrl) {
-        if (!schemeOf(argument).empty()) {
-            return refused("only files on this machine and CD drives open, not " +
-                           schemeOf(argument) + ":// addresses");
+        if (const std::string scheme = schemeOf(argument); !scheme.empty()) {
+            return refused("only files on this machine and CD drives open, not " + scheme +
+                           ":// addresses");
         }
         return {argument, false, {}};
     }

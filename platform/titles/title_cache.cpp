@@ -133,10 +133,11 @@ std::optional<QString> TitleCache::cover(const std::string& discId) const {
 
 bool TitleCache::keepCover(const std::string& discId, const QByteArray& picture) {
     const std::optional<CoverKind> kind = coverPictureKind(picture);
-    if (!kind) {
-        return false;
-    }
+    return kind && keepCover(discId, picture, *kind);
+}
+
+bool TitleCache::keepCover(const std::string& discId, const QByteArray& picture, CoverKind kind) {
     // Named for its kind, as programs that show it guess the kind from the name.
-    const std::optional<QString> path = fileOf(discId, *kind == CoverKind::Png ? ".png" : ".jpg");
+    const std::optional<QString> path = fileOf(discId, kind == CoverKind::Png ? ".png" : ".jpg");
     return path && write(*path, picture);
 }

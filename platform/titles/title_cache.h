@@ -11,6 +11,8 @@
 // anything that is not a plain file of a sensible size (a named pipe, a link to a device): no
 // entry is opened unless it is a plain file, none waits, none is read past its size limit.
 
+#include "platform/titles/cover_picture.h"
+
 #include <QByteArray>
 #include <QDateTime>
 #include <QString>
@@ -47,6 +49,8 @@ public:
     // Keeps a cover picture; false when it is not one (cover_picture.h) or cannot be
     // written.
     bool keepCover(const std::string& discId, const QByteArray& picture);
+    // Keeps a picture already found to be a cover of that kind; false when it cannot be written.
+    bool keepCover(const std::string& discId, const QByteArray& picture, CoverKind kind);
 
     const QString& folder() const { return dir_; }
 

@@ -334,12 +334,13 @@ bool TitleLookup::retryWhenBusy(QNetworkReply* reply, const Ask& ask) {
 }
 
 void TitleLookup::keepCover(const QByteArray& bytes) {
-    if (!coverPictureKind(bytes)) {
+    const std::optional<CoverKind> kind = coverPictureKind(bytes);
+    if (!kind) {
         fail(Step::Cover, QStringLiteral("not a JPEG or PNG picture of at most %1 x %1 pixels")
                               .arg(kMaxCoverSide));
         return;
     }
-    if (!cache_.keepCover(disc_->musicBrainzId, bytes)) {
+    if (!cache_.keepCover(disc_->musicBrainzId, bytes, *kind)) {
         fail(Step::Cover,
              QStringLiteral("the picture cannot be written to %1").arg(cache_.folder()));
         return;
