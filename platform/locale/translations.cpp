@@ -9,11 +9,6 @@
 
 namespace {
 
-// The texts are written in English: an English locale, C or POSIX needs no translation.
-bool needsTranslation(const QLocale& locale) {
-    return locale.language() != QLocale::C && locale.language() != QLocale::English;
-}
-
 // A translator that stays installed until the application ends (it is the application's child).
 bool install(const QLocale& locale, const QString& name, const QString& folder) {
     auto* translator = new QTranslator(QCoreApplication::instance());
@@ -26,6 +21,10 @@ bool install(const QLocale& locale, const QString& name, const QString& folder) 
 }
 
 } // namespace
+
+bool needsTranslation(const QLocale& locale) {
+    return locale.language() != QLocale::C && locale.language() != QLocale::English;
+}
 
 LoadedTranslations installTranslations(const QLocale& locale, const QString& ourFolder) {
     LoadedTranslations loaded;

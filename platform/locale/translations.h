@@ -9,6 +9,9 @@
 
 #include <filesystem>
 
+// Whether texts shown in locale need ours: not in C, POSIX or English, in which they are written.
+bool needsTranslation(const QLocale& locale);
+
 struct LoadedTranslations {
     bool qt = false;   // Qt's own qtbase translation
     bool ours = false; // the program's
