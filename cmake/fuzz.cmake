@@ -58,10 +58,14 @@ function(tonalia_add_fuzzer name)
     add_dependencies(fuzz_targets ${name}_fuzzer)
 endfunction()
 
-# The skin picture loader: BMP, ICO, WMF and EMF from hostile bytes.
-add_executable(picture_fuzzer ${CMAKE_SOURCE_DIR}/fuzz/picture_fuzzer.cpp ${TONALIA_PICTURE_SOURCES})
+# The skin picture loader: BMP, ICO, WMF and EMF from hostile bytes; its failures are texts in
+# the user's language, so our translations' loader comes along.
+add_executable(picture_fuzzer ${CMAKE_SOURCE_DIR}/fuzz/picture_fuzzer.cpp ${TONALIA_PICTURE_SOURCES}
+               ${CMAKE_SOURCE_DIR}/platform/locale/our_text.cpp
+               ${CMAKE_SOURCE_DIR}/platform/locale/translations.cpp
+               ${CMAKE_SOURCE_DIR}/platform/paths/data_dir.cpp)
 set_target_properties(picture_fuzzer PROPERTIES AUTOMOC OFF)
-target_include_directories(picture_fuzzer PRIVATE ${CMAKE_SOURCE_DIR})
+target_include_directories(picture_fuzzer PRIVATE ${CMAKE_SOURCE_DIR} ${CMAKE_BINARY_DIR}/generated)
 target_compile_definitions(picture_fuzzer PRIVATE QT_NO_KEYWORDS)
 target_compile_options(picture_fuzzer PRIVATE ${TONALIA_WARNINGS} ${TONALIA_FUZZ_FLAGS})
 target_link_options(picture_fuzzer PRIVATE ${TONALIA_FUZZ_FLAGS})

@@ -415,6 +415,52 @@
         <source>Cannot open &quot;%1&quot;: %2</source>
         <translation>„%1“ kann nicht geöffnet werden: %2</translation>
     </message>
+    <message>
+        <source>There is no audio track to play from here</source>
+        <translation>Ab hier gibt es keinen Audiotitel zum Abspielen</translation>
+    </message>
+    <message>
+        <source>The device is not playing</source>
+        <translation>Das Gerät spielt nicht</translation>
+    </message>
+    <message>
+        <source>The disc cannot be read on track %1 from %2 to %3; that stretch plays as silence</source>
+        <extracomment>%1 is the track&apos;s number, %2 and %3 the times in it (minutes:seconds) where the stretch begins and ends</extracomment>
+        <translation>Die CD lässt sich in Titel %1 von %2 bis %3 nicht lesen; dieser Abschnitt wird als Stille wiedergegeben</translation>
+    </message>
+    <message>
+        <source>cannot link the CD sound pipeline</source>
+        <translation>die GStreamer-Pipeline für den CD-Ton lässt sich nicht verbinden</translation>
+    </message>
+    <message>
+        <source>the device failed</source>
+        <translation>das Gerät ist ausgefallen</translation>
+    </message>
+    <message>
+        <source>cannot read the disc</source>
+        <translation>die CD lässt sich nicht lesen</translation>
+    </message>
+    <message>
+        <source>not a CD drive or a disc image (.cue, .toc, .nrg, .iso)</source>
+        <translation>weder ein CD-Laufwerk noch ein CD-Abbild (.cue, .toc, .nrg, .iso)</translation>
+    </message>
+    <message>
+        <source>not a CD drive</source>
+        <translation>kein CD-Laufwerk</translation>
+    </message>
+    <message>
+        <source>GStreamer&apos;s playbin element is not installed</source>
+        <translation>Das GStreamer-Element „playbin“ ist nicht installiert</translation>
+    </message>
+    <message>
+        <source>Invalid file name</source>
+        <translation>Ungültiger Dateiname</translation>
+    </message>
+    <message>
+        <source>%1 Missing: %2. Most decoders come with the packages gstreamer1.0-plugins-bad, gstreamer1.0-plugins-ugly and gstreamer1.0-libav.</source>
+        <extracomment>%1 is GStreamer&apos;s own error text (a sentence), %2 the missing plugins&apos; descriptions, separated by commas</extracomment>
+        <translation>%1 Es fehlt: %2. Die meisten Decoder sind in den Paketen gstreamer1.0-plugins-bad, gstreamer1.0-plugins-ugly und gstreamer1.0-libav enthalten.</translation>
+    </message>
 </context>
 <context>
     <name>Menu</name>
@@ -532,6 +578,58 @@
     <message>
         <source>%1 arrows</source>
         <translation>%1 (Pfeile)</translation>
+    </message>
+</context>
+<context>
+    <name>Pictures</name>
+    <message>
+        <source>Bitmap image is not valid</source>
+        <translation>Die Bitmap-Grafik ist ungültig</translation>
+    </message>
+    <message>
+        <source>Icon image is not valid</source>
+        <translation>Die Symbolgrafik ist ungültig</translation>
+    </message>
+    <message>
+        <source>Metafile is not valid</source>
+        <translation>Die Metadatei ist ungültig</translation>
+    </message>
+    <message>
+        <source>Unknown picture file extension (.%1)</source>
+        <extracomment>%1 is the extension of the picture&apos;s file name, without its dot (jpg)</extracomment>
+        <translation>Unbekannte Dateiendung für Bilder (.%1)</translation>
+    </message>
+    <message>
+        <source>Stream read error</source>
+        <translation>Fehler beim Lesen des Datenstroms</translation>
+    </message>
+    <message>
+        <source>Cannot open file %1</source>
+        <extracomment>%1 is the picture&apos;s file name</extracomment>
+        <translation>Die Datei %1 kann nicht geöffnet werden</translation>
+    </message>
+</context>
+<context>
+    <name>Settings</name>
+    <message>
+        <source>Failed to get data for &apos;%1&apos;</source>
+        <extracomment>%1 is the name of the setting</extracomment>
+        <translation>Die Daten für „%1“ konnten nicht gelesen werden</translation>
+    </message>
+    <message>
+        <source>Invalid data type for &apos;%1&apos;</source>
+        <extracomment>%1 is the name of the setting</extracomment>
+        <translation>Ungültiger Datentyp für „%1“</translation>
+    </message>
+    <message>
+        <source>Failed to create key %1</source>
+        <extracomment>%1 is the section of the settings file</extracomment>
+        <translation>Der Schlüssel %1 konnte nicht angelegt werden</translation>
+    </message>
+    <message>
+        <source>Failed to set data for &apos;%1&apos;</source>
+        <extracomment>%1 is the name of the setting</extracomment>
+        <translation>Die Daten für „%1“ konnten nicht gespeichert werden</translation>
     </message>
 </context>
 <context>

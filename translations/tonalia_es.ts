@@ -415,6 +415,52 @@
         <source>Cannot open &quot;%1&quot;: %2</source>
         <translation>No se puede abrir «%1»: %2</translation>
     </message>
+    <message>
+        <source>There is no audio track to play from here</source>
+        <translation>No hay ninguna pista de audio que reproducir a partir de aquí</translation>
+    </message>
+    <message>
+        <source>The device is not playing</source>
+        <translation>El dispositivo no está reproduciendo</translation>
+    </message>
+    <message>
+        <source>The disc cannot be read on track %1 from %2 to %3; that stretch plays as silence</source>
+        <extracomment>%1 is the track&apos;s number, %2 and %3 the times in it (minutes:seconds) where the stretch begins and ends</extracomment>
+        <translation>El disco no se puede leer en la pista %1 de %2 a %3; ese tramo se reproduce como silencio</translation>
+    </message>
+    <message>
+        <source>cannot link the CD sound pipeline</source>
+        <translation>no se puede enlazar la cadena de sonido GStreamer del CD</translation>
+    </message>
+    <message>
+        <source>the device failed</source>
+        <translation>el dispositivo ha fallado</translation>
+    </message>
+    <message>
+        <source>cannot read the disc</source>
+        <translation>no se puede leer el disco</translation>
+    </message>
+    <message>
+        <source>not a CD drive or a disc image (.cue, .toc, .nrg, .iso)</source>
+        <translation>no es una unidad de CD ni una imagen de disco (.cue, .toc, .nrg, .iso)</translation>
+    </message>
+    <message>
+        <source>not a CD drive</source>
+        <translation>no es una unidad de CD</translation>
+    </message>
+    <message>
+        <source>GStreamer&apos;s playbin element is not installed</source>
+        <translation>El elemento playbin de GStreamer no está instalado</translation>
+    </message>
+    <message>
+        <source>Invalid file name</source>
+        <translation>Nombre de archivo no válido</translation>
+    </message>
+    <message>
+        <source>%1 Missing: %2. Most decoders come with the packages gstreamer1.0-plugins-bad, gstreamer1.0-plugins-ugly and gstreamer1.0-libav.</source>
+        <extracomment>%1 is GStreamer&apos;s own error text (a sentence), %2 the missing plugins&apos; descriptions, separated by commas</extracomment>
+        <translation>%1 Falta: %2. La mayoría de los decodificadores vienen en los paquetes gstreamer1.0-plugins-bad, gstreamer1.0-plugins-ugly y gstreamer1.0-libav.</translation>
+    </message>
 </context>
 <context>
     <name>Menu</name>
@@ -532,6 +578,58 @@
     <message>
         <source>%1 arrows</source>
         <translation>%1 (flechas)</translation>
+    </message>
+</context>
+<context>
+    <name>Pictures</name>
+    <message>
+        <source>Bitmap image is not valid</source>
+        <translation>La imagen de mapa de bits no es válida</translation>
+    </message>
+    <message>
+        <source>Icon image is not valid</source>
+        <translation>La imagen de icono no es válida</translation>
+    </message>
+    <message>
+        <source>Metafile is not valid</source>
+        <translation>El metarchivo no es válido</translation>
+    </message>
+    <message>
+        <source>Unknown picture file extension (.%1)</source>
+        <extracomment>%1 is the extension of the picture&apos;s file name, without its dot (jpg)</extracomment>
+        <translation>Extensión de archivo de imagen desconocida (.%1)</translation>
+    </message>
+    <message>
+        <source>Stream read error</source>
+        <translation>Error al leer el flujo</translation>
+    </message>
+    <message>
+        <source>Cannot open file %1</source>
+        <extracomment>%1 is the picture&apos;s file name</extracomment>
+        <translation>No se puede abrir el archivo %1</translation>
+    </message>
+</context>
+<context>
+    <name>Settings</name>
+    <message>
+        <source>Failed to get data for &apos;%1&apos;</source>
+        <extracomment>%1 is the name of the setting</extracomment>
+        <translation>No se pudieron obtener los datos de «%1»</translation>
+    </message>
+    <message>
+        <source>Invalid data type for &apos;%1&apos;</source>
+        <extracomment>%1 is the name of the setting</extracomment>
+        <translation>Tipo de datos no válido para «%1»</translation>
+    </message>
+    <message>
+        <source>Failed to create key %1</source>
+        <extracomment>%1 is the section of the settings file</extracomment>
+        <translation>No se pudo crear la clave %1</translation>
+    </message>
+    <message>
+        <source>Failed to set data for &apos;%1&apos;</source>
+        <extracomment>%1 is the name of the setting</extracomment>
+        <translation>No se pudieron guardar los datos de «%1»</translation>
     </message>
 </context>
 <context>

@@ -415,6 +415,52 @@
         <source>Cannot open &quot;%1&quot;: %2</source>
         <translation>Impossible d&apos;ouvrir « %1 » : %2</translation>
     </message>
+    <message>
+        <source>There is no audio track to play from here</source>
+        <translation>Il n&apos;y a pas de piste audio à lire à partir d&apos;ici</translation>
+    </message>
+    <message>
+        <source>The device is not playing</source>
+        <translation>Le périphérique n&apos;est pas en lecture</translation>
+    </message>
+    <message>
+        <source>The disc cannot be read on track %1 from %2 to %3; that stretch plays as silence</source>
+        <extracomment>%1 is the track&apos;s number, %2 and %3 the times in it (minutes:seconds) where the stretch begins and ends</extracomment>
+        <translation>Le disque est illisible sur la piste %1 de %2 à %3 ; ce passage est lu comme du silence</translation>
+    </message>
+    <message>
+        <source>cannot link the CD sound pipeline</source>
+        <translation>impossible de relier la chaîne audio GStreamer du CD</translation>
+    </message>
+    <message>
+        <source>the device failed</source>
+        <translation>le périphérique a échoué</translation>
+    </message>
+    <message>
+        <source>cannot read the disc</source>
+        <translation>impossible de lire le disque</translation>
+    </message>
+    <message>
+        <source>not a CD drive or a disc image (.cue, .toc, .nrg, .iso)</source>
+        <translation>ce n&apos;est ni un lecteur de CD ni une image de disque (.cue, .toc, .nrg, .iso)</translation>
+    </message>
+    <message>
+        <source>not a CD drive</source>
+        <translation>ce n&apos;est pas un lecteur de CD</translation>
+    </message>
+    <message>
+        <source>GStreamer&apos;s playbin element is not installed</source>
+        <translation>L&apos;élément playbin de GStreamer n&apos;est pas installé</translation>
+    </message>
+    <message>
+        <source>Invalid file name</source>
+        <translation>Nom de fichier non valide</translation>
+    </message>
+    <message>
+        <source>%1 Missing: %2. Most decoders come with the packages gstreamer1.0-plugins-bad, gstreamer1.0-plugins-ugly and gstreamer1.0-libav.</source>
+        <extracomment>%1 is GStreamer&apos;s own error text (a sentence), %2 the missing plugins&apos; descriptions, separated by commas</extracomment>
+        <translation>%1 Manquant : %2. La plupart des décodeurs se trouvent dans les paquets gstreamer1.0-plugins-bad, gstreamer1.0-plugins-ugly et gstreamer1.0-libav.</translation>
+    </message>
 </context>
 <context>
     <name>Menu</name>
@@ -532,6 +578,58 @@
     <message>
         <source>%1 arrows</source>
         <translation>%1 (flèches)</translation>
+    </message>
+</context>
+<context>
+    <name>Pictures</name>
+    <message>
+        <source>Bitmap image is not valid</source>
+        <translation>L&apos;image bitmap n&apos;est pas valide</translation>
+    </message>
+    <message>
+        <source>Icon image is not valid</source>
+        <translation>L&apos;image d&apos;icône n&apos;est pas valide</translation>
+    </message>
+    <message>
+        <source>Metafile is not valid</source>
+        <translation>Le métafichier n&apos;est pas valide</translation>
+    </message>
+    <message>
+        <source>Unknown picture file extension (.%1)</source>
+        <extracomment>%1 is the extension of the picture&apos;s file name, without its dot (jpg)</extracomment>
+        <translation>Extension de fichier image inconnue (.%1)</translation>
+    </message>
+    <message>
+        <source>Stream read error</source>
+        <translation>Erreur de lecture du flux</translation>
+    </message>
+    <message>
+        <source>Cannot open file %1</source>
+        <extracomment>%1 is the picture&apos;s file name</extracomment>
+        <translation>Impossible d&apos;ouvrir le fichier %1</translation>
+    </message>
+</context>
+<context>
+    <name>Settings</name>
+    <message>
+        <source>Failed to get data for &apos;%1&apos;</source>
+        <extracomment>%1 is the name of the setting</extracomment>
+        <translation>Impossible de lire les données de « %1 »</translation>
+    </message>
+    <message>
+        <source>Invalid data type for &apos;%1&apos;</source>
+        <extracomment>%1 is the name of the setting</extracomment>
+        <translation>Type de données non valide pour « %1 »</translation>
+    </message>
+    <message>
+        <source>Failed to create key %1</source>
+        <extracomment>%1 is the section of the settings file</extracomment>
+        <translation>Impossible de créer la clé %1</translation>
+    </message>
+    <message>
+        <source>Failed to set data for &apos;%1&apos;</source>
+        <extracomment>%1 is the name of the setting</extracomment>
+        <translation>Impossible d&apos;enregistrer les données de « %1 »</translation>
     </message>
 </context>
 <context>

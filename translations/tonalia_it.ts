@@ -415,6 +415,52 @@
         <source>Cannot open &quot;%1&quot;: %2</source>
         <translation>Impossibile aprire «%1»: %2</translation>
     </message>
+    <message>
+        <source>There is no audio track to play from here</source>
+        <translation>Non c&apos;è alcuna traccia audio da riprodurre da qui</translation>
+    </message>
+    <message>
+        <source>The device is not playing</source>
+        <translation>Il dispositivo non è in riproduzione</translation>
+    </message>
+    <message>
+        <source>The disc cannot be read on track %1 from %2 to %3; that stretch plays as silence</source>
+        <extracomment>%1 is the track&apos;s number, %2 and %3 the times in it (minutes:seconds) where the stretch begins and ends</extracomment>
+        <translation>Il disco non è leggibile nella traccia %1 da %2 a %3; quel tratto viene riprodotto come silenzio</translation>
+    </message>
+    <message>
+        <source>cannot link the CD sound pipeline</source>
+        <translation>impossibile collegare la catena audio GStreamer del CD</translation>
+    </message>
+    <message>
+        <source>the device failed</source>
+        <translation>errore del dispositivo</translation>
+    </message>
+    <message>
+        <source>cannot read the disc</source>
+        <translation>impossibile leggere il disco</translation>
+    </message>
+    <message>
+        <source>not a CD drive or a disc image (.cue, .toc, .nrg, .iso)</source>
+        <translation>non è né un&apos;unità CD né un&apos;immagine disco (.cue, .toc, .nrg, .iso)</translation>
+    </message>
+    <message>
+        <source>not a CD drive</source>
+        <translation>non è un&apos;unità CD</translation>
+    </message>
+    <message>
+        <source>GStreamer&apos;s playbin element is not installed</source>
+        <translation>L&apos;elemento playbin di GStreamer non è installato</translation>
+    </message>
+    <message>
+        <source>Invalid file name</source>
+        <translation>Nome file non valido</translation>
+    </message>
+    <message>
+        <source>%1 Missing: %2. Most decoders come with the packages gstreamer1.0-plugins-bad, gstreamer1.0-plugins-ugly and gstreamer1.0-libav.</source>
+        <extracomment>%1 is GStreamer&apos;s own error text (a sentence), %2 the missing plugins&apos; descriptions, separated by commas</extracomment>
+        <translation>%1 Mancante: %2. La maggior parte dei decoder si trova nei pacchetti gstreamer1.0-plugins-bad, gstreamer1.0-plugins-ugly e gstreamer1.0-libav.</translation>
+    </message>
 </context>
 <context>
     <name>Menu</name>
@@ -532,6 +578,58 @@
     <message>
         <source>%1 arrows</source>
         <translation>%1 (frecce)</translation>
+    </message>
+</context>
+<context>
+    <name>Pictures</name>
+    <message>
+        <source>Bitmap image is not valid</source>
+        <translation>L&apos;immagine bitmap non è valida</translation>
+    </message>
+    <message>
+        <source>Icon image is not valid</source>
+        <translation>L&apos;immagine dell&apos;icona non è valida</translation>
+    </message>
+    <message>
+        <source>Metafile is not valid</source>
+        <translation>Il metafile non è valido</translation>
+    </message>
+    <message>
+        <source>Unknown picture file extension (.%1)</source>
+        <extracomment>%1 is the extension of the picture&apos;s file name, without its dot (jpg)</extracomment>
+        <translation>Estensione del file immagine sconosciuta (.%1)</translation>
+    </message>
+    <message>
+        <source>Stream read error</source>
+        <translation>Errore di lettura del flusso</translation>
+    </message>
+    <message>
+        <source>Cannot open file %1</source>
+        <extracomment>%1 is the picture&apos;s file name</extracomment>
+        <translation>Impossibile aprire il file %1</translation>
+    </message>
+</context>
+<context>
+    <name>Settings</name>
+    <message>
+        <source>Failed to get data for &apos;%1&apos;</source>
+        <extracomment>%1 is the name of the setting</extracomment>
+        <translation>Impossibile leggere i dati di «%1»</translation>
+    </message>
+    <message>
+        <source>Invalid data type for &apos;%1&apos;</source>
+        <extracomment>%1 is the name of the setting</extracomment>
+        <translation>Tipo di dati non valido per «%1»</translation>
+    </message>
+    <message>
+        <source>Failed to create key %1</source>
+        <extracomment>%1 is the section of the settings file</extracomment>
+        <translation>Impossibile creare la chiave %1</translation>
+    </message>
+    <message>
+        <source>Failed to set data for &apos;%1&apos;</source>
+        <extracomment>%1 is the name of the setting</extracomment>
+        <translation>Impossibile salvare i dati di «%1»</translation>
     </message>
 </context>
 <context>

@@ -414,6 +414,52 @@
         <source>Cannot open &quot;%1&quot;: %2</source>
         <translation>“%1” を開けません: %2</translation>
     </message>
+    <message>
+        <source>There is no audio track to play from here</source>
+        <translation>ここから再生できるオーディオトラックがありません</translation>
+    </message>
+    <message>
+        <source>The device is not playing</source>
+        <translation>デバイスは再生中ではありません</translation>
+    </message>
+    <message>
+        <source>The disc cannot be read on track %1 from %2 to %3; that stretch plays as silence</source>
+        <extracomment>%1 is the track&apos;s number, %2 and %3 the times in it (minutes:seconds) where the stretch begins and ends</extracomment>
+        <translation>トラック %1 の %2 から %3 までディスクを読み取れません。この部分は無音で再生されます</translation>
+    </message>
+    <message>
+        <source>cannot link the CD sound pipeline</source>
+        <translation>CD の音声用 GStreamer パイプラインを接続できません</translation>
+    </message>
+    <message>
+        <source>the device failed</source>
+        <translation>デバイスでエラーが発生しました</translation>
+    </message>
+    <message>
+        <source>cannot read the disc</source>
+        <translation>ディスクを読み取れません</translation>
+    </message>
+    <message>
+        <source>not a CD drive or a disc image (.cue, .toc, .nrg, .iso)</source>
+        <translation>CD ドライブでもディスクイメージ (.cue, .toc, .nrg, .iso) でもありません</translation>
+    </message>
+    <message>
+        <source>not a CD drive</source>
+        <translation>CD ドライブではありません</translation>
+    </message>
+    <message>
+        <source>GStreamer&apos;s playbin element is not installed</source>
+        <translation>GStreamer の playbin 要素がインストールされていません</translation>
+    </message>
+    <message>
+        <source>Invalid file name</source>
+        <translation>ファイル名が無効です</translation>
+    </message>
+    <message>
+        <source>%1 Missing: %2. Most decoders come with the packages gstreamer1.0-plugins-bad, gstreamer1.0-plugins-ugly and gstreamer1.0-libav.</source>
+        <extracomment>%1 is GStreamer&apos;s own error text (a sentence), %2 the missing plugins&apos; descriptions, separated by commas</extracomment>
+        <translation>%1 不足しているもの: %2。ほとんどのデコーダーは gstreamer1.0-plugins-bad、gstreamer1.0-plugins-ugly、gstreamer1.0-libav パッケージに含まれています。</translation>
+    </message>
 </context>
 <context>
     <name>Menu</name>
@@ -531,6 +577,58 @@
     <message>
         <source>%1 arrows</source>
         <translation>%1（矢印）</translation>
+    </message>
+</context>
+<context>
+    <name>Pictures</name>
+    <message>
+        <source>Bitmap image is not valid</source>
+        <translation>ビットマップ画像が無効です</translation>
+    </message>
+    <message>
+        <source>Icon image is not valid</source>
+        <translation>アイコン画像が無効です</translation>
+    </message>
+    <message>
+        <source>Metafile is not valid</source>
+        <translation>メタファイルが無効です</translation>
+    </message>
+    <message>
+        <source>Unknown picture file extension (.%1)</source>
+        <extracomment>%1 is the extension of the picture&apos;s file name, without its dot (jpg)</extracomment>
+        <translation>不明な画像ファイルの拡張子です (.%1)</translation>
+    </message>
+    <message>
+        <source>Stream read error</source>
+        <translation>ストリームの読み取りエラー</translation>
+    </message>
+    <message>
+        <source>Cannot open file %1</source>
+        <extracomment>%1 is the picture&apos;s file name</extracomment>
+        <translation>ファイル %1 を開けません</translation>
+    </message>
+</context>
+<context>
+    <name>Settings</name>
+    <message>
+        <source>Failed to get data for &apos;%1&apos;</source>
+        <extracomment>%1 is the name of the setting</extracomment>
+        <translation>“%1” のデータを取得できませんでした</translation>
+    </message>
+    <message>
+        <source>Invalid data type for &apos;%1&apos;</source>
+        <extracomment>%1 is the name of the setting</extracomment>
+        <translation>“%1” のデータ型が無効です</translation>
+    </message>
+    <message>
+        <source>Failed to create key %1</source>
+        <extracomment>%1 is the section of the settings file</extracomment>
+        <translation>キー %1 を作成できませんでした</translation>
+    </message>
+    <message>
+        <source>Failed to set data for &apos;%1&apos;</source>
+        <extracomment>%1 is the name of the setting</extracomment>
+        <translation>“%1” のデータを設定できませんでした</translation>
     </message>
 </context>
 <context>

@@ -416,6 +416,52 @@
         <source>Cannot open &quot;%1&quot;: %2</source>
         <translation>Nie można otworzyć „%1”: %2</translation>
     </message>
+    <message>
+        <source>There is no audio track to play from here</source>
+        <translation>Od tego miejsca nie ma utworu audio do odtworzenia</translation>
+    </message>
+    <message>
+        <source>The device is not playing</source>
+        <translation>Urządzenie nie odtwarza</translation>
+    </message>
+    <message>
+        <source>The disc cannot be read on track %1 from %2 to %3; that stretch plays as silence</source>
+        <extracomment>%1 is the track&apos;s number, %2 and %3 the times in it (minutes:seconds) where the stretch begins and ends</extracomment>
+        <translation>Płyty nie można odczytać w utworze %1 od %2 do %3; ten fragment jest odtwarzany jako cisza</translation>
+    </message>
+    <message>
+        <source>cannot link the CD sound pipeline</source>
+        <translation>nie można połączyć potoku dźwięku GStreamer dla płyty CD</translation>
+    </message>
+    <message>
+        <source>the device failed</source>
+        <translation>urządzenie zawiodło</translation>
+    </message>
+    <message>
+        <source>cannot read the disc</source>
+        <translation>nie można odczytać płyty</translation>
+    </message>
+    <message>
+        <source>not a CD drive or a disc image (.cue, .toc, .nrg, .iso)</source>
+        <translation>to nie jest napęd CD ani obraz płyty (.cue, .toc, .nrg, .iso)</translation>
+    </message>
+    <message>
+        <source>not a CD drive</source>
+        <translation>to nie jest napęd CD</translation>
+    </message>
+    <message>
+        <source>GStreamer&apos;s playbin element is not installed</source>
+        <translation>Element playbin GStreamera nie jest zainstalowany</translation>
+    </message>
+    <message>
+        <source>Invalid file name</source>
+        <translation>Nieprawidłowa nazwa pliku</translation>
+    </message>
+    <message>
+        <source>%1 Missing: %2. Most decoders come with the packages gstreamer1.0-plugins-bad, gstreamer1.0-plugins-ugly and gstreamer1.0-libav.</source>
+        <extracomment>%1 is GStreamer&apos;s own error text (a sentence), %2 the missing plugins&apos; descriptions, separated by commas</extracomment>
+        <translation>%1 Brakuje: %2. Większość dekoderów znajduje się w pakietach gstreamer1.0-plugins-bad, gstreamer1.0-plugins-ugly i gstreamer1.0-libav.</translation>
+    </message>
 </context>
 <context>
     <name>Menu</name>
@@ -533,6 +579,58 @@
     <message>
         <source>%1 arrows</source>
         <translation>%1 (strzałki)</translation>
+    </message>
+</context>
+<context>
+    <name>Pictures</name>
+    <message>
+        <source>Bitmap image is not valid</source>
+        <translation>Obraz bitmapy jest nieprawidłowy</translation>
+    </message>
+    <message>
+        <source>Icon image is not valid</source>
+        <translation>Obraz ikony jest nieprawidłowy</translation>
+    </message>
+    <message>
+        <source>Metafile is not valid</source>
+        <translation>Metaplik jest nieprawidłowy</translation>
+    </message>
+    <message>
+        <source>Unknown picture file extension (.%1)</source>
+        <extracomment>%1 is the extension of the picture&apos;s file name, without its dot (jpg)</extracomment>
+        <translation>Nieznane rozszerzenie pliku obrazu (.%1)</translation>
+    </message>
+    <message>
+        <source>Stream read error</source>
+        <translation>Błąd odczytu strumienia</translation>
+    </message>
+    <message>
+        <source>Cannot open file %1</source>
+        <extracomment>%1 is the picture&apos;s file name</extracomment>
+        <translation>Nie można otworzyć pliku %1</translation>
+    </message>
+</context>
+<context>
+    <name>Settings</name>
+    <message>
+        <source>Failed to get data for &apos;%1&apos;</source>
+        <extracomment>%1 is the name of the setting</extracomment>
+        <translation>Nie można odczytać danych „%1”</translation>
+    </message>
+    <message>
+        <source>Invalid data type for &apos;%1&apos;</source>
+        <extracomment>%1 is the name of the setting</extracomment>
+        <translation>Nieprawidłowy typ danych dla „%1”</translation>
+    </message>
+    <message>
+        <source>Failed to create key %1</source>
+        <extracomment>%1 is the section of the settings file</extracomment>
+        <translation>Nie można utworzyć klucza %1</translation>
+    </message>
+    <message>
+        <source>Failed to set data for &apos;%1&apos;</source>
+        <extracomment>%1 is the name of the setting</extracomment>
+        <translation>Nie można zapisać danych „%1”</translation>
     </message>
 </context>
 <context>

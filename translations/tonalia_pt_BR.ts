@@ -415,6 +415,52 @@
         <source>Cannot open &quot;%1&quot;: %2</source>
         <translation>Não é possível abrir “%1”: %2</translation>
     </message>
+    <message>
+        <source>There is no audio track to play from here</source>
+        <translation>Não há faixa de áudio para reproduzir a partir daqui</translation>
+    </message>
+    <message>
+        <source>The device is not playing</source>
+        <translation>O dispositivo não está reproduzindo</translation>
+    </message>
+    <message>
+        <source>The disc cannot be read on track %1 from %2 to %3; that stretch plays as silence</source>
+        <extracomment>%1 is the track&apos;s number, %2 and %3 the times in it (minutes:seconds) where the stretch begins and ends</extracomment>
+        <translation>O disco não pode ser lido na faixa %1 de %2 a %3; esse trecho é reproduzido como silêncio</translation>
+    </message>
+    <message>
+        <source>cannot link the CD sound pipeline</source>
+        <translation>não é possível ligar a cadeia de som GStreamer do CD</translation>
+    </message>
+    <message>
+        <source>the device failed</source>
+        <translation>o dispositivo falhou</translation>
+    </message>
+    <message>
+        <source>cannot read the disc</source>
+        <translation>não é possível ler o disco</translation>
+    </message>
+    <message>
+        <source>not a CD drive or a disc image (.cue, .toc, .nrg, .iso)</source>
+        <translation>não é uma unidade de CD nem uma imagem de disco (.cue, .toc, .nrg, .iso)</translation>
+    </message>
+    <message>
+        <source>not a CD drive</source>
+        <translation>não é uma unidade de CD</translation>
+    </message>
+    <message>
+        <source>GStreamer&apos;s playbin element is not installed</source>
+        <translation>O elemento playbin do GStreamer não está instalado</translation>
+    </message>
+    <message>
+        <source>Invalid file name</source>
+        <translation>Nome de arquivo inválido</translation>
+    </message>
+    <message>
+        <source>%1 Missing: %2. Most decoders come with the packages gstreamer1.0-plugins-bad, gstreamer1.0-plugins-ugly and gstreamer1.0-libav.</source>
+        <extracomment>%1 is GStreamer&apos;s own error text (a sentence), %2 the missing plugins&apos; descriptions, separated by commas</extracomment>
+        <translation>%1 Faltando: %2. A maioria dos decodificadores vem nos pacotes gstreamer1.0-plugins-bad, gstreamer1.0-plugins-ugly e gstreamer1.0-libav.</translation>
+    </message>
 </context>
 <context>
     <name>Menu</name>
@@ -532,6 +578,58 @@
     <message>
         <source>%1 arrows</source>
         <translation>%1 (setas)</translation>
+    </message>
+</context>
+<context>
+    <name>Pictures</name>
+    <message>
+        <source>Bitmap image is not valid</source>
+        <translation>A imagem bitmap não é válida</translation>
+    </message>
+    <message>
+        <source>Icon image is not valid</source>
+        <translation>A imagem de ícone não é válida</translation>
+    </message>
+    <message>
+        <source>Metafile is not valid</source>
+        <translation>O metarquivo não é válido</translation>
+    </message>
+    <message>
+        <source>Unknown picture file extension (.%1)</source>
+        <extracomment>%1 is the extension of the picture&apos;s file name, without its dot (jpg)</extracomment>
+        <translation>Extensão de arquivo de imagem desconhecida (.%1)</translation>
+    </message>
+    <message>
+        <source>Stream read error</source>
+        <translation>Erro de leitura do fluxo</translation>
+    </message>
+    <message>
+        <source>Cannot open file %1</source>
+        <extracomment>%1 is the picture&apos;s file name</extracomment>
+        <translation>Não é possível abrir o arquivo %1</translation>
+    </message>
+</context>
+<context>
+    <name>Settings</name>
+    <message>
+        <source>Failed to get data for &apos;%1&apos;</source>
+        <extracomment>%1 is the name of the setting</extracomment>
+        <translation>Falha ao obter os dados de “%1”</translation>
+    </message>
+    <message>
+        <source>Invalid data type for &apos;%1&apos;</source>
+        <extracomment>%1 is the name of the setting</extracomment>
+        <translation>Tipo de dados inválido para “%1”</translation>
+    </message>
+    <message>
+        <source>Failed to create key %1</source>
+        <extracomment>%1 is the section of the settings file</extracomment>
+        <translation>Falha ao criar a chave %1</translation>
+    </message>
+    <message>
+        <source>Failed to set data for &apos;%1&apos;</source>
+        <extracomment>%1 is the name of the setting</extracomment>
+        <translation>Falha ao gravar os dados de “%1”</translation>
     </message>
 </context>
 <context>

@@ -416,6 +416,52 @@
         <source>Cannot open &quot;%1&quot;: %2</source>
         <translation>Не удаётся открыть «%1»: %2</translation>
     </message>
+    <message>
+        <source>There is no audio track to play from here</source>
+        <translation>Начиная с этого места нет звуковой дорожки для воспроизведения</translation>
+    </message>
+    <message>
+        <source>The device is not playing</source>
+        <translation>Устройство не воспроизводит</translation>
+    </message>
+    <message>
+        <source>The disc cannot be read on track %1 from %2 to %3; that stretch plays as silence</source>
+        <extracomment>%1 is the track&apos;s number, %2 and %3 the times in it (minutes:seconds) where the stretch begins and ends</extracomment>
+        <translation>Диск не читается на дорожке %1 с %2 до %3; этот участок воспроизводится как тишина</translation>
+    </message>
+    <message>
+        <source>cannot link the CD sound pipeline</source>
+        <translation>не удаётся связать звуковой конвейер GStreamer для компакт-диска</translation>
+    </message>
+    <message>
+        <source>the device failed</source>
+        <translation>сбой устройства</translation>
+    </message>
+    <message>
+        <source>cannot read the disc</source>
+        <translation>не удаётся прочитать диск</translation>
+    </message>
+    <message>
+        <source>not a CD drive or a disc image (.cue, .toc, .nrg, .iso)</source>
+        <translation>это не привод компакт-дисков и не образ диска (.cue, .toc, .nrg, .iso)</translation>
+    </message>
+    <message>
+        <source>not a CD drive</source>
+        <translation>это не привод компакт-дисков</translation>
+    </message>
+    <message>
+        <source>GStreamer&apos;s playbin element is not installed</source>
+        <translation>Элемент playbin из GStreamer не установлен</translation>
+    </message>
+    <message>
+        <source>Invalid file name</source>
+        <translation>Недопустимое имя файла</translation>
+    </message>
+    <message>
+        <source>%1 Missing: %2. Most decoders come with the packages gstreamer1.0-plugins-bad, gstreamer1.0-plugins-ugly and gstreamer1.0-libav.</source>
+        <extracomment>%1 is GStreamer&apos;s own error text (a sentence), %2 the missing plugins&apos; descriptions, separated by commas</extracomment>
+        <translation>%1 Отсутствует: %2. Большинство декодеров входит в пакеты gstreamer1.0-plugins-bad, gstreamer1.0-plugins-ugly и gstreamer1.0-libav.</translation>
+    </message>
 </context>
 <context>
     <name>Menu</name>
@@ -533,6 +579,58 @@
     <message>
         <source>%1 arrows</source>
         <translation>%1 (стрелки)</translation>
+    </message>
+</context>
+<context>
+    <name>Pictures</name>
+    <message>
+        <source>Bitmap image is not valid</source>
+        <translation>Недопустимое растровое изображение</translation>
+    </message>
+    <message>
+        <source>Icon image is not valid</source>
+        <translation>Недопустимое изображение значка</translation>
+    </message>
+    <message>
+        <source>Metafile is not valid</source>
+        <translation>Недопустимый метафайл</translation>
+    </message>
+    <message>
+        <source>Unknown picture file extension (.%1)</source>
+        <extracomment>%1 is the extension of the picture&apos;s file name, without its dot (jpg)</extracomment>
+        <translation>Неизвестное расширение файла изображения (.%1)</translation>
+    </message>
+    <message>
+        <source>Stream read error</source>
+        <translation>Ошибка чтения потока</translation>
+    </message>
+    <message>
+        <source>Cannot open file %1</source>
+        <extracomment>%1 is the picture&apos;s file name</extracomment>
+        <translation>Не удаётся открыть файл %1</translation>
+    </message>
+</context>
+<context>
+    <name>Settings</name>
+    <message>
+        <source>Failed to get data for &apos;%1&apos;</source>
+        <extracomment>%1 is the name of the setting</extracomment>
+        <translation>Не удаётся получить данные «%1»</translation>
+    </message>
+    <message>
+        <source>Invalid data type for &apos;%1&apos;</source>
+        <extracomment>%1 is the name of the setting</extracomment>
+        <translation>Недопустимый тип данных для «%1»</translation>
+    </message>
+    <message>
+        <source>Failed to create key %1</source>
+        <extracomment>%1 is the section of the settings file</extracomment>
+        <translation>Не удаётся создать ключ %1</translation>
+    </message>
+    <message>
+        <source>Failed to set data for &apos;%1&apos;</source>
+        <extracomment>%1 is the name of the setting</extracomment>
+        <translation>Не удаётся сохранить данные «%1»</translation>
     </message>
 </context>
 <context>

@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/pictures/picture_loader.h"
 
+#include "platform/locale/our_text.h"
 #include "platform/pictures/picture_internal.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 
@@ -36,16 +38,21 @@ using namespace picture_detail;
 
 enum class Kind { Bitmap, Icon, Metafile };
 
-const char* badContentText(Kind kind) {
+// A failure in the user's language, for the error box of a skin that does not load.
+PictureError failure(const char* english) {
+    return PictureError(ourText("Pictures", english).toStdString());
+}
+
+PictureError badContent(Kind kind) {
     switch (kind) {
     case Kind::Bitmap:
-        return "Bitmap image is not valid";
+        return failure(QT_TRANSLATE_NOOP("Pictures", "Bitmap image is not valid"));
     case Kind::Icon:
-        return "Icon image is not valid";
+        return failure(QT_TRANSLATE_NOOP("Pictures", "Icon image is not valid"));
     case Kind::Metafile:
         break;
     }
-    return "Metafile is not valid";
+    return failure(QT_TRANSLATE_NOOP("Pictures", "Metafile is not valid"));
 }
 
 // The kind for an extension (without the dot), in either case; raises for any other.
@@ -60,12 +67,15 @@ Kind kindOf(const QString& extension) {
     if (lower == QLatin1String("wmf") || lower == QLatin1String("emf")) {
         return Kind::Metafile;
     }
-    throw PictureError("Unknown picture file extension (." + extension.toStdString() + ")");
+    //: %1 is the extension of the picture's file name, without its dot (jpg)
+    throw PictureError(
+        ourText("Pictures", QT_TRANSLATE_NOOP("Pictures", "Unknown picture file extension (.%1)"),
+                {extension.toStdString()}));
 }
 
 QImage decode(const QByteArray& data, Kind kind) {
     if (data.size() > picture_limits::kMaxFileBytes) {
-        throw PictureError(badContentText(kind));
+        throw badContent(kind);
     }
     try {
         switch (kind) {
@@ -78,9 +88,9 @@ QImage decode(const QByteArray& data, Kind kind) {
         }
         return decodeMetafile(data);
     } catch (const BadContent&) {
-        throw PictureError(badContentText(kind));
+        throw badContent(kind);
     } catch (const CutOff&) {
-        throw PictureError("Stream read error");
+        throw failure(QT_TRANSLATE_NOOP("Pictures", "Stream read error"));
     }
 }
 
@@ -99,7 +109,12 @@ QImage decodePicture(const QByteArray& data, const QString& extension) {
 
 QImage loadPicture(const QString& path) {
     const Kind kind = kindOf(extensionOf(path));
-    const auto cannotOpen = [&] { return PictureError("Cannot open file " + path.toStdString()); };
+    const auto cannotOpen = [&] {
+        //: %1 is the picture's file name
+        return PictureError(ourText("Pictures",
+                                    QT_TRANSLATE_NOOP("Pictures", "Cannot open file %1"),
+                                    {path.toStdString()}));
+    };
     // Only regular files: a directory, a device or a pipe is not a picture (and a pipe could
     // block the UI thread forever).
     const QFileInfo info(path);
@@ -111,7 +126,7 @@ QImage loadPicture(const QString& path) {
         throw cannotOpen();
     }
     if (file.size() > picture_limits::kMaxFileBytes) {
-        throw PictureError(badContentText(kind));
+        throw badContent(kind);
     }
     // Read in pieces, so the memory taken follows the file's real length, and never more than
     // one piece past the cap (the file may have grown since its size was asked).

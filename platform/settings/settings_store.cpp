@@ -1,9 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/settings/settings_store.h"
 
+#include "platform/locale/our_text.h"
 #include "platform/settings/settings_file.h"
 #include "platform/settings/settings_integer.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 
@@ -20,8 +22,9 @@ QString configDir() {
     return QDir::homePath() + QStringLiteral("/.config");
 }
 
+// pattern in the user's language, with name for its %1.
 SettingsError error(const char* pattern, const QString& name) {
-    return SettingsError(QString::fromLatin1(pattern).arg(name).toStdString());
+    return SettingsError(ourText("Settings", pattern).arg(name).toStdString());
 }
 
 std::string localPath(const QString& path) {
@@ -47,7 +50,8 @@ std::optional<QString> SettingsStore::read(const QString& section, const QString
     try {
         file = settings_file::read(localPath(path_));
     } catch (const settings_file::FileError&) {
-        throw error("Failed to get data for '%1'", name);
+        //: %1 is the name of the setting
+        throw error(QT_TRANSLATE_NOOP("Settings", "Failed to get data for '%1'"), name);
     }
     const std::vector<ini_text::Entry> entries =
         ini_text::findEntries(file->text, file->sections, section.toUtf8(), name.toUtf8());
@@ -59,7 +63,8 @@ std::optional<QString> SettingsStore::read(const QString& section, const QString
     const ini_text::Value value = ini_text::decodeValue(
         QByteArrayView(file->text).sliced(entry.valueBegin, entry.valueEnd - entry.valueBegin));
     if (!value.isText) {
-        throw error("Invalid data type for '%1'", name);
+        //: %1 is the name of the setting
+        throw error(QT_TRANSLATE_NOOP("Settings", "Invalid data type for '%1'"), name);
     }
     return value.text;
 }
@@ -119,7 +124,8 @@ bool SettingsStore::holds(const QString& section, const QString& name) const {
 void SettingsStore::write(const QString& section, const QString& name,
                           const std::optional<QString>& text) {
     if (!QDir().mkpath(QFileInfo(path_).absolutePath())) {
-        throw error("Failed to create key %1", section);
+        //: %1 is the section of the settings file
+        throw error(QT_TRANSLATE_NOOP("Settings", "Failed to create key %1"), section);
     }
     const QByteArray sectionName = section.toUtf8();
     const QByteArray key = name.toUtf8();
@@ -128,6 +134,7 @@ void SettingsStore::write(const QString& section, const QString& name,
             return ini_text::withValue(file.text, file.sections, sectionName, key, text);
         });
     } catch (const settings_file::FileError&) {
-        throw error("Failed to set data for '%1'", name);
+        //: %1 is the name of the setting
+        throw error(QT_TRANSLATE_NOOP("Settings", "Failed to set data for '%1'"), name);
     }
 }

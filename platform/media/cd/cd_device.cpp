@@ -33,6 +33,10 @@ const char* const kNoTrack = QT_TRANSLATE_NOOP("MediaDevice", "The specified tra
 const char* const kOutOfRange = QT_TRANSLATE_NOOP(
     "MediaDevice", "The specified parameter is out of range for the specified command");
 const char* const kOutputFailed = QT_TRANSLATE_NOOP("MediaDevice", "The sound output failed");
+const char* const kNoAudioHere =
+    QT_TRANSLATE_NOOP("MediaDevice", "There is no audio track to play from here");
+const char* const kNotPlaying = QT_TRANSLATE_NOOP("MediaDevice", "The device is not playing");
+const char* const kNotPaused = QT_TRANSLATE_NOOP("MediaDevice", "The device is not paused");
 
 class CdDevice : public MediaDevice {
 public:
@@ -120,7 +124,7 @@ public:
         }
         const std::optional<CdToc::Span> span = toc.audioSpanFrom(heard());
         if (!span) {
-            throw MediaDeviceFailure("There is no audio track to play from here");
+            throw MediaDeviceFailure(deviceText(kNoAudioHere));
         }
         const std::uint64_t feed = pipeline_->halt();
         currentFeed_ = feed;
@@ -137,7 +141,7 @@ public:
     void pause(bool /*wait*/) override {
         refresh();
         if (mode_ != DeviceMode::Playing) {
-            throw MediaDeviceFailure("The device is not playing");
+            throw MediaDeviceFailure(deviceText(kNotPlaying));
         }
         pausedAt_ = heard();
         pipeline_->hold();
@@ -148,7 +152,7 @@ public:
     void resume() override {
         refresh();
         if (mode_ != DeviceMode::Paused) {
-            throw MediaDeviceFailure("The device is not paused");
+            throw MediaDeviceFailure(deviceText(kNotPaused));
         }
         heardPosition_.resume(pausedAt_ - feedStart_, Clock::now());
         pipeline_->run();
@@ -427,9 +431,12 @@ std::string timeInTrack(std::int32_t sectors) {
 std::string unreadableText(const CdToc& toc, std::int32_t from, std::int32_t to) {
     const int index = std::max(toc.trackIndexAt(from), 0);
     const std::int32_t start = toc.tracks[static_cast<std::size_t>(index)].lba;
-    return "The disc cannot be read on track " + std::to_string(index + 1) + " from " +
-           timeInTrack(from - start) + " to " + timeInTrack(to - start) +
-           "; that stretch plays as silence";
+    //: %1 is the track's number, %2 and %3 the times in it (minutes:seconds) where the stretch
+    //: begins and ends
+    return ourText("MediaDevice",
+                   QT_TRANSLATE_NOOP("MediaDevice", "The disc cannot be read on track %1 from %2 "
+                                                    "to %3; that stretch plays as silence"),
+                   {std::to_string(index + 1), timeInTrack(from - start), timeInTrack(to - start)});
 }
 
 namespace {

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/media/cd/cd_pipeline.h"
+#include "platform/media/device_texts.h"
 
 #include "platform/media/gst_support.h"
 #include "platform/media/output_gain.h"
@@ -61,7 +62,8 @@ void CdPipeline::build() {
     }
     if (!linked) {
         gst_object_unref(pipeline);
-        throw std::runtime_error("cannot link the CD sound pipeline");
+        throw std::runtime_error(
+            deviceText(QT_TRANSLATE_NOOP("MediaDevice", "cannot link the CD sound pipeline")));
     }
 
     GstCaps* caps = gst_caps_new_simple("audio/x-raw", "format", G_TYPE_STRING, "S16LE", "rate",

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/media/cd/cd_reader.h"
+#include "platform/media/device_texts.h"
 
 #include "platform/threads/ui_thread.h"
 
@@ -103,7 +104,7 @@ public:
             } catch (const std::exception& e) {
                 error = e.what();
             } catch (...) {
-                error = "the device failed";
+                error = deviceText(QT_TRANSLATE_NOOP("MediaDevice", "the device failed"));
             }
             done(job->ticket, error);
         }
@@ -303,7 +304,7 @@ private:
             if (!more) {
                 error = source_->readError();
                 if (error.empty()) {
-                    error = "cannot read the disc";
+                    error = deviceText(QT_TRANSLATE_NOOP("MediaDevice", "cannot read the disc"));
                 }
             }
             const std::int64_t end =

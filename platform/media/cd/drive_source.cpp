@@ -452,7 +452,8 @@ bool isDeviceNode(const std::string& path) {
 std::string driveProblem(const std::string& path) {
     struct stat st {};
     if (::stat(path.c_str(), &st) != 0 || !S_ISBLK(st.st_mode)) {
-        return "not a CD drive or a disc image (.cue, .toc, .nrg, .iso)";
+        return deviceText(QT_TRANSLATE_NOOP(
+            "MediaDevice", "not a CD drive or a disc image (.cue, .toc, .nrg, .iso)"));
     }
     const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0) {
@@ -461,7 +462,7 @@ std::string driveProblem(const std::string& path) {
     }
     const bool cd = ::ioctl(fd, CDROM_GET_CAPABILITY, 0) >= 0;
     ::close(fd);
-    return cd ? std::string() : "not a CD drive";
+    return cd ? std::string() : deviceText(QT_TRANSLATE_NOOP("MediaDevice", "not a CD drive"));
 }
 
 std::unique_ptr<DiscSource> openDrive(const std::string& path) {

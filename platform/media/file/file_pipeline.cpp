@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/media/file/file_pipeline.h"
+#include "platform/media/device_texts.h"
 
 #include "platform/media/file/file_messages.h"
 #include "platform/media/file/file_open_diagnosis.h"
@@ -19,6 +20,8 @@ const char* const kQuit = "tonalia-file-bus-quit";
 // How long the second look at a file that failed may take.
 constexpr int kDiagnosisMs = 2000;
 
+const char* const kUnknownError = QT_TRANSLATE_NOOP("MediaDevice", "Unknown error code");
+
 GQuark stampQuark() {
     static const GQuark quark = g_quark_from_static_string("tonalia-file-generation");
     return quark;
@@ -29,7 +32,7 @@ std::string errorText(GstMessage* message) {
     gst_message_parse_error(message, &error, nullptr);
     std::string text = error != nullptr && error->message != nullptr ? error->message : "";
     g_clear_error(&error);
-    return text.empty() ? std::string("Unknown error code") : text;
+    return text.empty() ? deviceText(kUnknownError) : text;
 }
 
 std::string tagText(const GstTagList* list, const char* tag) {
@@ -110,12 +113,16 @@ FilePipeline::FilePipeline(const std::string& path, VideoOutput video, GstElemen
     try {
         playbin_ = gst_element_factory_make("playbin", "file-player");
         if (playbin_ == nullptr) {
-            throw DeviceOpenError("GStreamer's playbin element is not installed");
+            throw DeviceOpenError(deviceText(
+                QT_TRANSLATE_NOOP("MediaDevice", "GStreamer's playbin element is not installed")));
         }
         GError* error = nullptr;
         gchar* uri = gst_filename_to_uri(path.c_str(), &error);
         if (uri == nullptr) {
-            const std::string text = error != nullptr ? error->message : "Invalid file name";
+            const std::string text =
+                error != nullptr
+                    ? std::string(error->message)
+                    : deviceText(QT_TRANSLATE_NOOP("MediaDevice", "Invalid file name"));
             g_clear_error(&error);
             throw DeviceOpenError(text);
         }
@@ -142,9 +149,11 @@ FilePipeline::FilePipeline(const std::string& path, VideoOutput video, GstElemen
                 static_cast<GstMessageType>(GST_MESSAGE_ERROR | GST_MESSAGE_ASYNC_DONE |
                                             GST_MESSAGE_TAG | GST_MESSAGE_ELEMENT));
             if (message == nullptr) {
-                throw DeviceOpenError(change == GST_STATE_CHANGE_FAILURE
-                                          ? "Unknown error code"
-                                          : "The file did not open within the time allowed");
+                throw DeviceOpenError(deviceText(
+                    change == GST_STATE_CHANGE_FAILURE
+                        ? kUnknownError
+                        : QT_TRANSLATE_NOOP("MediaDevice",
+                                            "The file did not open within the time allowed")));
             }
             if (GST_MESSAGE_TYPE(message) == GST_MESSAGE_ERROR) {
                 std::string text = errorText(message);

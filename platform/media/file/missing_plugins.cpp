@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/media/file/missing_plugins.h"
+#include "platform/media/device_texts.h"
 
 #include <gst/pbutils/pbutils.h>
 
@@ -32,9 +33,13 @@ std::string MissingPlugins::explain(const std::string& errorText) const {
         named += (named.empty() ? "" : ", ") + description;
     }
     // The package names are Debian's, whose plugin sets hold nearly every decoder.
-    return errorText + " Missing: " + named +
-           ". Most decoders come with the packages gstreamer1.0-plugins-bad, "
-           "gstreamer1.0-plugins-ugly and gstreamer1.0-libav.";
+    //: %1 is GStreamer's own error text (a sentence), %2 the missing plugins' descriptions,
+    //: separated by commas
+    return deviceText(QT_TRANSLATE_NOOP("MediaDevice",
+                                        "%1 Missing: %2. Most decoders come with the packages "
+                                        "gstreamer1.0-plugins-bad, gstreamer1.0-plugins-ugly "
+                                        "and gstreamer1.0-libav."),
+                      errorText, named);
 }
 
 } // namespace file_device
