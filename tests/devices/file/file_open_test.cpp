@@ -4,6 +4,7 @@
 // open; a good one is stopped at 0 as track 1 of its whole length.
 
 #include "devices/file/file_test_support.h"
+#include "support/german_texts.h"
 
 #include <gst/gst.h>
 #include <gtest/gtest.h>
@@ -154,6 +155,29 @@ TEST(FileOpen, NamesTheMissingPluginWhenNoElementDecodesTheFile) {
     auto player = filePlayer();
     player->openFile(media("tune.mid"));
     EXPECT_TRUE(player->isOpen());
+}
+
+// Under German the explanation is German around GStreamer's own text and the decoder it names.
+TEST(FileOpen, NamesTheMissingPluginInTheUsersLanguage) {
+    const GermanTexts german;
+    ASSERT_TRUE(german.loaded()) << "no German translation in "
+                                 << ourTranslationsFolder().toStdString();
+    gst_init(nullptr, nullptr);
+    gchar* missingPlugin = gst_error_get_message(GST_CORE_ERROR, GST_CORE_ERROR_MISSING_PLUGIN);
+    const std::string gstreamerText = missingPlugin;
+    g_free(missingPlugin);
+    const HiddenElements hidden({"midiparse", "fluiddec", "wildmididec"});
+    auto player = filePlayer();
+    try {
+        player->openFile(media("tune.mid"));
+        ADD_FAILURE() << "opened tune.mid without its decoders";
+    } catch (const DeviceOpenError& error) {
+        EXPECT_EQ(std::string(error.what()),
+                  gstreamerText +
+                      " Es fehlt: audio/midi decoder. Die meisten Decoder sind in den Paketen "
+                      "gstreamer1.0-plugins-bad, gstreamer1.0-plugins-ugly und "
+                      "gstreamer1.0-libav enthalten.");
+    }
 }
 
 // A file's tags are known once it is open; the device tells them as a disc of one track, and a
