@@ -614,12 +614,12 @@
     <message>
         <source>Failed to get data for &apos;%1&apos;</source>
         <extracomment>%1 is the name of the setting</extracomment>
-        <translation>Impossible de lire les données de « %1 »</translation>
+        <translation>Impossible de lire les données de « %1 »</translation>
     </message>
     <message>
         <source>Invalid data type for &apos;%1&apos;</source>
         <extracomment>%1 is the name of the setting</extracomment>
-        <translation>Type de données non valide pour « %1 »</translation>
+        <translation>Type de données non valide pour « %1 »</translation>
     </message>
     <message>
         <source>Failed to create key %1</source>
@@ -629,7 +629,7 @@
     <message>
         <source>Failed to set data for &apos;%1&apos;</source>
         <extracomment>%1 is the name of the setting</extracomment>
-        <translation>Impossible d&apos;enregistrer les données de « %1 »</translation>
+        <translation>Impossible d&apos;enregistrer les données de « %1 »</translation>
     </message>
 </context>
 <context>
