@@ -550,7 +550,7 @@
     </message>
     <message>
         <source>the desktop offers no way to keep the machine from suspending while it plays</source>
-        <translation>o ambiente de trabalho não oferece meio de impedir que o computador entre em suspensão durante a reprodução</translation>
+        <translation>o ambiente de desktop não oferece meio de impedir que o computador entre em suspensão durante a reprodução</translation>
     </message>
 </context>
 <context>

@@ -559,7 +559,7 @@
     <message>
         <source>the answer is larger than %1 MB, the most that is read</source>
         <extracomment>%1 is a number of megabytes</extracomment>
-        <translation>ответ больше %1 МБ, а больше этого не читается</translation>
+        <translation>ответ превышает предел чтения в %1 МБ</translation>
     </message>
     <message>
         <source>disc ID lookup</source>
@@ -614,7 +614,7 @@
     <message>
         <source>not a JPEG or PNG picture of at most %1 x %1 pixels</source>
         <extracomment>%1 is the most pixels a cover may have on each side</extracomment>
-        <translation>не изображение JPEG или PNG размером не более %1 x %1 пикселей</translation>
+        <translation>это не изображение JPEG или PNG размером не более %1 x %1 пикселей</translation>
     </message>
     <message>
         <source>the picture cannot be written to %1</source>
