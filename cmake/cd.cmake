@@ -44,6 +44,7 @@ add_custom_target(cd_test_images ALL DEPENDS ${TONALIA_CD_FIXTURES})
 tonalia_add_test_suite(cd_device_tests devices/cd)
 if(TARGET cd_device_tests)
     add_dependencies(cd_device_tests cd_test_images cd_demo_disc)
+    add_dependencies(cd_device_tests translations) # the messages in German read the .qm files
 endif()
 
 # Benchmarks (make bench): the user-interface thread's queries, and playing the demo disc.

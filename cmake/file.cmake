@@ -63,6 +63,7 @@ add_custom_target(file_test_media ALL DEPENDS ${file_media_outputs})
 tonalia_add_test_suite(file_device_tests devices/file)
 if(TARGET file_device_tests)
     add_dependencies(file_device_tests file_test_media)
+    add_dependencies(file_device_tests translations) # a message in German reads the .qm files
 endif()
 
 # make bench: CPU time of playing long.wav through the device beside gst-launch-1.0.

@@ -19,7 +19,7 @@ class CoreInGerman : public CoreFixture {
 protected:
     void SetUp() override {
         CoreFixture::SetUp();
-        ASSERT_TRUE(german_.loaded())
+        ASSERT_TRUE(german_.ours())
             << "no German translation in " << ourTranslationsFolder().toStdString();
         disc().tracks = FakeDisc::audioDisc({60000, 30000});
         ASSERT_TRUE(files_.isValid());

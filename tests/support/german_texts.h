@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// The program's texts in German while it lives, loaded as the program loads a user's language
-// (Qt's translation and ours, from the build's data folder); the translators go again when it
-// ends, so the next test reads the English of the C locale the suites run in.
+// Our texts and Qt's in German while one of these lives, as a user with a German locale has
+// them. The suites run in the C locale: the translators go again with it, so the tests after it
+// see the English.
 
 #include "platform/locale/translations.h"
 
@@ -14,8 +14,7 @@ class GermanTexts {
 public:
     GermanTexts()
         : loaded_(installTranslations(QLocale(QLocale::German, QLocale::Germany),
-                                      ourTranslationsFolder())
-                      .ours) {}
+                                      ourTranslationsFolder())) {}
     ~GermanTexts() {
         // A translator removes itself from the application when it goes.
         qDeleteAll(
@@ -24,9 +23,9 @@ public:
     GermanTexts(const GermanTexts&) = delete;
     GermanTexts& operator=(const GermanTexts&) = delete;
 
-    // Whether ours was found (the build's translations target makes it).
-    bool loaded() const { return loaded_; }
+    // Whether ours were found (the build puts them in the data folder).
+    bool ours() const { return loaded_.ours; }
 
 private:
-    bool loaded_;
+    LoadedTranslations loaded_;
 };

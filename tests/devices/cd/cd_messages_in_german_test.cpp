@@ -19,7 +19,7 @@ namespace {
 class CdInGerman : public testing::Test {
 protected:
     void SetUp() override {
-        ASSERT_TRUE(german_.loaded())
+        ASSERT_TRUE(german_.ours())
             << "no German translation in " << ourTranslationsFolder().toStdString();
     }
 

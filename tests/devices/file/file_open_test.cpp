@@ -160,7 +160,7 @@ TEST(FileOpen, NamesTheMissingPluginWhenNoElementDecodesTheFile) {
 // Under German the explanation is German around GStreamer's own text and the decoder it names.
 TEST(FileOpen, NamesTheMissingPluginInTheUsersLanguage) {
     const GermanTexts german;
-    ASSERT_TRUE(german.loaded()) << "no German translation in "
+    ASSERT_TRUE(german.ours()) << "no German translation in "
                                  << ourTranslationsFolder().toStdString();
     gst_init(nullptr, nullptr);
     gchar* missingPlugin = gst_error_get_message(GST_CORE_ERROR, GST_CORE_ERROR_MISSING_PLUGIN);
