@@ -161,7 +161,7 @@ TEST(FileOpen, NamesTheMissingPluginWhenNoElementDecodesTheFile) {
 TEST(FileOpen, NamesTheMissingPluginInTheUsersLanguage) {
     const GermanTexts german;
     ASSERT_TRUE(german.ours()) << "no German translation in "
-                                 << ourTranslationsFolder().toStdString();
+                               << ourTranslationsFolder().toStdString();
     gst_init(nullptr, nullptr);
     gchar* missingPlugin = gst_error_get_message(GST_CORE_ERROR, GST_CORE_ERROR_MISSING_PLUGIN);
     const std::string gstreamerText = missingPlugin;
