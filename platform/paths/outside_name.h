@@ -36,7 +36,9 @@ struct Look {
 // file system that does not answer.
 Look lookAt(const std::string& name);
 
-// What kind says about a name that is not a regular file, in the user's words ("a folder").
+// What kind says about a name that is not a regular file, in the user's words and language ("a
+// folder"). For a whole sentence about a kind, write one for each kind: a translation may need
+// to say the kind differently there.
 std::string kindText(Kind kind);
 
 // The name as a message shows it: whole when it is short; otherwise its start and its end with
