@@ -13,7 +13,8 @@
 
 namespace outside_name {
 
-// Why name can name no file on this system, in the user's words; empty when it can. Pure.
+// Why name can name no file on this system, in the user's words and language; empty when it
+// can. Looks at nothing on disk.
 std::string problem(std::string_view name);
 
 // What a name is on disk, following symbolic links.
