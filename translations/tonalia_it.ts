@@ -142,7 +142,7 @@ Sono accettate anche le opzioni del toolkit:
     <message>
         <source>one disc or file plays at a time; &apos;%1&apos; and %2 more are left out</source>
         <extracomment>%1 is the first name left out, %2 how many more are (at least one)</extracomment>
-        <translation>si riproduce un solo disco o file alla volta; «%1» viene tralasciato (e altri %2)</translation>
+        <translation>si riproduce un solo disco o file alla volta; «%1» viene tralasciato (e altri: %2)</translation>
     </message>
     <message>
         <source>one disc or file plays at a time; &apos;%1&apos; is left out</source>

@@ -143,7 +143,7 @@ The toolkit&apos;s options are taken too: -platform NAME, -style NAME, -styleshe
     <message>
         <source>one disc or file plays at a time; &apos;%1&apos; and %2 more are left out</source>
         <extracomment>%1 is the first name left out, %2 how many more are (at least one)</extracomment>
-        <translation>одновременно воспроизводится только один диск или файл; «%1» пропущен (и ещё других: %2)</translation>
+        <translation>одновременно воспроизводится только один диск или файл; «%1» пропущен, как и другие (%2)</translation>
     </message>
     <message>
         <source>one disc or file plays at a time; &apos;%1&apos; is left out</source>
