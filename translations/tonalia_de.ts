@@ -587,6 +587,14 @@ Die Optionen des Toolkits gelten ebenfalls:
     </message>
 </context>
 <context>
+    <name>Options</name>
+    <message>
+        <source>the volume is not stored: %1</source>
+        <extracomment>%1 is why the volume could not be written to the settings</extracomment>
+        <translation>die Lautstärke wird nicht gespeichert: %1</translation>
+    </message>
+</context>
+<context>
     <name>OptionsDialog</name>
     <message>
         <source>Options</source>
@@ -722,6 +730,107 @@ Die Optionen des Toolkits gelten ebenfalls:
     <message>
         <source>Playing music</source>
         <translation>Musik wird abgespielt</translation>
+    </message>
+    <message>
+        <source>the desktop offers no way to keep the machine from suspending while it plays</source>
+        <translation>die Arbeitsumgebung bietet keine Möglichkeit, den Ruhezustand während der Wiedergabe zu verhindern</translation>
+    </message>
+</context>
+<context>
+    <name>TitleLookup</name>
+    <message>
+        <source>the answer is larger than %1 MB, the most that is read</source>
+        <extracomment>%1 is a number of megabytes</extracomment>
+        <translation>die Antwort ist größer als %1 MB; mehr wird nicht gelesen</translation>
+    </message>
+    <message>
+        <source>disc ID lookup</source>
+        <translation>Suche nach der Disc-ID</translation>
+    </message>
+    <message>
+        <source>table of contents lookup</source>
+        <translation>Suche nach dem Inhaltsverzeichnis</translation>
+    </message>
+    <message>
+        <source>cover art</source>
+        <translation>Cover</translation>
+    </message>
+    <message>
+        <source>no answer within %1 ms</source>
+        <extracomment>%1 is the time limit in milliseconds</extracomment>
+        <translation>keine Antwort innerhalb von %1 ms</translation>
+    </message>
+    <message>
+        <source>the server answered HTTP %1</source>
+        <extracomment>%1 is the HTTP status code, such as 500</extracomment>
+        <translation>der Server antwortete mit HTTP %1</translation>
+    </message>
+    <message>
+        <source>the answer was cut short (%1 of %2 bytes came)</source>
+        <extracomment>%1 is the number of bytes that came, %2 the number the server announced</extracomment>
+        <translation>die Antwort brach ab (%1 von %2 Bytes kamen an)</translation>
+    </message>
+    <message>
+        <source>redirected to an address that is not http or https</source>
+        <translation>an eine Adresse umgeleitet, die nicht http oder https ist</translation>
+    </message>
+    <message>
+        <source>redirected from https to plain http</source>
+        <translation>von https auf einfaches http umgeleitet</translation>
+    </message>
+    <message>
+        <source>redirected more than %1 times, perhaps in a loop</source>
+        <extracomment>%1 is the most redirects that are followed (5)</extracomment>
+        <translation>mehr als %1-mal umgeleitet, vielleicht im Kreis</translation>
+    </message>
+    <message>
+        <source>the server is busy and its Retry-After cannot be read</source>
+        <extracomment>Retry-After is the name of an HTTP header</extracomment>
+        <translation>der Server ist ausgelastet, und sein Retry-After ist nicht lesbar</translation>
+    </message>
+    <message>
+        <source>the server is busy for %1 s, longer than a minute</source>
+        <extracomment>%1 is a number of seconds</extracomment>
+        <translation>der Server ist für %1 s ausgelastet, länger als eine Minute</translation>
+    </message>
+    <message>
+        <source>not a JPEG or PNG picture of at most %1 x %1 pixels</source>
+        <extracomment>%1 is the most pixels a cover may have on each side</extracomment>
+        <translation>kein JPEG- oder PNG-Bild mit höchstens %1 x %1 Pixeln</translation>
+    </message>
+    <message>
+        <source>the picture cannot be written to %1</source>
+        <extracomment>%1 is the folder of the cache</extracomment>
+        <translation>das Bild lässt sich nicht in %1 schreiben</translation>
+    </message>
+    <message>
+        <source>the answer cannot be written to %1</source>
+        <extracomment>%1 is the folder of the cache</extracomment>
+        <translation>die Antwort lässt sich nicht in %1 schreiben</translation>
+    </message>
+    <message>
+        <source>that the disc is unknown cannot be written to %1</source>
+        <extracomment>%1 is the folder of the cache</extracomment>
+        <translation>dass die CD unbekannt ist, lässt sich nicht in %1 schreiben</translation>
+    </message>
+    <message>
+        <source>the answer is not the service&apos;s JSON</source>
+        <translation>die Antwort ist nicht das JSON des Dienstes</translation>
+    </message>
+    <message>
+        <source>titles of disc %1: %2: %3</source>
+        <extracomment>%1 is the disc&apos;s MusicBrainz ID, %2 the step that failed (such as &quot;disc ID lookup&quot;), %3 what happened</extracomment>
+        <translation>Titel der CD %1: %2: %3</translation>
+    </message>
+    <message>
+        <source>the setting %1 is not an http or https address; no titles are looked up</source>
+        <extracomment>%1 is the name of the setting, such as MusicBrainzServer</extracomment>
+        <translation>die Einstellung %1 ist keine http- oder https-Adresse; es werden keine Titel gesucht</translation>
+    </message>
+    <message>
+        <source>the setting %1 is not an http or https address; no covers are looked up</source>
+        <extracomment>%1 is the name of the setting, such as CoverArtServer</extracomment>
+        <translation>die Einstellung %1 ist keine http- oder https-Adresse; es werden keine Cover gesucht</translation>
     </message>
 </context>
 <context>

@@ -588,6 +588,14 @@ También se aceptan las opciones del toolkit:
     </message>
 </context>
 <context>
+    <name>Options</name>
+    <message>
+        <source>the volume is not stored: %1</source>
+        <extracomment>%1 is why the volume could not be written to the settings</extracomment>
+        <translation>el volumen no se guarda: %1</translation>
+    </message>
+</context>
+<context>
     <name>OptionsDialog</name>
     <message>
         <source>Options</source>
@@ -723,6 +731,107 @@ También se aceptan las opciones del toolkit:
     <message>
         <source>Playing music</source>
         <translation>Reproduciendo música</translation>
+    </message>
+    <message>
+        <source>the desktop offers no way to keep the machine from suspending while it plays</source>
+        <translation>el escritorio no ofrece ninguna forma de impedir que el equipo se suspenda durante la reproducción</translation>
+    </message>
+</context>
+<context>
+    <name>TitleLookup</name>
+    <message>
+        <source>the answer is larger than %1 MB, the most that is read</source>
+        <extracomment>%1 is a number of megabytes</extracomment>
+        <translation>la respuesta supera los %1 MB, el máximo que se lee</translation>
+    </message>
+    <message>
+        <source>disc ID lookup</source>
+        <translation>búsqueda por ID de disco</translation>
+    </message>
+    <message>
+        <source>table of contents lookup</source>
+        <translation>búsqueda por tabla de contenidos</translation>
+    </message>
+    <message>
+        <source>cover art</source>
+        <translation>carátula</translation>
+    </message>
+    <message>
+        <source>no answer within %1 ms</source>
+        <extracomment>%1 is the time limit in milliseconds</extracomment>
+        <translation>sin respuesta en %1 ms</translation>
+    </message>
+    <message>
+        <source>the server answered HTTP %1</source>
+        <extracomment>%1 is the HTTP status code, such as 500</extracomment>
+        <translation>el servidor respondió HTTP %1</translation>
+    </message>
+    <message>
+        <source>the answer was cut short (%1 of %2 bytes came)</source>
+        <extracomment>%1 is the number of bytes that came, %2 the number the server announced</extracomment>
+        <translation>la respuesta llegó incompleta (llegaron %1 de %2 bytes)</translation>
+    </message>
+    <message>
+        <source>redirected to an address that is not http or https</source>
+        <translation>redirigido a una dirección que no es http ni https</translation>
+    </message>
+    <message>
+        <source>redirected from https to plain http</source>
+        <translation>redirigido de https a http sin cifrar</translation>
+    </message>
+    <message>
+        <source>redirected more than %1 times, perhaps in a loop</source>
+        <extracomment>%1 is the most redirects that are followed (5)</extracomment>
+        <translation>redirigido más de %1 veces, quizá en bucle</translation>
+    </message>
+    <message>
+        <source>the server is busy and its Retry-After cannot be read</source>
+        <extracomment>Retry-After is the name of an HTTP header</extracomment>
+        <translation>el servidor está ocupado y su Retry-After no se puede leer</translation>
+    </message>
+    <message>
+        <source>the server is busy for %1 s, longer than a minute</source>
+        <extracomment>%1 is a number of seconds</extracomment>
+        <translation>el servidor está ocupado durante %1 s, más de un minuto</translation>
+    </message>
+    <message>
+        <source>not a JPEG or PNG picture of at most %1 x %1 pixels</source>
+        <extracomment>%1 is the most pixels a cover may have on each side</extracomment>
+        <translation>no es una imagen JPEG o PNG de %1 x %1 píxeles como máximo</translation>
+    </message>
+    <message>
+        <source>the picture cannot be written to %1</source>
+        <extracomment>%1 is the folder of the cache</extracomment>
+        <translation>no se puede escribir la imagen en %1</translation>
+    </message>
+    <message>
+        <source>the answer cannot be written to %1</source>
+        <extracomment>%1 is the folder of the cache</extracomment>
+        <translation>no se puede escribir la respuesta en %1</translation>
+    </message>
+    <message>
+        <source>that the disc is unknown cannot be written to %1</source>
+        <extracomment>%1 is the folder of the cache</extracomment>
+        <translation>no se puede anotar en %1 que el disco es desconocido</translation>
+    </message>
+    <message>
+        <source>the answer is not the service&apos;s JSON</source>
+        <translation>la respuesta no es el JSON del servicio</translation>
+    </message>
+    <message>
+        <source>titles of disc %1: %2: %3</source>
+        <extracomment>%1 is the disc&apos;s MusicBrainz ID, %2 the step that failed (such as &quot;disc ID lookup&quot;), %3 what happened</extracomment>
+        <translation>títulos del disco %1: %2: %3</translation>
+    </message>
+    <message>
+        <source>the setting %1 is not an http or https address; no titles are looked up</source>
+        <extracomment>%1 is the name of the setting, such as MusicBrainzServer</extracomment>
+        <translation>el ajuste %1 no es una dirección http o https; no se buscan títulos</translation>
+    </message>
+    <message>
+        <source>the setting %1 is not an http or https address; no covers are looked up</source>
+        <extracomment>%1 is the name of the setting, such as CoverArtServer</extracomment>
+        <translation>el ajuste %1 no es una dirección http o https; no se buscan carátulas</translation>
     </message>
 </context>
 <context>

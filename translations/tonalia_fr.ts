@@ -588,6 +588,14 @@ Les options de la boîte à outils sont aussi acceptées :
     </message>
 </context>
 <context>
+    <name>Options</name>
+    <message>
+        <source>the volume is not stored: %1</source>
+        <extracomment>%1 is why the volume could not be written to the settings</extracomment>
+        <translation>le volume n&apos;est pas enregistré : %1</translation>
+    </message>
+</context>
+<context>
     <name>OptionsDialog</name>
     <message>
         <source>Options</source>
@@ -723,6 +731,107 @@ Les options de la boîte à outils sont aussi acceptées :
     <message>
         <source>Playing music</source>
         <translation>Lecture de musique en cours</translation>
+    </message>
+    <message>
+        <source>the desktop offers no way to keep the machine from suspending while it plays</source>
+        <translation>le bureau n&apos;offre aucun moyen d&apos;empêcher la mise en veille de la machine pendant la lecture</translation>
+    </message>
+</context>
+<context>
+    <name>TitleLookup</name>
+    <message>
+        <source>the answer is larger than %1 MB, the most that is read</source>
+        <extracomment>%1 is a number of megabytes</extracomment>
+        <translation>la réponse dépasse %1 Mo, la taille maximale lue</translation>
+    </message>
+    <message>
+        <source>disc ID lookup</source>
+        <translation>recherche par identifiant de disque</translation>
+    </message>
+    <message>
+        <source>table of contents lookup</source>
+        <translation>recherche par table des matières</translation>
+    </message>
+    <message>
+        <source>cover art</source>
+        <translation>pochette</translation>
+    </message>
+    <message>
+        <source>no answer within %1 ms</source>
+        <extracomment>%1 is the time limit in milliseconds</extracomment>
+        <translation>aucune réponse en %1 ms</translation>
+    </message>
+    <message>
+        <source>the server answered HTTP %1</source>
+        <extracomment>%1 is the HTTP status code, such as 500</extracomment>
+        <translation>le serveur a répondu HTTP %1</translation>
+    </message>
+    <message>
+        <source>the answer was cut short (%1 of %2 bytes came)</source>
+        <extracomment>%1 is the number of bytes that came, %2 the number the server announced</extracomment>
+        <translation>la réponse a été interrompue (%1 octets reçus sur %2)</translation>
+    </message>
+    <message>
+        <source>redirected to an address that is not http or https</source>
+        <translation>redirigé vers une adresse qui n&apos;est ni http ni https</translation>
+    </message>
+    <message>
+        <source>redirected from https to plain http</source>
+        <translation>redirigé de https vers du simple http</translation>
+    </message>
+    <message>
+        <source>redirected more than %1 times, perhaps in a loop</source>
+        <extracomment>%1 is the most redirects that are followed (5)</extracomment>
+        <translation>redirigé plus de %1 fois, peut-être en boucle</translation>
+    </message>
+    <message>
+        <source>the server is busy and its Retry-After cannot be read</source>
+        <extracomment>Retry-After is the name of an HTTP header</extracomment>
+        <translation>le serveur est occupé et son en-tête Retry-After est illisible</translation>
+    </message>
+    <message>
+        <source>the server is busy for %1 s, longer than a minute</source>
+        <extracomment>%1 is a number of seconds</extracomment>
+        <translation>le serveur est occupé pendant %1 s, plus d&apos;une minute</translation>
+    </message>
+    <message>
+        <source>not a JPEG or PNG picture of at most %1 x %1 pixels</source>
+        <extracomment>%1 is the most pixels a cover may have on each side</extracomment>
+        <translation>pas une image JPEG ou PNG d&apos;au plus %1 x %1 pixels</translation>
+    </message>
+    <message>
+        <source>the picture cannot be written to %1</source>
+        <extracomment>%1 is the folder of the cache</extracomment>
+        <translation>impossible d&apos;écrire l&apos;image dans %1</translation>
+    </message>
+    <message>
+        <source>the answer cannot be written to %1</source>
+        <extracomment>%1 is the folder of the cache</extracomment>
+        <translation>impossible d&apos;écrire la réponse dans %1</translation>
+    </message>
+    <message>
+        <source>that the disc is unknown cannot be written to %1</source>
+        <extracomment>%1 is the folder of the cache</extracomment>
+        <translation>impossible de noter dans %1 que le disque est inconnu</translation>
+    </message>
+    <message>
+        <source>the answer is not the service&apos;s JSON</source>
+        <translation>la réponse n&apos;est pas le JSON du service</translation>
+    </message>
+    <message>
+        <source>titles of disc %1: %2: %3</source>
+        <extracomment>%1 is the disc&apos;s MusicBrainz ID, %2 the step that failed (such as &quot;disc ID lookup&quot;), %3 what happened</extracomment>
+        <translation>titres du disque %1 : %2 : %3</translation>
+    </message>
+    <message>
+        <source>the setting %1 is not an http or https address; no titles are looked up</source>
+        <extracomment>%1 is the name of the setting, such as MusicBrainzServer</extracomment>
+        <translation>le paramètre %1 n&apos;est pas une adresse http ou https ; aucun titre n&apos;est recherché</translation>
+    </message>
+    <message>
+        <source>the setting %1 is not an http or https address; no covers are looked up</source>
+        <extracomment>%1 is the name of the setting, such as CoverArtServer</extracomment>
+        <translation>le paramètre %1 n&apos;est pas une adresse http ou https ; aucune pochette n&apos;est recherchée</translation>
     </message>
 </context>
 <context>

@@ -587,6 +587,14 @@ Sono accettate anche le opzioni del toolkit:
     </message>
 </context>
 <context>
+    <name>Options</name>
+    <message>
+        <source>the volume is not stored: %1</source>
+        <extracomment>%1 is why the volume could not be written to the settings</extracomment>
+        <translation>il volume non viene salvato: %1</translation>
+    </message>
+</context>
+<context>
     <name>OptionsDialog</name>
     <message>
         <source>Options</source>
@@ -722,6 +730,107 @@ Sono accettate anche le opzioni del toolkit:
     <message>
         <source>Playing music</source>
         <translation>Riproduzione di musica in corso</translation>
+    </message>
+    <message>
+        <source>the desktop offers no way to keep the machine from suspending while it plays</source>
+        <translation>il desktop non offre alcun modo per impedire la sospensione del computer durante la riproduzione</translation>
+    </message>
+</context>
+<context>
+    <name>TitleLookup</name>
+    <message>
+        <source>the answer is larger than %1 MB, the most that is read</source>
+        <extracomment>%1 is a number of megabytes</extracomment>
+        <translation>la risposta supera %1 MB, il massimo che viene letto</translation>
+    </message>
+    <message>
+        <source>disc ID lookup</source>
+        <translation>ricerca per ID del disco</translation>
+    </message>
+    <message>
+        <source>table of contents lookup</source>
+        <translation>ricerca per tabella dei contenuti</translation>
+    </message>
+    <message>
+        <source>cover art</source>
+        <translation>copertina</translation>
+    </message>
+    <message>
+        <source>no answer within %1 ms</source>
+        <extracomment>%1 is the time limit in milliseconds</extracomment>
+        <translation>nessuna risposta entro %1 ms</translation>
+    </message>
+    <message>
+        <source>the server answered HTTP %1</source>
+        <extracomment>%1 is the HTTP status code, such as 500</extracomment>
+        <translation>il server ha risposto HTTP %1</translation>
+    </message>
+    <message>
+        <source>the answer was cut short (%1 of %2 bytes came)</source>
+        <extracomment>%1 is the number of bytes that came, %2 the number the server announced</extracomment>
+        <translation>la risposta si è interrotta (arrivati %1 byte su %2)</translation>
+    </message>
+    <message>
+        <source>redirected to an address that is not http or https</source>
+        <translation>reindirizzato a un indirizzo che non è né http né https</translation>
+    </message>
+    <message>
+        <source>redirected from https to plain http</source>
+        <translation>reindirizzato da https a http semplice</translation>
+    </message>
+    <message>
+        <source>redirected more than %1 times, perhaps in a loop</source>
+        <extracomment>%1 is the most redirects that are followed (5)</extracomment>
+        <translation>reindirizzato più di %1 volte, forse in un ciclo</translation>
+    </message>
+    <message>
+        <source>the server is busy and its Retry-After cannot be read</source>
+        <extracomment>Retry-After is the name of an HTTP header</extracomment>
+        <translation>il server è occupato e il suo Retry-After non è leggibile</translation>
+    </message>
+    <message>
+        <source>the server is busy for %1 s, longer than a minute</source>
+        <extracomment>%1 is a number of seconds</extracomment>
+        <translation>il server è occupato per %1 s, più di un minuto</translation>
+    </message>
+    <message>
+        <source>not a JPEG or PNG picture of at most %1 x %1 pixels</source>
+        <extracomment>%1 is the most pixels a cover may have on each side</extracomment>
+        <translation>non è un&apos;immagine JPEG o PNG di al massimo %1 x %1 pixel</translation>
+    </message>
+    <message>
+        <source>the picture cannot be written to %1</source>
+        <extracomment>%1 is the folder of the cache</extracomment>
+        <translation>impossibile scrivere l&apos;immagine in %1</translation>
+    </message>
+    <message>
+        <source>the answer cannot be written to %1</source>
+        <extracomment>%1 is the folder of the cache</extracomment>
+        <translation>impossibile scrivere la risposta in %1</translation>
+    </message>
+    <message>
+        <source>that the disc is unknown cannot be written to %1</source>
+        <extracomment>%1 is the folder of the cache</extracomment>
+        <translation>impossibile annotare in %1 che il disco è sconosciuto</translation>
+    </message>
+    <message>
+        <source>the answer is not the service&apos;s JSON</source>
+        <translation>la risposta non è il JSON del servizio</translation>
+    </message>
+    <message>
+        <source>titles of disc %1: %2: %3</source>
+        <extracomment>%1 is the disc&apos;s MusicBrainz ID, %2 the step that failed (such as &quot;disc ID lookup&quot;), %3 what happened</extracomment>
+        <translation>titoli del disco %1: %2: %3</translation>
+    </message>
+    <message>
+        <source>the setting %1 is not an http or https address; no titles are looked up</source>
+        <extracomment>%1 is the name of the setting, such as MusicBrainzServer</extracomment>
+        <translation>l&apos;impostazione %1 non è un indirizzo http o https; i titoli non vengono cercati</translation>
+    </message>
+    <message>
+        <source>the setting %1 is not an http or https address; no covers are looked up</source>
+        <extracomment>%1 is the name of the setting, such as CoverArtServer</extracomment>
+        <translation>l&apos;impostazione %1 non è un indirizzo http o https; le copertine non vengono cercate</translation>
     </message>
 </context>
 <context>

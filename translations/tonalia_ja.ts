@@ -586,6 +586,14 @@ The toolkit&apos;s options are taken too: -platform NAME, -style NAME, -styleshe
     </message>
 </context>
 <context>
+    <name>Options</name>
+    <message>
+        <source>the volume is not stored: %1</source>
+        <extracomment>%1 is why the volume could not be written to the settings</extracomment>
+        <translation>音量を保存できません: %1</translation>
+    </message>
+</context>
+<context>
     <name>OptionsDialog</name>
     <message>
         <source>Options</source>
@@ -721,6 +729,107 @@ The toolkit&apos;s options are taken too: -platform NAME, -style NAME, -styleshe
     <message>
         <source>Playing music</source>
         <translation>音楽を再生中</translation>
+    </message>
+    <message>
+        <source>the desktop offers no way to keep the machine from suspending while it plays</source>
+        <translation>デスクトップには再生中にコンピューターのサスペンドを防ぐ手段がありません</translation>
+    </message>
+</context>
+<context>
+    <name>TitleLookup</name>
+    <message>
+        <source>the answer is larger than %1 MB, the most that is read</source>
+        <extracomment>%1 is a number of megabytes</extracomment>
+        <translation>応答が読み込みの上限 %1 MB を超えています</translation>
+    </message>
+    <message>
+        <source>disc ID lookup</source>
+        <translation>ディスク ID の検索</translation>
+    </message>
+    <message>
+        <source>table of contents lookup</source>
+        <translation>目次情報 (TOC) の検索</translation>
+    </message>
+    <message>
+        <source>cover art</source>
+        <translation>カバーアート</translation>
+    </message>
+    <message>
+        <source>no answer within %1 ms</source>
+        <extracomment>%1 is the time limit in milliseconds</extracomment>
+        <translation>%1 ms 以内に応答がありません</translation>
+    </message>
+    <message>
+        <source>the server answered HTTP %1</source>
+        <extracomment>%1 is the HTTP status code, such as 500</extracomment>
+        <translation>サーバーが HTTP %1 を返しました</translation>
+    </message>
+    <message>
+        <source>the answer was cut short (%1 of %2 bytes came)</source>
+        <extracomment>%1 is the number of bytes that came, %2 the number the server announced</extracomment>
+        <translation>応答が途中で切れました (%2 バイト中 %1 バイトを受信)</translation>
+    </message>
+    <message>
+        <source>redirected to an address that is not http or https</source>
+        <translation>http でも https でもないアドレスへリダイレクトされました</translation>
+    </message>
+    <message>
+        <source>redirected from https to plain http</source>
+        <translation>https から暗号化なしの http へリダイレクトされました</translation>
+    </message>
+    <message>
+        <source>redirected more than %1 times, perhaps in a loop</source>
+        <extracomment>%1 is the most redirects that are followed (5)</extracomment>
+        <translation>%1 回を超えてリダイレクトされました (ループしている可能性があります)</translation>
+    </message>
+    <message>
+        <source>the server is busy and its Retry-After cannot be read</source>
+        <extracomment>Retry-After is the name of an HTTP header</extracomment>
+        <translation>サーバーが混雑しており、Retry-After を読み取れません</translation>
+    </message>
+    <message>
+        <source>the server is busy for %1 s, longer than a minute</source>
+        <extracomment>%1 is a number of seconds</extracomment>
+        <translation>サーバーは %1 秒間混雑しています (1 分を超えます)</translation>
+    </message>
+    <message>
+        <source>not a JPEG or PNG picture of at most %1 x %1 pixels</source>
+        <extracomment>%1 is the most pixels a cover may have on each side</extracomment>
+        <translation>%1 x %1 ピクセル以下の JPEG または PNG 画像ではありません</translation>
+    </message>
+    <message>
+        <source>the picture cannot be written to %1</source>
+        <extracomment>%1 is the folder of the cache</extracomment>
+        <translation>画像を %1 に書き込めません</translation>
+    </message>
+    <message>
+        <source>the answer cannot be written to %1</source>
+        <extracomment>%1 is the folder of the cache</extracomment>
+        <translation>応答を %1 に書き込めません</translation>
+    </message>
+    <message>
+        <source>that the disc is unknown cannot be written to %1</source>
+        <extracomment>%1 is the folder of the cache</extracomment>
+        <translation>ディスクが不明であることを %1 に書き込めません</translation>
+    </message>
+    <message>
+        <source>the answer is not the service&apos;s JSON</source>
+        <translation>応答がサービスの JSON ではありません</translation>
+    </message>
+    <message>
+        <source>titles of disc %1: %2: %3</source>
+        <extracomment>%1 is the disc&apos;s MusicBrainz ID, %2 the step that failed (such as &quot;disc ID lookup&quot;), %3 what happened</extracomment>
+        <translation>ディスク %1 のタイトル: %2: %3</translation>
+    </message>
+    <message>
+        <source>the setting %1 is not an http or https address; no titles are looked up</source>
+        <extracomment>%1 is the name of the setting, such as MusicBrainzServer</extracomment>
+        <translation>設定 %1 は http または https のアドレスではありません。タイトルは検索しません</translation>
+    </message>
+    <message>
+        <source>the setting %1 is not an http or https address; no covers are looked up</source>
+        <extracomment>%1 is the name of the setting, such as CoverArtServer</extracomment>
+        <translation>設定 %1 は http または https のアドレスではありません。カバーアートは検索しません</translation>
     </message>
 </context>
 <context>

@@ -588,6 +588,14 @@ Przyjmowane są też opcje biblioteki Qt:
     </message>
 </context>
 <context>
+    <name>Options</name>
+    <message>
+        <source>the volume is not stored: %1</source>
+        <extracomment>%1 is why the volume could not be written to the settings</extracomment>
+        <translation>głośność nie zostanie zapisana: %1</translation>
+    </message>
+</context>
+<context>
     <name>OptionsDialog</name>
     <message>
         <source>Options</source>
@@ -723,6 +731,107 @@ Przyjmowane są też opcje biblioteki Qt:
     <message>
         <source>Playing music</source>
         <translation>Odtwarzanie muzyki</translation>
+    </message>
+    <message>
+        <source>the desktop offers no way to keep the machine from suspending while it plays</source>
+        <translation>środowisko pulpitu nie pozwala zapobiec usypianiu komputera podczas odtwarzania</translation>
+    </message>
+</context>
+<context>
+    <name>TitleLookup</name>
+    <message>
+        <source>the answer is larger than %1 MB, the most that is read</source>
+        <extracomment>%1 is a number of megabytes</extracomment>
+        <translation>odpowiedź przekracza %1 MB; więcej nie jest odczytywane</translation>
+    </message>
+    <message>
+        <source>disc ID lookup</source>
+        <translation>wyszukiwanie według identyfikatora płyty</translation>
+    </message>
+    <message>
+        <source>table of contents lookup</source>
+        <translation>wyszukiwanie według spisu zawartości płyty</translation>
+    </message>
+    <message>
+        <source>cover art</source>
+        <translation>okładka</translation>
+    </message>
+    <message>
+        <source>no answer within %1 ms</source>
+        <extracomment>%1 is the time limit in milliseconds</extracomment>
+        <translation>brak odpowiedzi w ciągu %1 ms</translation>
+    </message>
+    <message>
+        <source>the server answered HTTP %1</source>
+        <extracomment>%1 is the HTTP status code, such as 500</extracomment>
+        <translation>serwer odpowiedział kodem HTTP %1</translation>
+    </message>
+    <message>
+        <source>the answer was cut short (%1 of %2 bytes came)</source>
+        <extracomment>%1 is the number of bytes that came, %2 the number the server announced</extracomment>
+        <translation>odpowiedź została urwana (odebrane bajty: %1 z %2)</translation>
+    </message>
+    <message>
+        <source>redirected to an address that is not http or https</source>
+        <translation>przekierowano na adres, który nie jest adresem http ani https</translation>
+    </message>
+    <message>
+        <source>redirected from https to plain http</source>
+        <translation>przekierowano z https na zwykłe http</translation>
+    </message>
+    <message>
+        <source>redirected more than %1 times, perhaps in a loop</source>
+        <extracomment>%1 is the most redirects that are followed (5)</extracomment>
+        <translation>przekroczono limit przekierowań (%1), być może w pętli</translation>
+    </message>
+    <message>
+        <source>the server is busy and its Retry-After cannot be read</source>
+        <extracomment>Retry-After is the name of an HTTP header</extracomment>
+        <translation>serwer jest zajęty, a jego nagłówka Retry-After nie można odczytać</translation>
+    </message>
+    <message>
+        <source>the server is busy for %1 s, longer than a minute</source>
+        <extracomment>%1 is a number of seconds</extracomment>
+        <translation>serwer jest zajęty przez %1 s, dłużej niż minutę</translation>
+    </message>
+    <message>
+        <source>not a JPEG or PNG picture of at most %1 x %1 pixels</source>
+        <extracomment>%1 is the most pixels a cover may have on each side</extracomment>
+        <translation>to nie jest obraz JPEG ani PNG o rozmiarze najwyżej %1 x %1 px</translation>
+    </message>
+    <message>
+        <source>the picture cannot be written to %1</source>
+        <extracomment>%1 is the folder of the cache</extracomment>
+        <translation>nie można zapisać obrazu w %1</translation>
+    </message>
+    <message>
+        <source>the answer cannot be written to %1</source>
+        <extracomment>%1 is the folder of the cache</extracomment>
+        <translation>nie można zapisać odpowiedzi w %1</translation>
+    </message>
+    <message>
+        <source>that the disc is unknown cannot be written to %1</source>
+        <extracomment>%1 is the folder of the cache</extracomment>
+        <translation>nie można zapisać w %1, że płyta jest nieznana</translation>
+    </message>
+    <message>
+        <source>the answer is not the service&apos;s JSON</source>
+        <translation>odpowiedź nie jest danymi JSON usługi</translation>
+    </message>
+    <message>
+        <source>titles of disc %1: %2: %3</source>
+        <extracomment>%1 is the disc&apos;s MusicBrainz ID, %2 the step that failed (such as &quot;disc ID lookup&quot;), %3 what happened</extracomment>
+        <translation>tytuły płyty %1: %2: %3</translation>
+    </message>
+    <message>
+        <source>the setting %1 is not an http or https address; no titles are looked up</source>
+        <extracomment>%1 is the name of the setting, such as MusicBrainzServer</extracomment>
+        <translation>ustawienie %1 nie jest adresem http ani https; tytuły nie są wyszukiwane</translation>
+    </message>
+    <message>
+        <source>the setting %1 is not an http or https address; no covers are looked up</source>
+        <extracomment>%1 is the name of the setting, such as CoverArtServer</extracomment>
+        <translation>ustawienie %1 nie jest adresem http ani https; okładki nie są wyszukiwane</translation>
     </message>
 </context>
 <context>

@@ -588,6 +588,14 @@ As opções do toolkit também são aceitas:
     </message>
 </context>
 <context>
+    <name>Options</name>
+    <message>
+        <source>the volume is not stored: %1</source>
+        <extracomment>%1 is why the volume could not be written to the settings</extracomment>
+        <translation>o volume não é salvo: %1</translation>
+    </message>
+</context>
+<context>
     <name>OptionsDialog</name>
     <message>
         <source>Options</source>
@@ -723,6 +731,107 @@ As opções do toolkit também são aceitas:
     <message>
         <source>Playing music</source>
         <translation>Reproduzindo música</translation>
+    </message>
+    <message>
+        <source>the desktop offers no way to keep the machine from suspending while it plays</source>
+        <translation>o ambiente de desktop não oferece meio de impedir que o computador entre em suspensão durante a reprodução</translation>
+    </message>
+</context>
+<context>
+    <name>TitleLookup</name>
+    <message>
+        <source>the answer is larger than %1 MB, the most that is read</source>
+        <extracomment>%1 is a number of megabytes</extracomment>
+        <translation>a resposta tem mais de %1 MB, o máximo que é lido</translation>
+    </message>
+    <message>
+        <source>disc ID lookup</source>
+        <translation>busca pelo ID do disco</translation>
+    </message>
+    <message>
+        <source>table of contents lookup</source>
+        <translation>busca pela tabela de conteúdo</translation>
+    </message>
+    <message>
+        <source>cover art</source>
+        <translation>capa</translation>
+    </message>
+    <message>
+        <source>no answer within %1 ms</source>
+        <extracomment>%1 is the time limit in milliseconds</extracomment>
+        <translation>nenhuma resposta em %1 ms</translation>
+    </message>
+    <message>
+        <source>the server answered HTTP %1</source>
+        <extracomment>%1 is the HTTP status code, such as 500</extracomment>
+        <translation>o servidor respondeu HTTP %1</translation>
+    </message>
+    <message>
+        <source>the answer was cut short (%1 of %2 bytes came)</source>
+        <extracomment>%1 is the number of bytes that came, %2 the number the server announced</extracomment>
+        <translation>a resposta chegou incompleta (chegaram %1 de %2 bytes)</translation>
+    </message>
+    <message>
+        <source>redirected to an address that is not http or https</source>
+        <translation>redirecionado para um endereço que não é http nem https</translation>
+    </message>
+    <message>
+        <source>redirected from https to plain http</source>
+        <translation>redirecionado de https para http simples</translation>
+    </message>
+    <message>
+        <source>redirected more than %1 times, perhaps in a loop</source>
+        <extracomment>%1 is the most redirects that are followed (5)</extracomment>
+        <translation>redirecionado mais de %1 vezes, talvez em um ciclo</translation>
+    </message>
+    <message>
+        <source>the server is busy and its Retry-After cannot be read</source>
+        <extracomment>Retry-After is the name of an HTTP header</extracomment>
+        <translation>o servidor está ocupado e seu Retry-After não pode ser lido</translation>
+    </message>
+    <message>
+        <source>the server is busy for %1 s, longer than a minute</source>
+        <extracomment>%1 is a number of seconds</extracomment>
+        <translation>o servidor está ocupado por %1 s, mais de um minuto</translation>
+    </message>
+    <message>
+        <source>not a JPEG or PNG picture of at most %1 x %1 pixels</source>
+        <extracomment>%1 is the most pixels a cover may have on each side</extracomment>
+        <translation>não é uma imagem JPEG ou PNG de no máximo %1 x %1 pixels</translation>
+    </message>
+    <message>
+        <source>the picture cannot be written to %1</source>
+        <extracomment>%1 is the folder of the cache</extracomment>
+        <translation>não é possível gravar a imagem em %1</translation>
+    </message>
+    <message>
+        <source>the answer cannot be written to %1</source>
+        <extracomment>%1 is the folder of the cache</extracomment>
+        <translation>não é possível gravar a resposta em %1</translation>
+    </message>
+    <message>
+        <source>that the disc is unknown cannot be written to %1</source>
+        <extracomment>%1 is the folder of the cache</extracomment>
+        <translation>não é possível registrar em %1 que o disco é desconhecido</translation>
+    </message>
+    <message>
+        <source>the answer is not the service&apos;s JSON</source>
+        <translation>a resposta não é o JSON do serviço</translation>
+    </message>
+    <message>
+        <source>titles of disc %1: %2: %3</source>
+        <extracomment>%1 is the disc&apos;s MusicBrainz ID, %2 the step that failed (such as &quot;disc ID lookup&quot;), %3 what happened</extracomment>
+        <translation>títulos do disco %1: %2: %3</translation>
+    </message>
+    <message>
+        <source>the setting %1 is not an http or https address; no titles are looked up</source>
+        <extracomment>%1 is the name of the setting, such as MusicBrainzServer</extracomment>
+        <translation>a configuração %1 não é um endereço http ou https; nenhum título é buscado</translation>
+    </message>
+    <message>
+        <source>the setting %1 is not an http or https address; no covers are looked up</source>
+        <extracomment>%1 is the name of the setting, such as CoverArtServer</extracomment>
+        <translation>a configuração %1 não é um endereço http ou https; nenhuma capa é buscada</translation>
     </message>
 </context>
 <context>

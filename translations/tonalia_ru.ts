@@ -589,6 +589,14 @@ The toolkit&apos;s options are taken too: -platform NAME, -style NAME, -styleshe
     </message>
 </context>
 <context>
+    <name>Options</name>
+    <message>
+        <source>the volume is not stored: %1</source>
+        <extracomment>%1 is why the volume could not be written to the settings</extracomment>
+        <translation>громкость не сохранена: %1</translation>
+    </message>
+</context>
+<context>
     <name>OptionsDialog</name>
     <message>
         <source>Options</source>
@@ -724,6 +732,107 @@ The toolkit&apos;s options are taken too: -platform NAME, -style NAME, -styleshe
     <message>
         <source>Playing music</source>
         <translation>Воспроизводится музыка</translation>
+    </message>
+    <message>
+        <source>the desktop offers no way to keep the machine from suspending while it plays</source>
+        <translation>окружение рабочего стола не позволяет запретить спящий режим во время воспроизведения</translation>
+    </message>
+</context>
+<context>
+    <name>TitleLookup</name>
+    <message>
+        <source>the answer is larger than %1 MB, the most that is read</source>
+        <extracomment>%1 is a number of megabytes</extracomment>
+        <translation>ответ превышает предел чтения в %1 МБ</translation>
+    </message>
+    <message>
+        <source>disc ID lookup</source>
+        <translation>поиск по идентификатору диска</translation>
+    </message>
+    <message>
+        <source>table of contents lookup</source>
+        <translation>поиск по оглавлению диска</translation>
+    </message>
+    <message>
+        <source>cover art</source>
+        <translation>обложка</translation>
+    </message>
+    <message>
+        <source>no answer within %1 ms</source>
+        <extracomment>%1 is the time limit in milliseconds</extracomment>
+        <translation>нет ответа в течение %1 мс</translation>
+    </message>
+    <message>
+        <source>the server answered HTTP %1</source>
+        <extracomment>%1 is the HTTP status code, such as 500</extracomment>
+        <translation>сервер ответил HTTP %1</translation>
+    </message>
+    <message>
+        <source>the answer was cut short (%1 of %2 bytes came)</source>
+        <extracomment>%1 is the number of bytes that came, %2 the number the server announced</extracomment>
+        <translation>ответ оборвался (получено байт: %1 из %2)</translation>
+    </message>
+    <message>
+        <source>redirected to an address that is not http or https</source>
+        <translation>перенаправление на адрес, который не является адресом http или https</translation>
+    </message>
+    <message>
+        <source>redirected from https to plain http</source>
+        <translation>перенаправление с https на обычный http</translation>
+    </message>
+    <message>
+        <source>redirected more than %1 times, perhaps in a loop</source>
+        <extracomment>%1 is the most redirects that are followed (5)</extracomment>
+        <translation>более %1 перенаправлений, возможно, по кругу</translation>
+    </message>
+    <message>
+        <source>the server is busy and its Retry-After cannot be read</source>
+        <extracomment>Retry-After is the name of an HTTP header</extracomment>
+        <translation>сервер занят, а его заголовок Retry-After не удаётся прочитать</translation>
+    </message>
+    <message>
+        <source>the server is busy for %1 s, longer than a minute</source>
+        <extracomment>%1 is a number of seconds</extracomment>
+        <translation>сервер занят на %1 с, дольше минуты</translation>
+    </message>
+    <message>
+        <source>not a JPEG or PNG picture of at most %1 x %1 pixels</source>
+        <extracomment>%1 is the most pixels a cover may have on each side</extracomment>
+        <translation>это не изображение JPEG или PNG размером не более %1 x %1 пикселей</translation>
+    </message>
+    <message>
+        <source>the picture cannot be written to %1</source>
+        <extracomment>%1 is the folder of the cache</extracomment>
+        <translation>не удаётся записать изображение в %1</translation>
+    </message>
+    <message>
+        <source>the answer cannot be written to %1</source>
+        <extracomment>%1 is the folder of the cache</extracomment>
+        <translation>не удаётся записать ответ в %1</translation>
+    </message>
+    <message>
+        <source>that the disc is unknown cannot be written to %1</source>
+        <extracomment>%1 is the folder of the cache</extracomment>
+        <translation>не удаётся записать в %1, что диск неизвестен</translation>
+    </message>
+    <message>
+        <source>the answer is not the service&apos;s JSON</source>
+        <translation>ответ не является JSON сервиса</translation>
+    </message>
+    <message>
+        <source>titles of disc %1: %2: %3</source>
+        <extracomment>%1 is the disc&apos;s MusicBrainz ID, %2 the step that failed (such as &quot;disc ID lookup&quot;), %3 what happened</extracomment>
+        <translation>названия диска %1: %2: %3</translation>
+    </message>
+    <message>
+        <source>the setting %1 is not an http or https address; no titles are looked up</source>
+        <extracomment>%1 is the name of the setting, such as MusicBrainzServer</extracomment>
+        <translation>параметр %1 не является адресом http или https; названия не ищутся</translation>
+    </message>
+    <message>
+        <source>the setting %1 is not an http or https address; no covers are looked up</source>
+        <extracomment>%1 is the name of the setting, such as CoverArtServer</extracomment>
+        <translation>параметр %1 не является адресом http или https; обложки не ищутся</translation>
     </message>
 </context>
 <context>
