@@ -3,11 +3,7 @@
 // take: in German where German is loaded, in the written English where nothing is, the name as
 // it was handed over in both.
 #include "frontends/player_handover.h"
-#include "platform/locale/translations.h"
-
-#include <QCoreApplication>
-#include <QLocale>
-#include <QTranslator>
+#include "support/german_texts.h"
 
 #include <gtest/gtest.h>
 
@@ -41,13 +37,14 @@ TEST(HandoverRefusal, IsSaidInTheUsersLanguage) {
     for (const Refused& c : cases) {
         EXPECT_EQ(nameHandedOver(c.request).refusal, QString::fromUtf8(c.english));
     }
-    ASSERT_TRUE(installTranslations(QLocale(QLocale::German), ourTranslationsFolder()).ours);
-    for (const Refused& c : cases) {
-        EXPECT_EQ(nameHandedOver(c.request).refusal, QString::fromUtf8(c.german));
+    {
+        const GermanTexts german;
+        ASSERT_TRUE(german.ours());
+        for (const Refused& c : cases) {
+            EXPECT_EQ(nameHandedOver(c.request).refusal, QString::fromUtf8(c.german));
+        }
     }
-    // A translator removes itself from the application when it goes.
-    qDeleteAll(
-        QCoreApplication::instance()->findChildren<QTranslator*>(Qt::FindDirectChildrenOnly));
+    // And the English again once German has gone.
     EXPECT_EQ(nameHandedOver(cases.front().request).refusal,
               QString::fromUtf8(cases.front().english));
 }

@@ -3,20 +3,18 @@
 // file mode's error box) in the user's language: German where German is loaded, and the written
 // English, to the character, where nothing is. Each name lands in the translated text as given.
 #include "app/command_line.h"
-#include "platform/locale/translations.h"
 #include "platform/media/file/file_messages.h"
 #include "platform/paths/outside_name.h"
+#include "support/german_texts.h"
 
-#include <QCoreApplication>
-#include <QLocale>
 #include <QTemporaryDir>
-#include <QTranslator>
 
 #include <gtest/gtest.h>
 
 #include <climits>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -33,15 +31,10 @@ class RefusalTexts : public testing::TestWithParam<const char*> {
 protected:
     void SetUp() override {
         if (german()) {
-            ASSERT_TRUE(installTranslations(QLocale(QLocale::German), ourTranslationsFolder()).ours)
+            ASSERT_TRUE(germanTexts_.emplace().ours())
                 << "no German translation in " << ourTranslationsFolder().toStdString();
         }
         folder_ = dir_.path().toStdString();
-    }
-    void TearDown() override {
-        // A translator removes itself from the application when it goes.
-        qDeleteAll(
-            QCoreApplication::instance()->findChildren<QTranslator*>(Qt::FindDirectChildrenOnly));
     }
     static bool german() { return std::string(GetParam()) == "de"; }
     static const std::string& expected(const Said& said) {
@@ -50,6 +43,7 @@ protected:
     std::string path(const std::string& name) const { return folder_ + "/" + name; }
 
 private:
+    std::optional<GermanTexts> germanTexts_;
     QTemporaryDir dir_;
     std::string folder_;
 };
