@@ -69,6 +69,93 @@
     </message>
 </context>
 <context>
+    <name>CommandLine</name>
+    <message>
+        <source>Usage: tonalia [--drive PATH] [--no-lookup] [--new-instance] [FILE]
+A small player for audio CDs and media files.
+
+  --drive PATH   play the CD in the drive PATH (such as /dev/sr0) or the disc image
+                 PATH (.cue, .toc, .nrg or .iso); without it the first CD drive, or
+                 the demo disc when the machine has none
+  FILE           a disc image or drive (as --drive), a cdda:// or file:// URL, or a
+                 media file to play in file mode
+  --no-lookup    do not look up the titles of a disc without CD-Text on
+                 MusicBrainz (which sends the disc&apos;s ID to the server)
+  --new-instance start a player of its own even when one is running
+  --help         show this help and exit
+  --version      show the version and exit
+
+The toolkit&apos;s options are taken too: -platform NAME, -style NAME, -stylesheet FILE,
+-display DISPLAY, -geometry GEOMETRY, -qwindowgeometry GEOMETRY, -qwindowtitle TITLE,
+-qwindowicon FILE, -platformtheme NAME, -platformpluginpath PATH, -plugin NAME,
+-session ID, -reverse, -widgetcount.
+</source>
+        <translation>Uso: tonalia [--drive PATH] [--no-lookup] [--new-instance] [FILE]
+Un pequeño reproductor de CD de audio y archivos multimedia.
+
+  --drive PATH   reproducir el CD de la unidad PATH (como /dev/sr0) o la imagen de
+                 disco PATH (.cue, .toc, .nrg o .iso); sin esta opción, la primera
+                 unidad de CD, o el disco de demostración si el equipo no tiene
+                 ninguna
+  FILE           una imagen de disco o una unidad (como --drive), una URL cdda://
+                 o file://, o un archivo multimedia para reproducir en modo archivo
+  --no-lookup    no buscar en MusicBrainz los títulos de un disco sin CD-Text
+                 (lo que envía el identificador del disco al servidor)
+  --new-instance iniciar un reproductor propio aunque ya haya uno en marcha
+  --help         mostrar esta ayuda y salir
+  --version      mostrar la versión y salir
+
+También se aceptan las opciones del toolkit:
+-platform NAME, -style NAME, -stylesheet FILE, -display DISPLAY,
+-geometry GEOMETRY, -qwindowgeometry GEOMETRY, -qwindowtitle TITLE,
+-qwindowicon FILE, -platformtheme NAME, -platformpluginpath PATH,
+-plugin NAME, -session ID, -reverse, -widgetcount.
+</translation>
+    </message>
+    <message>
+        <source>option &apos;--drive&apos; needs a path</source>
+        <translation>la opción «--drive» necesita una ruta</translation>
+    </message>
+    <message>
+        <source>Try &apos;tonalia --help&apos; for more information.</source>
+        <translation>Pruebe «tonalia --help» para más información.</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>%1 is a file, drive or URL as it was named on the command line, %2 why it cannot be opened</extracomment>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>%1: no such file</source>
+        <extracomment>%1 is a file named on the command line</extracomment>
+        <translation>%1: no existe ese archivo</translation>
+    </message>
+    <message>
+        <source>%1: %2, not a CD drive, a disc image or a media file</source>
+        <extracomment>%1 is a name given on the command line, %2 what it is (&quot;a folder&quot;, &quot;a named pipe&quot;, &quot;a device&quot;, &quot;a socket&quot;)</extracomment>
+        <translation>%1: %2, no una unidad de CD, ni una imagen de disco, ni un archivo multimedia</translation>
+    </message>
+    <message>
+        <source>unknown option &apos;%1&apos;</source>
+        <extracomment>%1 is the option as it was typed, such as --volume</extracomment>
+        <translation>opción desconocida «%1»</translation>
+    </message>
+    <message>
+        <source>one disc or file plays at a time; &apos;%1&apos; and %2 more are left out</source>
+        <extracomment>%1 is the first name left out, %2 how many more are (at least one)</extracomment>
+        <translation>solo se reproduce un disco o archivo a la vez; «%1» se deja fuera (y %2 más)</translation>
+    </message>
+    <message>
+        <source>one disc or file plays at a time; &apos;%1&apos; is left out</source>
+        <extracomment>%1 is the one name left out</extracomment>
+        <translation>solo se reproduce un disco o archivo a la vez; «%1» se deja fuera</translation>
+    </message>
+    <message>
+        <source>the player already running does not answer; it opens what it was given once it does (tonalia --new-instance starts a player of its own)</source>
+        <translation>el reproductor que ya está en marcha no responde; abrirá lo que se le ha pasado en cuanto responda (tonalia --new-instance inicia un reproductor propio)</translation>
+    </message>
+</context>
+<context>
     <name>DisplayTexts</name>
     <message>
         <source>Select a skin</source>
@@ -148,6 +235,31 @@
             <numerusform>%n pista</numerusform>
             <numerusform>%n pistas</numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>LaunchArgument</name>
+    <message>
+        <source>only files on this machine and CD drives open, not %1:// addresses</source>
+        <extracomment>%1 is the scheme of an address, such as http or smb</extracomment>
+        <translation>solo se abren archivos de este equipo y unidades de CD, no direcciones %1://</translation>
+    </message>
+    <message>
+        <source>not a URL that can be read</source>
+        <translation>no es una URL legible</translation>
+    </message>
+    <message>
+        <source>names a file on another machine (%1); only files on this one open</source>
+        <extracomment>%1 is the name of the other machine</extracomment>
+        <translation>indica un archivo de otro equipo (%1); solo se abren los de este</translation>
+    </message>
+    <message>
+        <source>names no file</source>
+        <translation>no indica ningún archivo</translation>
+    </message>
+    <message>
+        <source>names no drive</source>
+        <translation>no indica ninguna unidad</translation>
     </message>
 </context>
 <context>
@@ -589,6 +701,67 @@
     </message>
 </context>
 <context>
+    <name>OutsideName</name>
+    <message>
+        <source>its path goes round a loop of symbolic links</source>
+        <translation>su ruta da vueltas en un bucle de enlaces simbólicos</translation>
+    </message>
+    <message>
+        <source>its name is too long for the system</source>
+        <translation>su nombre es demasiado largo para el sistema</translation>
+    </message>
+    <message>
+        <source>a folder on its path may not be read (permission denied)</source>
+        <translation>no se puede leer una carpeta de su ruta (permiso denegado)</translation>
+    </message>
+    <message>
+        <source>no file is named</source>
+        <translation>no se indica ningún archivo</translation>
+    </message>
+    <message>
+        <source>the name holds a NUL byte, which no file name can hold</source>
+        <translation>el nombre contiene un byte NUL, que ningún nombre de archivo puede contener</translation>
+    </message>
+    <message>
+        <source>the name is %1 bytes long, longer than the system allows (%2)</source>
+        <extracomment>%1 is the name&apos;s length in bytes, %2 the most the system allows</extracomment>
+        <translation>el nombre mide %1 bytes, más de lo que permite el sistema (%2)</translation>
+    </message>
+    <message>
+        <source>a part of the name is %1 bytes long, longer than the system allows (%2)</source>
+        <extracomment>%1 is the length in bytes of one folder&apos;s or the file&apos;s name in the path, %2 the most the system allows</extracomment>
+        <translation>una parte del nombre mide %1 bytes, más de lo que permite el sistema (%2)</translation>
+    </message>
+    <message>
+        <source>missing</source>
+        <translation>no está</translation>
+    </message>
+    <message>
+        <source>a file</source>
+        <translation>un archivo</translation>
+    </message>
+    <message>
+        <source>a folder</source>
+        <translation>una carpeta</translation>
+    </message>
+    <message>
+        <source>a named pipe</source>
+        <translation>una tubería con nombre</translation>
+    </message>
+    <message>
+        <source>a socket</source>
+        <translation>un socket</translation>
+    </message>
+    <message>
+        <source>a device</source>
+        <translation>un dispositivo</translation>
+    </message>
+    <message>
+        <source>not a file</source>
+        <translation>no es un archivo</translation>
+    </message>
+</context>
+<context>
     <name>Pictures</name>
     <message>
         <source>Bitmap image is not valid</source>
@@ -615,6 +788,17 @@
         <source>Cannot open file %1</source>
         <extracomment>%1 is the picture&apos;s file name</extracomment>
         <translation>No se puede abrir el archivo %1</translation>
+    </message>
+</context>
+<context>
+    <name>PlayerHandover</name>
+    <message>
+        <source>a name handed to the running player must be an absolute file:// URL</source>
+        <translation>un nombre pasado al reproductor en marcha debe ser una URL file:// absoluta</translation>
+    </message>
+    <message>
+        <source>only files on this machine open</source>
+        <translation>solo se abren archivos de este equipo</translation>
     </message>
 </context>
 <context>

@@ -69,6 +69,93 @@
     </message>
 </context>
 <context>
+    <name>CommandLine</name>
+    <message>
+        <source>Usage: tonalia [--drive PATH] [--no-lookup] [--new-instance] [FILE]
+A small player for audio CDs and media files.
+
+  --drive PATH   play the CD in the drive PATH (such as /dev/sr0) or the disc image
+                 PATH (.cue, .toc, .nrg or .iso); without it the first CD drive, or
+                 the demo disc when the machine has none
+  FILE           a disc image or drive (as --drive), a cdda:// or file:// URL, or a
+                 media file to play in file mode
+  --no-lookup    do not look up the titles of a disc without CD-Text on
+                 MusicBrainz (which sends the disc&apos;s ID to the server)
+  --new-instance start a player of its own even when one is running
+  --help         show this help and exit
+  --version      show the version and exit
+
+The toolkit&apos;s options are taken too: -platform NAME, -style NAME, -stylesheet FILE,
+-display DISPLAY, -geometry GEOMETRY, -qwindowgeometry GEOMETRY, -qwindowtitle TITLE,
+-qwindowicon FILE, -platformtheme NAME, -platformpluginpath PATH, -plugin NAME,
+-session ID, -reverse, -widgetcount.
+</source>
+        <translation>Utilisation : tonalia [--drive PATH] [--no-lookup] [--new-instance] [FILE]
+Un petit lecteur de CD audio et de fichiers multimédias.
+
+  --drive PATH   lire le CD du lecteur PATH (par exemple /dev/sr0) ou l&apos;image
+                 disque PATH (.cue, .toc, .nrg ou .iso) ; sans cette option, le
+                 premier lecteur de CD, ou le disque de démonstration si la
+                 machine n&apos;en a pas
+  FILE           une image disque ou un lecteur (comme --drive), une URL cdda:// ou
+                 file://, ou un fichier multimédia à lire en mode fichier
+  --no-lookup    ne pas chercher sur MusicBrainz les titres d&apos;un disque sans
+                 CD-Text (ce qui envoie l&apos;identifiant du disque au serveur)
+  --new-instance lancer un lecteur à part même si un autre est déjà lancé
+  --help         afficher cette aide et quitter
+  --version      afficher la version et quitter
+
+Les options de la boîte à outils sont aussi acceptées :
+-platform NAME, -style NAME, -stylesheet FILE, -display DISPLAY,
+-geometry GEOMETRY, -qwindowgeometry GEOMETRY, -qwindowtitle TITLE,
+-qwindowicon FILE, -platformtheme NAME, -platformpluginpath PATH,
+-plugin NAME, -session ID, -reverse, -widgetcount.
+</translation>
+    </message>
+    <message>
+        <source>option &apos;--drive&apos; needs a path</source>
+        <translation>l&apos;option « --drive » demande un chemin</translation>
+    </message>
+    <message>
+        <source>Try &apos;tonalia --help&apos; for more information.</source>
+        <translation>Essayez « tonalia --help » pour plus d&apos;informations.</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>%1 is a file, drive or URL as it was named on the command line, %2 why it cannot be opened</extracomment>
+        <translation>%1 : %2</translation>
+    </message>
+    <message>
+        <source>%1: no such file</source>
+        <extracomment>%1 is a file named on the command line</extracomment>
+        <translation>%1 : fichier introuvable</translation>
+    </message>
+    <message>
+        <source>%1: %2, not a CD drive, a disc image or a media file</source>
+        <extracomment>%1 is a name given on the command line, %2 what it is (&quot;a folder&quot;, &quot;a named pipe&quot;, &quot;a device&quot;, &quot;a socket&quot;)</extracomment>
+        <translation>%1 : %2, ni un lecteur de CD, ni une image disque, ni un fichier multimédia</translation>
+    </message>
+    <message>
+        <source>unknown option &apos;%1&apos;</source>
+        <extracomment>%1 is the option as it was typed, such as --volume</extracomment>
+        <translation>option inconnue « %1 »</translation>
+    </message>
+    <message>
+        <source>one disc or file plays at a time; &apos;%1&apos; and %2 more are left out</source>
+        <extracomment>%1 is the first name left out, %2 how many more are (at least one)</extracomment>
+        <translation>un seul disque ou fichier se lit à la fois ; « %1 » est laissé de côté (et %2 de plus)</translation>
+    </message>
+    <message>
+        <source>one disc or file plays at a time; &apos;%1&apos; is left out</source>
+        <extracomment>%1 is the one name left out</extracomment>
+        <translation>un seul disque ou fichier se lit à la fois ; « %1 » est laissé de côté</translation>
+    </message>
+    <message>
+        <source>the player already running does not answer; it opens what it was given once it does (tonalia --new-instance starts a player of its own)</source>
+        <translation>le lecteur déjà lancé ne répond pas ; il ouvrira ce qui lui a été transmis dès qu&apos;il répondra (tonalia --new-instance lance un lecteur à part)</translation>
+    </message>
+</context>
+<context>
     <name>DisplayTexts</name>
     <message>
         <source>Select a skin</source>
@@ -148,6 +235,31 @@
             <numerusform>%n piste</numerusform>
             <numerusform>%n pistes</numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>LaunchArgument</name>
+    <message>
+        <source>only files on this machine and CD drives open, not %1:// addresses</source>
+        <extracomment>%1 is the scheme of an address, such as http or smb</extracomment>
+        <translation>seuls les fichiers de cette machine et les lecteurs de CD s&apos;ouvrent, pas les adresses %1://</translation>
+    </message>
+    <message>
+        <source>not a URL that can be read</source>
+        <translation>URL illisible</translation>
+    </message>
+    <message>
+        <source>names a file on another machine (%1); only files on this one open</source>
+        <extracomment>%1 is the name of the other machine</extracomment>
+        <translation>désigne un fichier sur une autre machine (%1) ; seuls ceux de cette machine s&apos;ouvrent</translation>
+    </message>
+    <message>
+        <source>names no file</source>
+        <translation>ne désigne aucun fichier</translation>
+    </message>
+    <message>
+        <source>names no drive</source>
+        <translation>ne désigne aucun lecteur</translation>
     </message>
 </context>
 <context>
@@ -589,6 +701,67 @@
     </message>
 </context>
 <context>
+    <name>OutsideName</name>
+    <message>
+        <source>its path goes round a loop of symbolic links</source>
+        <translation>son chemin tourne en rond dans une boucle de liens symboliques</translation>
+    </message>
+    <message>
+        <source>its name is too long for the system</source>
+        <translation>son nom est trop long pour le système</translation>
+    </message>
+    <message>
+        <source>a folder on its path may not be read (permission denied)</source>
+        <translation>un dossier de son chemin ne peut pas être lu (permission refusée)</translation>
+    </message>
+    <message>
+        <source>no file is named</source>
+        <translation>aucun fichier n&apos;est indiqué</translation>
+    </message>
+    <message>
+        <source>the name holds a NUL byte, which no file name can hold</source>
+        <translation>le nom contient un octet NUL, ce qu&apos;aucun nom de fichier ne peut contenir</translation>
+    </message>
+    <message>
+        <source>the name is %1 bytes long, longer than the system allows (%2)</source>
+        <extracomment>%1 is the name&apos;s length in bytes, %2 the most the system allows</extracomment>
+        <translation>le nom fait %1 octets, plus que ce que le système permet (%2)</translation>
+    </message>
+    <message>
+        <source>a part of the name is %1 bytes long, longer than the system allows (%2)</source>
+        <extracomment>%1 is the length in bytes of one folder&apos;s or the file&apos;s name in the path, %2 the most the system allows</extracomment>
+        <translation>une partie du nom fait %1 octets, plus que ce que le système permet (%2)</translation>
+    </message>
+    <message>
+        <source>missing</source>
+        <translation>introuvable</translation>
+    </message>
+    <message>
+        <source>a file</source>
+        <translation>un fichier</translation>
+    </message>
+    <message>
+        <source>a folder</source>
+        <translation>un dossier</translation>
+    </message>
+    <message>
+        <source>a named pipe</source>
+        <translation>un tube nommé</translation>
+    </message>
+    <message>
+        <source>a socket</source>
+        <translation>un socket</translation>
+    </message>
+    <message>
+        <source>a device</source>
+        <translation>un périphérique</translation>
+    </message>
+    <message>
+        <source>not a file</source>
+        <translation>pas un fichier</translation>
+    </message>
+</context>
+<context>
     <name>Pictures</name>
     <message>
         <source>Bitmap image is not valid</source>
@@ -615,6 +788,17 @@
         <source>Cannot open file %1</source>
         <extracomment>%1 is the picture&apos;s file name</extracomment>
         <translation>Impossible d&apos;ouvrir le fichier %1</translation>
+    </message>
+</context>
+<context>
+    <name>PlayerHandover</name>
+    <message>
+        <source>a name handed to the running player must be an absolute file:// URL</source>
+        <translation>un nom transmis au lecteur lancé doit être une URL file:// absolue</translation>
+    </message>
+    <message>
+        <source>only files on this machine open</source>
+        <translation>seuls les fichiers de cette machine s&apos;ouvrent</translation>
     </message>
 </context>
 <context>

@@ -69,6 +69,92 @@
     </message>
 </context>
 <context>
+    <name>CommandLine</name>
+    <message>
+        <source>Usage: tonalia [--drive PATH] [--no-lookup] [--new-instance] [FILE]
+A small player for audio CDs and media files.
+
+  --drive PATH   play the CD in the drive PATH (such as /dev/sr0) or the disc image
+                 PATH (.cue, .toc, .nrg or .iso); without it the first CD drive, or
+                 the demo disc when the machine has none
+  FILE           a disc image or drive (as --drive), a cdda:// or file:// URL, or a
+                 media file to play in file mode
+  --no-lookup    do not look up the titles of a disc without CD-Text on
+                 MusicBrainz (which sends the disc&apos;s ID to the server)
+  --new-instance start a player of its own even when one is running
+  --help         show this help and exit
+  --version      show the version and exit
+
+The toolkit&apos;s options are taken too: -platform NAME, -style NAME, -stylesheet FILE,
+-display DISPLAY, -geometry GEOMETRY, -qwindowgeometry GEOMETRY, -qwindowtitle TITLE,
+-qwindowicon FILE, -platformtheme NAME, -platformpluginpath PATH, -plugin NAME,
+-session ID, -reverse, -widgetcount.
+</source>
+        <translation>Uso: tonalia [--drive PATH] [--no-lookup] [--new-instance] [FILE]
+Un piccolo lettore di CD audio e file multimediali.
+
+  --drive PATH   riproduce il CD nell&apos;unità PATH (come /dev/sr0) o l&apos;immagine
+                 disco PATH (.cue, .toc, .nrg o .iso); senza questa opzione, la
+                 prima unità CD, o il disco dimostrativo se il computer non ne ha
+  FILE           un&apos;immagine disco o un&apos;unità (come --drive), un URL cdda:// o
+                 file://, o un file multimediale da riprodurre in modalità file
+  --no-lookup    non cerca su MusicBrainz i titoli di un disco senza CD-Text
+                 (cosa che invia l&apos;identificativo del disco al server)
+  --new-instance avvia un lettore a sé anche se ce n&apos;è già uno in esecuzione
+  --help         mostra questo aiuto ed esce
+  --version      mostra la versione ed esce
+
+Sono accettate anche le opzioni del toolkit:
+-platform NAME, -style NAME, -stylesheet FILE, -display DISPLAY,
+-geometry GEOMETRY, -qwindowgeometry GEOMETRY, -qwindowtitle TITLE,
+-qwindowicon FILE, -platformtheme NAME, -platformpluginpath PATH,
+-plugin NAME, -session ID, -reverse, -widgetcount.
+</translation>
+    </message>
+    <message>
+        <source>option &apos;--drive&apos; needs a path</source>
+        <translation>l&apos;opzione «--drive» richiede un percorso</translation>
+    </message>
+    <message>
+        <source>Try &apos;tonalia --help&apos; for more information.</source>
+        <translation>Usa «tonalia --help» per maggiori informazioni.</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>%1 is a file, drive or URL as it was named on the command line, %2 why it cannot be opened</extracomment>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>%1: no such file</source>
+        <extracomment>%1 is a file named on the command line</extracomment>
+        <translation>%1: file inesistente</translation>
+    </message>
+    <message>
+        <source>%1: %2, not a CD drive, a disc image or a media file</source>
+        <extracomment>%1 is a name given on the command line, %2 what it is (&quot;a folder&quot;, &quot;a named pipe&quot;, &quot;a device&quot;, &quot;a socket&quot;)</extracomment>
+        <translation>%1: %2, non un&apos;unità CD, né un&apos;immagine disco, né un file multimediale</translation>
+    </message>
+    <message>
+        <source>unknown option &apos;%1&apos;</source>
+        <extracomment>%1 is the option as it was typed, such as --volume</extracomment>
+        <translation>opzione sconosciuta «%1»</translation>
+    </message>
+    <message>
+        <source>one disc or file plays at a time; &apos;%1&apos; and %2 more are left out</source>
+        <extracomment>%1 is the first name left out, %2 how many more are (at least one)</extracomment>
+        <translation>si riproduce un solo disco o file alla volta; «%1» viene tralasciato (e altri: %2)</translation>
+    </message>
+    <message>
+        <source>one disc or file plays at a time; &apos;%1&apos; is left out</source>
+        <extracomment>%1 is the one name left out</extracomment>
+        <translation>si riproduce un solo disco o file alla volta; «%1» viene tralasciato</translation>
+    </message>
+    <message>
+        <source>the player already running does not answer; it opens what it was given once it does (tonalia --new-instance starts a player of its own)</source>
+        <translation>il lettore già in esecuzione non risponde; aprirà ciò che gli è stato passato appena risponde (tonalia --new-instance avvia un lettore a sé)</translation>
+    </message>
+</context>
+<context>
     <name>DisplayTexts</name>
     <message>
         <source>Select a skin</source>
@@ -148,6 +234,31 @@
             <numerusform>%n brano</numerusform>
             <numerusform>%n brani</numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>LaunchArgument</name>
+    <message>
+        <source>only files on this machine and CD drives open, not %1:// addresses</source>
+        <extracomment>%1 is the scheme of an address, such as http or smb</extracomment>
+        <translation>si aprono solo file di questo computer e unità CD, non indirizzi %1://</translation>
+    </message>
+    <message>
+        <source>not a URL that can be read</source>
+        <translation>non è un URL leggibile</translation>
+    </message>
+    <message>
+        <source>names a file on another machine (%1); only files on this one open</source>
+        <extracomment>%1 is the name of the other machine</extracomment>
+        <translation>indica un file su un altro computer (%1); si aprono solo quelli di questo</translation>
+    </message>
+    <message>
+        <source>names no file</source>
+        <translation>non indica alcun file</translation>
+    </message>
+    <message>
+        <source>names no drive</source>
+        <translation>non indica alcuna unità</translation>
     </message>
 </context>
 <context>
@@ -589,6 +700,67 @@
     </message>
 </context>
 <context>
+    <name>OutsideName</name>
+    <message>
+        <source>its path goes round a loop of symbolic links</source>
+        <translation>il suo percorso gira in un ciclo di collegamenti simbolici</translation>
+    </message>
+    <message>
+        <source>its name is too long for the system</source>
+        <translation>il suo nome è troppo lungo per il sistema</translation>
+    </message>
+    <message>
+        <source>a folder on its path may not be read (permission denied)</source>
+        <translation>una cartella del suo percorso non può essere letta (permesso negato)</translation>
+    </message>
+    <message>
+        <source>no file is named</source>
+        <translation>non è indicato alcun file</translation>
+    </message>
+    <message>
+        <source>the name holds a NUL byte, which no file name can hold</source>
+        <translation>il nome contiene un byte NUL, che nessun nome di file può contenere</translation>
+    </message>
+    <message>
+        <source>the name is %1 bytes long, longer than the system allows (%2)</source>
+        <extracomment>%1 is the name&apos;s length in bytes, %2 the most the system allows</extracomment>
+        <translation>il nome è lungo %1 byte, più di quanto il sistema consenta (%2)</translation>
+    </message>
+    <message>
+        <source>a part of the name is %1 bytes long, longer than the system allows (%2)</source>
+        <extracomment>%1 is the length in bytes of one folder&apos;s or the file&apos;s name in the path, %2 the most the system allows</extracomment>
+        <translation>una parte del nome è lunga %1 byte, più di quanto il sistema consenta (%2)</translation>
+    </message>
+    <message>
+        <source>missing</source>
+        <translation>non c&apos;è</translation>
+    </message>
+    <message>
+        <source>a file</source>
+        <translation>un file</translation>
+    </message>
+    <message>
+        <source>a folder</source>
+        <translation>una cartella</translation>
+    </message>
+    <message>
+        <source>a named pipe</source>
+        <translation>una pipe con nome</translation>
+    </message>
+    <message>
+        <source>a socket</source>
+        <translation>un socket</translation>
+    </message>
+    <message>
+        <source>a device</source>
+        <translation>un dispositivo</translation>
+    </message>
+    <message>
+        <source>not a file</source>
+        <translation>non è un file</translation>
+    </message>
+</context>
+<context>
     <name>Pictures</name>
     <message>
         <source>Bitmap image is not valid</source>
@@ -615,6 +787,17 @@
         <source>Cannot open file %1</source>
         <extracomment>%1 is the picture&apos;s file name</extracomment>
         <translation>Impossibile aprire il file %1</translation>
+    </message>
+</context>
+<context>
+    <name>PlayerHandover</name>
+    <message>
+        <source>a name handed to the running player must be an absolute file:// URL</source>
+        <translation>un nome passato al lettore in esecuzione deve essere un URL file:// assoluto</translation>
+    </message>
+    <message>
+        <source>only files on this machine open</source>
+        <translation>si aprono solo file di questo computer</translation>
     </message>
 </context>
 <context>
