@@ -19,6 +19,8 @@ constexpr int kKbPerSpeed = 176;              // one times the playing speed, in
 constexpr std::uint16_t kFullSpeedKb = 0xFFFF;
 constexpr std::uint8_t kCdReadFeature = 0x1E;
 constexpr std::size_t kSectorWithC2 = kBytesPerSector + kC2BytesPerSector;
+// READ CD's sub-channel selection: the formatted Q, 16 bytes after the sector's sound.
+constexpr unsigned kFormattedQ = 2;
 
 void putBigEndian32(std::uint8_t* at, std::uint32_t value) {
     at[0] = static_cast<std::uint8_t>(value >> 24);
@@ -72,6 +74,16 @@ public:
             std::memcpy(c2 + std::size_t(s) * kC2BytesPerSector, sector + kBytesPerSector,
                         kC2BytesPerSector);
         }
+        return true;
+    }
+
+    bool readSubChannelQ(std::int32_t lsn, std::uint8_t (&q)[kSubChannelQBytes]) override {
+        std::uint8_t block[kBytesPerSector + kSubChannelQBytes] = {};
+        if (mmc_read_cd(cdio_, block, lsn, CDIO_MMC_READ_TYPE_CDDA, false, false, 0, true, false, 0,
+                        kFormattedQ, sizeof block, 1) != DRIVER_OP_SUCCESS) {
+            return false;
+        }
+        std::memcpy(q, block + kBytesPerSector, kSubChannelQBytes);
         return true;
     }
 

@@ -19,7 +19,6 @@
 #include <fcntl.h>
 #include <fstream>
 #include <linux/cdrom.h>
-#include <map>
 #include <sys/ioctl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -37,10 +36,8 @@ constexpr int kParanoiaRetries = 3;
 // stretch of concealed sound, reads far ahead and for long before it returns a sector.
 constexpr int kParanoiaMode =
     PARANOIA_MODE_FULL ^ (PARANOIA_MODE_SCRATCH | PARANOIA_MODE_REPAIR | PARANOIA_MODE_NEVERSKIP);
-// READ CD's formatted Q sub-channel: 16 bytes after the sector's sound, the first of them the
-// control bits (high nibble) and the mode of the Q data (ADR, low nibble).
-constexpr std::uint8_t kSubChannelQ = 2;
-constexpr std::uint16_t kSubChannelQBytes = 16;
+// The first byte of the Q sub-channel: the control bits (high nibble) and the mode of the Q
+// data (ADR, low nibble).
 constexpr std::uint8_t kControlPreEmphasis = 0x10;
 constexpr std::uint8_t kControlData = 0x40;
 
@@ -250,29 +247,19 @@ public:
         return toc;
     }
 
-    // Reader thread: one READ CD of the sector with its Q sub-channel, once per track of the
-    // disc (the reader asks at the first sector of a track it plays, where the drive is already).
-    // A drive that refuses the command tells nothing: the table of contents decides alone.
+    // Reader thread: one READ CD of the sector with its Q sub-channel (a feed asks once per track
+    // it plays, at the track's first sector it plays, where the drive is already). A drive that
+    // refuses the command tells nothing: the table of contents decides alone.
     bool emphasisInSubChannel(std::int32_t lba) override {
-        const int track = toc_.trackIndexAt(lba);
-        if (cdio_ == nullptr || track < 0) {
+        std::uint8_t q[kSubChannelQBytes] = {};
+        if (commands_ == nullptr || toc_.trackIndexAt(lba) < 0 ||
+            !commands_->readSubChannelQ(lba - kLeadInSectors, q)) {
             return false;
         }
-        if (const auto known = subChannelEmphasis_.find(track);
-            known != subChannelEmphasis_.end()) {
-            return known->second;
-        }
-        std::uint8_t block[kBytesPerSector + kSubChannelQBytes] = {};
-        const bool read =
-            mmc_read_cd(cdio_, block, lba - kLeadInSectors, CDIO_MMC_READ_TYPE_CDDA, false, false,
-                        0, true, false, 0, kSubChannelQ, sizeof block, 1) == DRIVER_OP_SUCCESS;
-        const std::uint8_t controlAndMode = block[kBytesPerSector];
+        const std::uint8_t controlAndMode = q[0];
         const int mode = controlAndMode & 0x0F; // 1 position, 2 catalogue number, 3 ISRC
-        const bool flagged = read && mode >= 1 && mode <= 3 &&
-                             (controlAndMode & kControlPreEmphasis) != 0 &&
-                             (controlAndMode & kControlData) == 0;
-        subChannelEmphasis_[track] = flagged;
-        return flagged;
+        return mode >= 1 && mode <= 3 && (controlAndMode & kControlPreEmphasis) != 0 &&
+               (controlAndMode & kControlData) == 0;
     }
 
     // Reader thread: sector by sector through paranoia, which corrects the drive's jitter.
@@ -418,7 +405,6 @@ private:
             cdio_ = nullptr;
         }
         toc_ = {};
-        subChannelEmphasis_.clear();
     }
 
     DriveParts parts_;
@@ -430,12 +416,11 @@ private:
     std::function<bool()> interrupted_;
     std::vector<std::uint8_t> pointers_; // C2 pointers of the command in progress
     lsn_t nextLsn_ = -1;
-    bool c2_ = false;                        // the drive gives C2 pointers
-    bool slowed_ = false;                    // the drive was asked to read quietly
-    bool gone_ = false;                      // a command failed because the drive went away
-    bool cut_ = false;                       // the read in progress was interrupted
-    CdToc toc_;                              // the disc's table, while it is open
-    std::map<int, bool> subChannelEmphasis_; // per track: what its Q sub-channel said
+    bool c2_ = false;     // the drive gives C2 pointers
+    bool slowed_ = false; // the drive was asked to read quietly
+    bool gone_ = false;   // a command failed because the drive went away
+    bool cut_ = false;    // the read in progress was interrupted
+    CdToc toc_;           // the disc's table, while it is open
 };
 
 long hookedRead(cdrom_drive_t*, void* buffer, lsn_t lsn, long sectors) {

@@ -171,6 +171,11 @@ public:
         });
         return true;
     }
+    // An image has no sub-channel beside its sheet's flags, which the table of contents gives.
+    bool readSubChannelQ(std::int32_t /*lsn*/,
+                         std::uint8_t (&/*q*/)[cd::kSubChannelQBytes]) override {
+        return false;
+    }
     bool setSpeed(int speed) override {
         return state_->with([&](DriveState& s) {
             s.speeds.push_back(speed);
