@@ -13,7 +13,7 @@ namespace {
 // locale needs none or there is none for it. Loaded once, kept until the process ends.
 const QTranslator* translatorBeforeTheApplication() {
     static const QTranslator* const translator = []() -> const QTranslator* {
-        const QLocale locale = QLocale::system();
+        const QLocale locale = userLocale();
         if (!needsTranslation(locale)) {
             return nullptr;
         }

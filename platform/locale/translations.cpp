@@ -22,6 +22,20 @@ bool install(const QLocale& locale, const QString& name, const QString& folder) 
 
 } // namespace
 
+QLocale userLocale() {
+    QByteArray messages;
+    for (const char* name : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
+        messages = qgetenv(name);
+        if (!messages.isEmpty()) {
+            break;
+        }
+    }
+    if (messages.isEmpty() || messages == "C" || messages == "POSIX" || messages.startsWith("C.")) {
+        return QLocale::c();
+    }
+    return QLocale::system();
+}
+
 bool needsTranslation(const QLocale& locale) {
     return locale.language() != QLocale::C && locale.language() != QLocale::English;
 }
@@ -38,7 +52,7 @@ LoadedTranslations installTranslations(const QLocale& locale, const QString& our
 }
 
 LoadedTranslations installTranslations() {
-    return installTranslations(QLocale::system(), ourTranslationsFolder());
+    return installTranslations(userLocale(), ourTranslationsFolder());
 }
 
 QString ourTranslationsFolder() {

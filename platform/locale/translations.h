@@ -9,6 +9,11 @@
 
 #include <filesystem>
 
+// The locale the user's messages are in: Qt's system locale (LANGUAGE, then LC_ALL, LC_MESSAGES,
+// LANG), except that a messages locale of C, POSIX or C.<codeset> (or none) is C whatever
+// LANGUAGE says, as for every program that speaks the user's language.
+QLocale userLocale();
+
 // Whether texts shown in locale need ours: not in C, POSIX or English, in which they are written.
 bool needsTranslation(const QLocale& locale);
 
@@ -21,7 +26,7 @@ struct LoadedTranslations {
 // ourFolder. The translators live until the application ends. User-interface thread.
 LoadedTranslations installTranslations(const QLocale& locale, const QString& ourFolder);
 
-// The same for the user's locale (LC_ALL, LC_MESSAGES, LANG) and the data folder.
+// The same for userLocale() and the data folder.
 LoadedTranslations installTranslations();
 
 // The data folder's translations/, where the build and the install put our .qm files.

@@ -89,7 +89,7 @@ if [ "$status" != 0 ] ||
     failed=1
 fi
 for english in "C C" "POSIX POSIX" "C.UTF-8 C.UTF-8" "en_GB.UTF-8 en_GB.UTF-8 en_GB" \
-    "C de_DE.UTF-8 de"; do
+    "C de_DE.UTF-8 de" "C.UTF-8 de_DE.UTF-8 de"; do
     read -r lc_all lang language <<< "$english"
     run "$lc_all" "$lang" "${language:-}" --colour
     expect "LC_ALL=$lc_all LANG=$lang: an unknown option" "$work/err" \
