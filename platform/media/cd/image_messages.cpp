@@ -90,10 +90,12 @@ std::string placed(const std::string& place, const std::string& problem) {
 
 std::string trackPlace(std::size_t track, const std::string& fileName) {
     const std::string number = std::to_string(track);
+    if (fileName.empty()) {
+        //: %1 is a track's number
+        return deviceText(QT_TRANSLATE_NOOP("MediaDevice", "track %1"), number);
+    }
     //: %1 is a track's number, %2 the name of the file its times count in
-    return fileName.empty()
-               ? deviceText(QT_TRANSLATE_NOOP("MediaDevice", "track %1"), number)
-               : deviceText(QT_TRANSLATE_NOOP("MediaDevice", "track %1 in '%2'"), number, fileName);
+    return deviceText(QT_TRANSLATE_NOOP("MediaDevice", "track %1 in '%2'"), number, fileName);
 }
 
 std::string msfText(std::int64_t sectors) {
