@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/command_line.h"
 
+#include "platform/locale/our_text.h"
 #include "platform/media/cd/cd_device.h"
 #include "platform/media/system_devices.h"
 #include "platform/paths/launch_argument.h"
@@ -28,25 +29,35 @@ const QStringList kToolkitValueOptions{
     QStringLiteral("geometry"),        QStringLiteral("session")};
 const QStringList kToolkitFlagOptions{QStringLiteral("reverse"), QStringLiteral("widgetcount")};
 
+// The command line's texts are made before the application exists: ourText loads our
+// translation for the user's locale itself. The program's name and the options stay as typed.
+constexpr const char* kContext = "CommandLine";
+
 void printHelp(std::ostream& out) {
-    out << "Usage: tonalia [--drive PATH] [--no-lookup] [--new-instance] [FILE]\n"
-           "A small player for audio CDs and media files.\n"
-           "\n"
-           "  --drive PATH   play the CD in the drive PATH (such as /dev/sr0) or the disc image\n"
-           "                 PATH (.cue, .toc, .nrg or .iso); without it the first CD drive, or\n"
-           "                 the demo disc when the machine has none\n"
-           "  FILE           a disc image or drive (as --drive), a cdda:// or file:// URL, or a\n"
-           "                 media file to play in file mode\n"
-           "  --no-lookup    do not look up the titles of a disc without CD-Text on\n"
-           "                 MusicBrainz (which sends the disc's ID to the server)\n"
-           "  --new-instance start a player of its own even when one is running\n"
-           "  --help         show this help and exit\n"
-           "  --version      show the version and exit\n"
-           "\n"
-           "The toolkit's options are taken too: -platform NAME, -style NAME, -stylesheet FILE,\n"
-           "-display DISPLAY, -geometry GEOMETRY, -qwindowgeometry GEOMETRY, -qwindowtitle TITLE,\n"
-           "-qwindowicon FILE, -platformtheme NAME, -platformpluginpath PATH, -plugin NAME,\n"
-           "-session ID, -reverse, -widgetcount.\n";
+    out << ourText(
+        kContext,
+        QT_TRANSLATE_NOOP(
+            "CommandLine",
+            "Usage: tonalia [--drive PATH] [--no-lookup] [--new-instance] [FILE]\n"
+            "A small player for audio CDs and media files.\n"
+            "\n"
+            "  --drive PATH   play the CD in the drive PATH (such as /dev/sr0) or the disc image\n"
+            "                 PATH (.cue, .toc, .nrg or .iso); without it the first CD drive, or\n"
+            "                 the demo disc when the machine has none\n"
+            "  FILE           a disc image or drive (as --drive), a cdda:// or file:// URL, or a\n"
+            "                 media file to play in file mode\n"
+            "  --no-lookup    do not look up the titles of a disc without CD-Text on\n"
+            "                 MusicBrainz (which sends the disc's ID to the server)\n"
+            "  --new-instance start a player of its own even when one is running\n"
+            "  --help         show this help and exit\n"
+            "  --version      show the version and exit\n"
+            "\n"
+            "The toolkit's options are taken too: -platform NAME, -style NAME, -stylesheet FILE,\n"
+            "-display DISPLAY, -geometry GEOMETRY, -qwindowgeometry GEOMETRY, -qwindowtitle "
+            "TITLE,\n"
+            "-qwindowicon FILE, -platformtheme NAME, -platformpluginpath PATH, -plugin NAME,\n"
+            "-session ID, -reverse, -widgetcount.\n"),
+        {});
 }
 
 // A second byte that continues a well-formed UTF-8 sequence after the lead byte (RFC 3629: no
@@ -127,8 +138,15 @@ std::string argumentBytes(const QString& text) {
     return bytes + run.toStdString();
 }
 
+const char* const kDriveNeedsAPath =
+    QT_TRANSLATE_NOOP("CommandLine", "option '--drive' needs a path");
+
 CommandLine fail(std::ostream& err, const std::string& message) {
-    err << "tonalia: " << message << "\nTry 'tonalia --help' for more information.\n";
+    err << "tonalia: " << message << "\n"
+        << ourText(kContext,
+                   QT_TRANSLATE_NOOP("CommandLine", "Try 'tonalia --help' for more information."),
+                   {})
+        << "\n";
     return {{}, {}, false, false, kUsageError};
 }
 
@@ -146,6 +164,13 @@ std::string typedOption(const QStringList& args, const QString& name) {
     return "--" + argumentBytes(name);
 }
 
+// A name from the command line with why it cannot be taken: "NAME: why".
+std::string refusedName(const std::string& shown, const std::string& why) {
+    //: %1 is a file, drive or URL as it was named on the command line, %2 why it cannot be
+    //: opened
+    return ourText(kContext, QT_TRANSLATE_NOOP("CommandLine", "%1: %2"), {shown, why});
+}
+
 // Why a name from the command line cannot be taken: what reading it as a URL or path found, else
 // what the system would refuse in it; empty when it can be taken.
 std::string nameProblem(const LaunchName& named) {
@@ -159,7 +184,7 @@ bool takeFile(const std::string& given, CommandLine& line, std::string& refusal)
     const LaunchName named = readLaunchArgument(given);
     const std::string problem = nameProblem(named);
     if (!problem.empty()) {
-        refusal = (given.empty() ? "''" : outside_name::shown(given)) + ": " + problem;
+        refusal = refusedName(given.empty() ? "''" : outside_name::shown(given), problem);
         return false;
     }
     const std::string shown = outside_name::shown(named.path);
@@ -172,7 +197,7 @@ bool takeFile(const std::string& given, CommandLine& line, std::string& refusal)
         return true;
     }
     if (!look.problem.empty()) {
-        refusal = shown + ": " + look.problem;
+        refusal = refusedName(shown, look.problem);
         return false;
     }
     switch (look.kind) {
@@ -185,11 +210,16 @@ bool takeFile(const std::string& given, CommandLine& line, std::string& refusal)
         }
         return true;
     case outside_name::Kind::Missing:
-        refusal = shown + ": no such file";
+        //: %1 is a file named on the command line
+        refusal = ourText(kContext, QT_TRANSLATE_NOOP("CommandLine", "%1: no such file"), {shown});
         return false;
     default:
-        refusal = shown + ": " + outside_name::kindText(look.kind) +
-                  ", not a CD drive, a disc image or a media file";
+        //: %1 is a name given on the command line, %2 what it is ("a folder", "a named pipe",
+        //: "a device", "a socket")
+        refusal = ourText(kContext,
+                          QT_TRANSLATE_NOOP("CommandLine",
+                                            "%1: %2, not a CD drive, a disc image or a media file"),
+                          {shown, outside_name::kindText(look.kind)});
         return false;
     }
 }
@@ -223,12 +253,13 @@ CommandLine parseCommandLine(int argc, char** argv, std::ostream& out, std::ostr
     parser.addPositionalArgument(QStringLiteral("FILE"), {});
     if (!parser.parse(args)) {
         if (!parser.unknownOptionNames().isEmpty()) {
-            return fail(err, "unknown option '" +
-                                 typedOption(args.mid(1), parser.unknownOptionNames().first()) +
-                                 "'");
+            //: %1 is the option as it was typed, such as --volume
+            return fail(err,
+                        ourText(kContext, QT_TRANSLATE_NOOP("CommandLine", "unknown option '%1'"),
+                                {typedOption(args.mid(1), parser.unknownOptionNames().first())}));
         }
         if (parser.errorText().contains(QStringLiteral("drive"))) {
-            return fail(err, "option '--drive' needs a path");
+            return fail(err, ourText(kContext, kDriveNeedsAPath, {}));
         }
         return fail(err, parser.errorText().toStdString());
     }
@@ -247,12 +278,12 @@ CommandLine parseCommandLine(int argc, char** argv, std::ostream& out, std::ostr
     if (parser.isSet(drive)) {
         const std::string given = argumentBytes(parser.value(drive));
         if (given.empty()) {
-            return fail(err, "option '--drive' needs a path");
+            return fail(err, ourText(kContext, kDriveNeedsAPath, {}));
         }
         const LaunchName named = readLaunchArgument(given);
         const std::string problem = nameProblem(named);
         if (!problem.empty()) {
-            return fail(err, "--drive " + outside_name::shown(given) + ": " + problem);
+            return fail(err, "--drive " + refusedName(outside_name::shown(given), problem));
         }
         line.drive = named.path;
         haveDrive = true;
@@ -272,7 +303,7 @@ CommandLine parseCommandLine(int argc, char** argv, std::ostream& out, std::ostr
         if (!problem.empty()) {
             // Named as the user named it: with the option only when it was typed.
             err << "tonalia: " << (parser.isSet(drive) ? "--drive " : "")
-                << outside_name::shown(line.drive) << ": " << problem << "\n";
+                << refusedName(outside_name::shown(line.drive), problem) << "\n";
             return {{}, {}, false, false, kUsageError};
         }
     }
@@ -281,13 +312,23 @@ CommandLine parseCommandLine(int argc, char** argv, std::ostream& out, std::ostr
     // one line, however many there are.
     if (firstLeftOut < files.size()) {
         const qsizetype others = files.size() - firstLeftOut - 1;
-        err << "tonalia: one disc or file plays at a time; '"
-            << outside_name::shown(argumentBytes(files[firstLeftOut])) << "'";
+        const std::string first = outside_name::shown(argumentBytes(files[firstLeftOut]));
+        std::string leftOut;
         if (others > 0) {
-            err << " and " << others << " more are left out\n";
+            //: %1 is the first name left out, %2 how many more are (at least one)
+            leftOut = ourText(kContext,
+                              QT_TRANSLATE_NOOP("CommandLine", "one disc or file plays at a time; "
+                                                               "'%1' and %2 more are left out"),
+                              {first, std::to_string(others)});
         } else {
-            err << " is left out\n";
+            //: %1 is the one name left out
+            leftOut =
+                ourText(kContext,
+                        QT_TRANSLATE_NOOP("CommandLine",
+                                          "one disc or file plays at a time; '%1' is left out"),
+                        {first});
         }
+        err << "tonalia: " << leftOut << "\n";
     }
     return line;
 }

@@ -7,6 +7,7 @@
 #include "frontends/desktop_session_binding.h"
 #include "frontends/mpris_binding.h"
 #include "frontends/player_handover.h"
+#include "platform/locale/our_text.h"
 #include "platform/locale/translations.h"
 #include "platform/media/media_warm_up.h"
 #include "platform/media/system_devices.h"
@@ -57,9 +58,16 @@ HandedOver handOverOf(const CommandLine& line) {
 // What a start says when the player already running does not answer. The request waits in that
 // player's queue and is carried out when it answers again, so this start does not carry it out
 // as well: it ends, saying so.
-const char* const kNoAnswer =
-    "tonalia: the player already running does not answer; it opens what it was given once it "
-    "does (tonalia --new-instance starts a player of its own)\n";
+std::string noAnswer() {
+    return "tonalia: " +
+           ourText("CommandLine",
+                   QT_TRANSLATE_NOOP("CommandLine",
+                                     "the player already running does not answer; it opens what "
+                                     "it was given once it does (tonalia --new-instance starts a "
+                                     "player of its own)"),
+                   {}) +
+           "\n";
+}
 
 // The program is the session's one player unless told to start one of its own: it owns the
 // handover name, or hands its command line to the player that does. Null: this start runs as a
@@ -123,9 +131,10 @@ int runTonalia(int argc, char** argv, const std::function<void(MainWindow&)>& wh
         // No window of this start will end the desktop's launch feedback.
         endLaunchFeedback(launchId);
         if (*handedOver == Handover::NoAnswer) {
-            std::cerr << kNoAnswer << std::flush;
+            const std::string message = noAnswer();
+            std::cerr << message << std::flush;
             if (!startedFromTerminal()) {
-                showRefusalBox(argc, argv, refusalMessage(kNoAnswer));
+                showRefusalBox(argc, argv, refusalMessage(message));
             }
             return 1;
         }

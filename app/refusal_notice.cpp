@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/refusal_notice.h"
 
+#include "platform/locale/translations.h"
 #include "platform/ui/app_title.h"
 #include "platform/ui/error_box.h"
 
@@ -39,6 +40,7 @@ void showRefusalBox(int argc, char** argv, const std::string& message) {
     std::optional<QApplication> ownApplication;
     if (QApplication::instance() == nullptr) {
         ownApplication.emplace(argc, argv);
+        installTranslations(); // the box's button in the user's language too
     }
     app_title::set(QStringLiteral("Tonalia"));
     QGuiApplication::setDesktopFileName(QStringLiteral("org.tonalia.Tonalia"));

@@ -7,4 +7,5 @@ if(TARGET mpris_tests)
     # The media types the desktop entry offers, which the adapter must report.
     target_compile_definitions(mpris_tests PRIVATE
                                TONALIA_DESKTOP_ENTRY_FILE="${TONALIA_DESKTOP_ENTRY}")
+    add_dependencies(mpris_tests translations) # a handover's refusal in German reads the .qm
 endif()

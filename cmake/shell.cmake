@@ -29,6 +29,8 @@ if(NOT TONALIA_TSAN)
     tonalia_add_e2e_test(play_demo_disc 180)
     # A refused disc image seen from a desktop (the error box) and from a terminal.
     tonalia_add_e2e_test(refusal_box 180)
+    # The command line's refusals and help in German, and byte for byte in English in C.
+    tonalia_add_e2e_test(command_line_language 120)
     # Closing the window, with a box or the options dialog open, and the desktop's Quit end it.
     tonalia_add_e2e_test(close_ends_program 600)
     # What a desktop passes on the command line (%U): disc images, URLs, media files.

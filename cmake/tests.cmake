@@ -67,6 +67,9 @@ endfunction()
 
 tonalia_add_test_suite(unit_tests unit)
 tonalia_add_test_suite(core_tests core)
+if(TARGET core_tests)
+    add_dependencies(core_tests translations) # a line in German reads the .qm files
+endif()
 tonalia_add_test_suite(window_tests window)
 if(TARGET window_tests)
     target_link_libraries(window_tests PRIVATE tonalia_window_test_support)

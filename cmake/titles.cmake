@@ -10,6 +10,7 @@ tonalia_add_test_suite(titles_tests titles)
 if(TARGET titles_tests)
     # The disc ID of every kind of disc image is checked on the generated test images.
     add_dependencies(titles_tests cd_test_images)
+    add_dependencies(titles_tests translations) # the lines in German read the .qm files
     target_compile_definitions(titles_tests PRIVATE
                                TONALIA_TITLES_ANSWERS="${CMAKE_SOURCE_DIR}/tests/titles/answers")
 endif()

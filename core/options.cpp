@@ -3,6 +3,7 @@
 // the skin and colour, and the close that may stop the CD.
 #include "core/player_core.h"
 #include "core/settings_keys.h"
+#include "platform/locale/our_text.h"
 
 #include <cstdio>
 
@@ -98,7 +99,11 @@ void PlayerCore::shutDown() {
     try {
         storeOutputVolume();
     } catch (const std::exception& error) {
-        std::fprintf(stderr, "tonalia: the volume is not stored: %s\n", error.what());
+        //: %1 is why the volume could not be written to the settings
+        const std::string why =
+            ourText("Options", QT_TRANSLATE_NOOP("Options", "the volume is not stored: %1"),
+                    {error.what()});
+        std::fprintf(stderr, "tonalia: %s\n", why.c_str());
     }
     // The box holds the stored choice from program start on (loadPreferences).
     guard([this] {

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "frontends/player_handover.h"
 
+#include "platform/locale/our_text.h"
 #include "platform/paths/file_url.h"
 #include "platform/paths/outside_name.h"
 
@@ -88,23 +89,29 @@ HandedOverName nameHandedOver(const HandedOver& request) {
     if (given.isEmpty()) {
         return {};
     }
+    // In the words and the language of the devices' own refusals, which the same box shows.
     const auto refuse = [&given](const std::string& why) {
-        return HandedOverName{
-            {},
-            false,
-            QStringLiteral("Cannot open \"%1\": %2")
-                .arg(QString::fromStdString(outside_name::shown(given.toStdString())),
-                     QString::fromStdString(why))};
+        return HandedOverName{{},
+                              false,
+                              ourQText("MediaDevice",
+                                       QT_TRANSLATE_NOOP("MediaDevice", "Cannot open \"%1\": %2"),
+                                       {outside_name::shown(given.toStdString()), why})};
+    };
+    const auto refuseInWords = [&refuse](const char* english) {
+        return refuse(ourText("PlayerHandover", english).toStdString());
     };
     // Later starts hand over absolute file:// URLs; a plain or relative name would be read
     // against this player's working folder, not the one it was named in.
     const QUrl url(given, QUrl::StrictMode);
     if (!url.isValid() || url.scheme() != QLatin1String("file") || !url.path().startsWith('/')) {
-        return refuse("a name handed to the running player must be an absolute file:// URL");
+        return refuseInWords(QT_TRANSLATE_NOOP(
+            "PlayerHandover",
+            "a name handed to the running player must be an absolute file:// URL"));
     }
     const QByteArray fileName = file_url::localFileName(url);
     if (fileName.isEmpty()) {
-        return refuse("only files on this machine open");
+        return refuseInWords(
+            QT_TRANSLATE_NOOP("PlayerHandover", "only files on this machine open"));
     }
     if (const std::string problem = outside_name::problem(fileName.toStdString());
         !problem.empty()) {

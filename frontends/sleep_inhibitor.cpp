@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "frontends/sleep_inhibitor.h"
 
+#include "platform/locale/our_text.h"
+
 #include <QCoreApplication>
 #include <QDBusMessage>
 #include <QDBusObjectPath>
@@ -146,8 +148,13 @@ void SleepInhibitor::answered(QDBusPendingCallWatcher* call) {
             return;
         }
         state_ = State::Unavailable;
-        std::cerr << "tonalia: the desktop offers no way to keep the machine from suspending "
-                     "while it plays\n"
+        std::cerr << "tonalia: "
+                  << ourText("SleepInhibitor",
+                             QT_TRANSLATE_NOOP("SleepInhibitor",
+                                               "the desktop offers no way to keep the machine "
+                                               "from suspending while it plays"))
+                         .toStdString()
+                  << '\n'
                   << std::flush;
         return;
     }

@@ -69,6 +69,92 @@
     </message>
 </context>
 <context>
+    <name>CommandLine</name>
+    <message>
+        <source>Usage: tonalia [--drive PATH] [--no-lookup] [--new-instance] [FILE]
+A small player for audio CDs and media files.
+
+  --drive PATH   play the CD in the drive PATH (such as /dev/sr0) or the disc image
+                 PATH (.cue, .toc, .nrg or .iso); without it the first CD drive, or
+                 the demo disc when the machine has none
+  FILE           a disc image or drive (as --drive), a cdda:// or file:// URL, or a
+                 media file to play in file mode
+  --no-lookup    do not look up the titles of a disc without CD-Text on
+                 MusicBrainz (which sends the disc&apos;s ID to the server)
+  --new-instance start a player of its own even when one is running
+  --help         show this help and exit
+  --version      show the version and exit
+
+The toolkit&apos;s options are taken too: -platform NAME, -style NAME, -stylesheet FILE,
+-display DISPLAY, -geometry GEOMETRY, -qwindowgeometry GEOMETRY, -qwindowtitle TITLE,
+-qwindowicon FILE, -platformtheme NAME, -platformpluginpath PATH, -plugin NAME,
+-session ID, -reverse, -widgetcount.
+</source>
+        <translation>Aufruf: tonalia [--drive PATH] [--no-lookup] [--new-instance] [FILE]
+Ein kleiner Player für Audio-CDs und Mediendateien.
+
+  --drive PATH   die CD im Laufwerk PATH (etwa /dev/sr0) oder das CD-Abbild PATH
+                 (.cue, .toc, .nrg oder .iso) abspielen; ohne die Option das erste
+                 CD-Laufwerk oder, wenn der Rechner keines hat, die Demo-CD
+  FILE           ein CD-Abbild oder Laufwerk (wie bei --drive), eine cdda://- oder
+                 file://-URL oder eine Mediendatei, die im Dateimodus spielt
+  --no-lookup    die Titel einer CD ohne CD-Text nicht bei MusicBrainz nachschlagen
+                 (dabei wird die Kennung der CD an den Server geschickt)
+  --new-instance einen eigenen Player starten, auch wenn schon einer läuft
+  --help         diese Hilfe zeigen und beenden
+  --version      die Version zeigen und beenden
+
+Die Optionen des Toolkits gelten ebenfalls:
+-platform NAME, -style NAME, -stylesheet FILE, -display DISPLAY,
+-geometry GEOMETRY, -qwindowgeometry GEOMETRY, -qwindowtitle TITLE,
+-qwindowicon FILE, -platformtheme NAME, -platformpluginpath PATH,
+-plugin NAME, -session ID, -reverse, -widgetcount.
+</translation>
+    </message>
+    <message>
+        <source>option &apos;--drive&apos; needs a path</source>
+        <translation>die Option „--drive“ braucht einen Pfad</translation>
+    </message>
+    <message>
+        <source>Try &apos;tonalia --help&apos; for more information.</source>
+        <translation>„tonalia --help“ zeigt weitere Informationen.</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>%1 is a file, drive or URL as it was named on the command line, %2 why it cannot be opened</extracomment>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>%1: no such file</source>
+        <extracomment>%1 is a file named on the command line</extracomment>
+        <translation>%1: keine Datei dieses Namens</translation>
+    </message>
+    <message>
+        <source>%1: %2, not a CD drive, a disc image or a media file</source>
+        <extracomment>%1 is a name given on the command line, %2 what it is (&quot;a folder&quot;, &quot;a named pipe&quot;, &quot;a device&quot;, &quot;a socket&quot;)</extracomment>
+        <translation>%1: %2, kein CD-Laufwerk, kein CD-Abbild und keine Mediendatei</translation>
+    </message>
+    <message>
+        <source>unknown option &apos;%1&apos;</source>
+        <extracomment>%1 is the option as it was typed, such as --volume</extracomment>
+        <translation>unbekannte Option „%1“</translation>
+    </message>
+    <message>
+        <source>one disc or file plays at a time; &apos;%1&apos; and %2 more are left out</source>
+        <extracomment>%1 is the first name left out, %2 how many more are (at least one)</extracomment>
+        <translation>es wird immer nur eine CD oder Datei abgespielt; „%1“ wird ausgelassen (dazu %2 weitere)</translation>
+    </message>
+    <message>
+        <source>one disc or file plays at a time; &apos;%1&apos; is left out</source>
+        <extracomment>%1 is the one name left out</extracomment>
+        <translation>es wird immer nur eine CD oder Datei abgespielt; „%1“ wird ausgelassen</translation>
+    </message>
+    <message>
+        <source>the player already running does not answer; it opens what it was given once it does (tonalia --new-instance starts a player of its own)</source>
+        <translation>der bereits laufende Player antwortet nicht; er öffnet das Übergebene, sobald er wieder antwortet (tonalia --new-instance startet einen eigenen Player)</translation>
+    </message>
+</context>
+<context>
     <name>DisplayTexts</name>
     <message>
         <source>Select a skin</source>
@@ -148,6 +234,31 @@
             <numerusform>%n Titel</numerusform>
             <numerusform>%n Titel</numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>LaunchArgument</name>
+    <message>
+        <source>only files on this machine and CD drives open, not %1:// addresses</source>
+        <extracomment>%1 is the scheme of an address, such as http or smb</extracomment>
+        <translation>nur Dateien auf diesem Rechner und CD-Laufwerke lassen sich öffnen, keine %1://-Adressen</translation>
+    </message>
+    <message>
+        <source>not a URL that can be read</source>
+        <translation>keine lesbare URL</translation>
+    </message>
+    <message>
+        <source>names a file on another machine (%1); only files on this one open</source>
+        <extracomment>%1 is the name of the other machine</extracomment>
+        <translation>nennt eine Datei auf einem anderen Rechner (%1); nur Dateien auf diesem lassen sich öffnen</translation>
+    </message>
+    <message>
+        <source>names no file</source>
+        <translation>nennt keine Datei</translation>
+    </message>
+    <message>
+        <source>names no drive</source>
+        <translation>nennt kein Laufwerk</translation>
     </message>
 </context>
 <context>
@@ -879,6 +990,14 @@
     </message>
 </context>
 <context>
+    <name>Options</name>
+    <message>
+        <source>the volume is not stored: %1</source>
+        <extracomment>%1 is why the volume could not be written to the settings</extracomment>
+        <translation>die Lautstärke wird nicht gespeichert: %1</translation>
+    </message>
+</context>
+<context>
     <name>OptionsDialog</name>
     <message>
         <source>Options</source>
@@ -938,10 +1057,183 @@
     </message>
 </context>
 <context>
+    <name>OutsideName</name>
+    <message>
+        <source>its path goes round a loop of symbolic links</source>
+        <translation>sein Pfad führt im Kreis durch symbolische Verknüpfungen</translation>
+    </message>
+    <message>
+        <source>its name is too long for the system</source>
+        <translation>sein Name ist zu lang für das System</translation>
+    </message>
+    <message>
+        <source>a folder on its path may not be read (permission denied)</source>
+        <translation>ein Ordner auf seinem Pfad darf nicht gelesen werden (Zugriff verweigert)</translation>
+    </message>
+    <message>
+        <source>no file is named</source>
+        <translation>es ist keine Datei angegeben</translation>
+    </message>
+    <message>
+        <source>the name holds a NUL byte, which no file name can hold</source>
+        <translation>der Name enthält ein NUL-Byte, das kein Dateiname enthalten kann</translation>
+    </message>
+    <message>
+        <source>the name is %1 bytes long, longer than the system allows (%2)</source>
+        <extracomment>%1 is the name&apos;s length in bytes, %2 the most the system allows</extracomment>
+        <translation>der Name ist %1 Byte lang, länger als das System erlaubt (%2)</translation>
+    </message>
+    <message>
+        <source>a part of the name is %1 bytes long, longer than the system allows (%2)</source>
+        <extracomment>%1 is the length in bytes of one folder&apos;s or the file&apos;s name in the path, %2 the most the system allows</extracomment>
+        <translation>ein Teil des Namens ist %1 Byte lang, länger als das System erlaubt (%2)</translation>
+    </message>
+    <message>
+        <source>missing</source>
+        <translation>nicht vorhanden</translation>
+    </message>
+    <message>
+        <source>a file</source>
+        <translation>eine Datei</translation>
+    </message>
+    <message>
+        <source>a folder</source>
+        <translation>ein Ordner</translation>
+    </message>
+    <message>
+        <source>a named pipe</source>
+        <translation>eine benannte Pipe</translation>
+    </message>
+    <message>
+        <source>a socket</source>
+        <translation>ein Socket</translation>
+    </message>
+    <message>
+        <source>a device</source>
+        <translation>ein Gerät</translation>
+    </message>
+    <message>
+        <source>not a file</source>
+        <translation>keine Datei</translation>
+    </message>
+</context>
+<context>
+    <name>PlayerHandover</name>
+    <message>
+        <source>a name handed to the running player must be an absolute file:// URL</source>
+        <translation>ein Name, der dem laufenden Player übergeben wird, muss eine absolute file://-URL sein</translation>
+    </message>
+    <message>
+        <source>only files on this machine open</source>
+        <translation>nur Dateien auf diesem Rechner lassen sich öffnen</translation>
+    </message>
+</context>
+<context>
     <name>SleepInhibitor</name>
     <message>
         <source>Playing music</source>
         <translation>Musik wird abgespielt</translation>
+    </message>
+    <message>
+        <source>the desktop offers no way to keep the machine from suspending while it plays</source>
+        <translation>die Arbeitsumgebung bietet keine Möglichkeit, den Ruhezustand während der Wiedergabe zu verhindern</translation>
+    </message>
+</context>
+<context>
+    <name>TitleLookup</name>
+    <message>
+        <source>the answer is larger than %1 MB, the most that is read</source>
+        <extracomment>%1 is a number of megabytes</extracomment>
+        <translation>die Antwort ist größer als %1 MB; mehr wird nicht gelesen</translation>
+    </message>
+    <message>
+        <source>disc ID lookup</source>
+        <translation>Suche nach der Disc-ID</translation>
+    </message>
+    <message>
+        <source>table of contents lookup</source>
+        <translation>Suche nach dem Inhaltsverzeichnis</translation>
+    </message>
+    <message>
+        <source>cover art</source>
+        <translation>Cover</translation>
+    </message>
+    <message>
+        <source>no answer within %1 ms</source>
+        <extracomment>%1 is the time limit in milliseconds</extracomment>
+        <translation>keine Antwort innerhalb von %1 ms</translation>
+    </message>
+    <message>
+        <source>the server answered HTTP %1</source>
+        <extracomment>%1 is the HTTP status code, such as 500</extracomment>
+        <translation>der Server antwortete mit HTTP %1</translation>
+    </message>
+    <message>
+        <source>the answer was cut short (%1 of %2 bytes came)</source>
+        <extracomment>%1 is the number of bytes that came, %2 the number the server announced</extracomment>
+        <translation>die Antwort brach ab (%1 von %2 Bytes kamen an)</translation>
+    </message>
+    <message>
+        <source>redirected to an address that is not http or https</source>
+        <translation>an eine Adresse umgeleitet, die nicht http oder https ist</translation>
+    </message>
+    <message>
+        <source>redirected from https to plain http</source>
+        <translation>von https auf einfaches http umgeleitet</translation>
+    </message>
+    <message>
+        <source>redirected more than %1 times, perhaps in a loop</source>
+        <extracomment>%1 is the most redirects that are followed (5)</extracomment>
+        <translation>mehr als %1-mal umgeleitet, vielleicht im Kreis</translation>
+    </message>
+    <message>
+        <source>the server is busy and its Retry-After cannot be read</source>
+        <extracomment>Retry-After is the name of an HTTP header</extracomment>
+        <translation>der Server ist ausgelastet, und sein Retry-After ist nicht lesbar</translation>
+    </message>
+    <message>
+        <source>the server is busy for %1 s, longer than a minute</source>
+        <extracomment>%1 is a number of seconds</extracomment>
+        <translation>der Server ist für %1 s ausgelastet, länger als eine Minute</translation>
+    </message>
+    <message>
+        <source>not a JPEG or PNG picture of at most %1 x %1 pixels</source>
+        <extracomment>%1 is the most pixels a cover may have on each side</extracomment>
+        <translation>kein JPEG- oder PNG-Bild mit höchstens %1 x %1 Pixeln</translation>
+    </message>
+    <message>
+        <source>the picture cannot be written to %1</source>
+        <extracomment>%1 is the folder of the cache</extracomment>
+        <translation>das Bild lässt sich nicht in %1 schreiben</translation>
+    </message>
+    <message>
+        <source>the answer cannot be written to %1</source>
+        <extracomment>%1 is the folder of the cache</extracomment>
+        <translation>die Antwort lässt sich nicht in %1 schreiben</translation>
+    </message>
+    <message>
+        <source>that the disc is unknown cannot be written to %1</source>
+        <extracomment>%1 is the folder of the cache</extracomment>
+        <translation>dass die CD unbekannt ist, lässt sich nicht in %1 schreiben</translation>
+    </message>
+    <message>
+        <source>the answer is not the service&apos;s JSON</source>
+        <translation>die Antwort ist nicht das JSON des Dienstes</translation>
+    </message>
+    <message>
+        <source>titles of disc %1: %2: %3</source>
+        <extracomment>%1 is the disc&apos;s MusicBrainz ID, %2 the step that failed (such as &quot;disc ID lookup&quot;), %3 what happened</extracomment>
+        <translation>Titel der CD %1: %2: %3</translation>
+    </message>
+    <message>
+        <source>the setting %1 is not an http or https address; no titles are looked up</source>
+        <extracomment>%1 is the name of the setting, such as MusicBrainzServer</extracomment>
+        <translation>die Einstellung %1 ist keine http- oder https-Adresse; es werden keine Titel gesucht</translation>
+    </message>
+    <message>
+        <source>the setting %1 is not an http or https address; no covers are looked up</source>
+        <extracomment>%1 is the name of the setting, such as CoverArtServer</extracomment>
+        <translation>die Einstellung %1 ist keine http- oder https-Adresse; es werden keine Cover gesucht</translation>
     </message>
 </context>
 <context>

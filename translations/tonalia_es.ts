@@ -69,6 +69,93 @@
     </message>
 </context>
 <context>
+    <name>CommandLine</name>
+    <message>
+        <source>Usage: tonalia [--drive PATH] [--no-lookup] [--new-instance] [FILE]
+A small player for audio CDs and media files.
+
+  --drive PATH   play the CD in the drive PATH (such as /dev/sr0) or the disc image
+                 PATH (.cue, .toc, .nrg or .iso); without it the first CD drive, or
+                 the demo disc when the machine has none
+  FILE           a disc image or drive (as --drive), a cdda:// or file:// URL, or a
+                 media file to play in file mode
+  --no-lookup    do not look up the titles of a disc without CD-Text on
+                 MusicBrainz (which sends the disc&apos;s ID to the server)
+  --new-instance start a player of its own even when one is running
+  --help         show this help and exit
+  --version      show the version and exit
+
+The toolkit&apos;s options are taken too: -platform NAME, -style NAME, -stylesheet FILE,
+-display DISPLAY, -geometry GEOMETRY, -qwindowgeometry GEOMETRY, -qwindowtitle TITLE,
+-qwindowicon FILE, -platformtheme NAME, -platformpluginpath PATH, -plugin NAME,
+-session ID, -reverse, -widgetcount.
+</source>
+        <translation>Uso: tonalia [--drive PATH] [--no-lookup] [--new-instance] [FILE]
+Un pequeño reproductor de CD de audio y archivos multimedia.
+
+  --drive PATH   reproducir el CD de la unidad PATH (como /dev/sr0) o la imagen de
+                 disco PATH (.cue, .toc, .nrg o .iso); sin esta opción, la primera
+                 unidad de CD, o el disco de demostración si el equipo no tiene
+                 ninguna
+  FILE           una imagen de disco o una unidad (como --drive), una URL cdda://
+                 o file://, o un archivo multimedia para reproducir en modo archivo
+  --no-lookup    no buscar en MusicBrainz los títulos de un disco sin CD-Text
+                 (lo que envía el identificador del disco al servidor)
+  --new-instance iniciar un reproductor propio aunque ya haya uno en marcha
+  --help         mostrar esta ayuda y salir
+  --version      mostrar la versión y salir
+
+También se aceptan las opciones del toolkit:
+-platform NAME, -style NAME, -stylesheet FILE, -display DISPLAY,
+-geometry GEOMETRY, -qwindowgeometry GEOMETRY, -qwindowtitle TITLE,
+-qwindowicon FILE, -platformtheme NAME, -platformpluginpath PATH,
+-plugin NAME, -session ID, -reverse, -widgetcount.
+</translation>
+    </message>
+    <message>
+        <source>option &apos;--drive&apos; needs a path</source>
+        <translation>la opción «--drive» necesita una ruta</translation>
+    </message>
+    <message>
+        <source>Try &apos;tonalia --help&apos; for more information.</source>
+        <translation>Pruebe «tonalia --help» para más información.</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>%1 is a file, drive or URL as it was named on the command line, %2 why it cannot be opened</extracomment>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>%1: no such file</source>
+        <extracomment>%1 is a file named on the command line</extracomment>
+        <translation>%1: no existe ese archivo</translation>
+    </message>
+    <message>
+        <source>%1: %2, not a CD drive, a disc image or a media file</source>
+        <extracomment>%1 is a name given on the command line, %2 what it is (&quot;a folder&quot;, &quot;a named pipe&quot;, &quot;a device&quot;, &quot;a socket&quot;)</extracomment>
+        <translation>%1: %2, no una unidad de CD, ni una imagen de disco, ni un archivo multimedia</translation>
+    </message>
+    <message>
+        <source>unknown option &apos;%1&apos;</source>
+        <extracomment>%1 is the option as it was typed, such as --volume</extracomment>
+        <translation>opción desconocida «%1»</translation>
+    </message>
+    <message>
+        <source>one disc or file plays at a time; &apos;%1&apos; and %2 more are left out</source>
+        <extracomment>%1 is the first name left out, %2 how many more are (at least one)</extracomment>
+        <translation>solo se reproduce un disco o archivo a la vez; «%1» se deja fuera (y %2 más)</translation>
+    </message>
+    <message>
+        <source>one disc or file plays at a time; &apos;%1&apos; is left out</source>
+        <extracomment>%1 is the one name left out</extracomment>
+        <translation>solo se reproduce un disco o archivo a la vez; «%1» se deja fuera</translation>
+    </message>
+    <message>
+        <source>the player already running does not answer; it opens what it was given once it does (tonalia --new-instance starts a player of its own)</source>
+        <translation>el reproductor que ya está en marcha no responde; abrirá lo que se le ha pasado en cuanto responda (tonalia --new-instance inicia un reproductor propio)</translation>
+    </message>
+</context>
+<context>
     <name>DisplayTexts</name>
     <message>
         <source>Select a skin</source>
@@ -148,6 +235,31 @@
             <numerusform>%n pista</numerusform>
             <numerusform>%n pistas</numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>LaunchArgument</name>
+    <message>
+        <source>only files on this machine and CD drives open, not %1:// addresses</source>
+        <extracomment>%1 is the scheme of an address, such as http or smb</extracomment>
+        <translation>solo se abren archivos de este equipo y unidades de CD, no direcciones %1://</translation>
+    </message>
+    <message>
+        <source>not a URL that can be read</source>
+        <translation>no es una URL legible</translation>
+    </message>
+    <message>
+        <source>names a file on another machine (%1); only files on this one open</source>
+        <extracomment>%1 is the name of the other machine</extracomment>
+        <translation>indica un archivo de otro equipo (%1); solo se abren los de este</translation>
+    </message>
+    <message>
+        <source>names no file</source>
+        <translation>no indica ningún archivo</translation>
+    </message>
+    <message>
+        <source>names no drive</source>
+        <translation>no indica ninguna unidad</translation>
     </message>
 </context>
 <context>
@@ -879,6 +991,14 @@
     </message>
 </context>
 <context>
+    <name>Options</name>
+    <message>
+        <source>the volume is not stored: %1</source>
+        <extracomment>%1 is why the volume could not be written to the settings</extracomment>
+        <translation>el volumen no se guarda: %1</translation>
+    </message>
+</context>
+<context>
     <name>OptionsDialog</name>
     <message>
         <source>Options</source>
@@ -938,10 +1058,183 @@
     </message>
 </context>
 <context>
+    <name>OutsideName</name>
+    <message>
+        <source>its path goes round a loop of symbolic links</source>
+        <translation>su ruta da vueltas en un bucle de enlaces simbólicos</translation>
+    </message>
+    <message>
+        <source>its name is too long for the system</source>
+        <translation>su nombre es demasiado largo para el sistema</translation>
+    </message>
+    <message>
+        <source>a folder on its path may not be read (permission denied)</source>
+        <translation>no se puede leer una carpeta de su ruta (permiso denegado)</translation>
+    </message>
+    <message>
+        <source>no file is named</source>
+        <translation>no se indica ningún archivo</translation>
+    </message>
+    <message>
+        <source>the name holds a NUL byte, which no file name can hold</source>
+        <translation>el nombre contiene un byte NUL, que ningún nombre de archivo puede contener</translation>
+    </message>
+    <message>
+        <source>the name is %1 bytes long, longer than the system allows (%2)</source>
+        <extracomment>%1 is the name&apos;s length in bytes, %2 the most the system allows</extracomment>
+        <translation>el nombre mide %1 bytes, más de lo que permite el sistema (%2)</translation>
+    </message>
+    <message>
+        <source>a part of the name is %1 bytes long, longer than the system allows (%2)</source>
+        <extracomment>%1 is the length in bytes of one folder&apos;s or the file&apos;s name in the path, %2 the most the system allows</extracomment>
+        <translation>una parte del nombre mide %1 bytes, más de lo que permite el sistema (%2)</translation>
+    </message>
+    <message>
+        <source>missing</source>
+        <translation>no está</translation>
+    </message>
+    <message>
+        <source>a file</source>
+        <translation>un archivo</translation>
+    </message>
+    <message>
+        <source>a folder</source>
+        <translation>una carpeta</translation>
+    </message>
+    <message>
+        <source>a named pipe</source>
+        <translation>una tubería con nombre</translation>
+    </message>
+    <message>
+        <source>a socket</source>
+        <translation>un socket</translation>
+    </message>
+    <message>
+        <source>a device</source>
+        <translation>un dispositivo</translation>
+    </message>
+    <message>
+        <source>not a file</source>
+        <translation>no es un archivo</translation>
+    </message>
+</context>
+<context>
+    <name>PlayerHandover</name>
+    <message>
+        <source>a name handed to the running player must be an absolute file:// URL</source>
+        <translation>un nombre pasado al reproductor en marcha debe ser una URL file:// absoluta</translation>
+    </message>
+    <message>
+        <source>only files on this machine open</source>
+        <translation>solo se abren archivos de este equipo</translation>
+    </message>
+</context>
+<context>
     <name>SleepInhibitor</name>
     <message>
         <source>Playing music</source>
         <translation>Reproduciendo música</translation>
+    </message>
+    <message>
+        <source>the desktop offers no way to keep the machine from suspending while it plays</source>
+        <translation>el escritorio no ofrece ninguna forma de impedir que el equipo se suspenda durante la reproducción</translation>
+    </message>
+</context>
+<context>
+    <name>TitleLookup</name>
+    <message>
+        <source>the answer is larger than %1 MB, the most that is read</source>
+        <extracomment>%1 is a number of megabytes</extracomment>
+        <translation>la respuesta supera los %1 MB, el máximo que se lee</translation>
+    </message>
+    <message>
+        <source>disc ID lookup</source>
+        <translation>búsqueda por ID de disco</translation>
+    </message>
+    <message>
+        <source>table of contents lookup</source>
+        <translation>búsqueda por tabla de contenidos</translation>
+    </message>
+    <message>
+        <source>cover art</source>
+        <translation>carátula</translation>
+    </message>
+    <message>
+        <source>no answer within %1 ms</source>
+        <extracomment>%1 is the time limit in milliseconds</extracomment>
+        <translation>sin respuesta en %1 ms</translation>
+    </message>
+    <message>
+        <source>the server answered HTTP %1</source>
+        <extracomment>%1 is the HTTP status code, such as 500</extracomment>
+        <translation>el servidor respondió HTTP %1</translation>
+    </message>
+    <message>
+        <source>the answer was cut short (%1 of %2 bytes came)</source>
+        <extracomment>%1 is the number of bytes that came, %2 the number the server announced</extracomment>
+        <translation>la respuesta llegó incompleta (llegaron %1 de %2 bytes)</translation>
+    </message>
+    <message>
+        <source>redirected to an address that is not http or https</source>
+        <translation>redirigido a una dirección que no es http ni https</translation>
+    </message>
+    <message>
+        <source>redirected from https to plain http</source>
+        <translation>redirigido de https a http sin cifrar</translation>
+    </message>
+    <message>
+        <source>redirected more than %1 times, perhaps in a loop</source>
+        <extracomment>%1 is the most redirects that are followed (5)</extracomment>
+        <translation>redirigido más de %1 veces, quizá en bucle</translation>
+    </message>
+    <message>
+        <source>the server is busy and its Retry-After cannot be read</source>
+        <extracomment>Retry-After is the name of an HTTP header</extracomment>
+        <translation>el servidor está ocupado y su Retry-After no se puede leer</translation>
+    </message>
+    <message>
+        <source>the server is busy for %1 s, longer than a minute</source>
+        <extracomment>%1 is a number of seconds</extracomment>
+        <translation>el servidor está ocupado durante %1 s, más de un minuto</translation>
+    </message>
+    <message>
+        <source>not a JPEG or PNG picture of at most %1 x %1 pixels</source>
+        <extracomment>%1 is the most pixels a cover may have on each side</extracomment>
+        <translation>no es una imagen JPEG o PNG de %1 x %1 píxeles como máximo</translation>
+    </message>
+    <message>
+        <source>the picture cannot be written to %1</source>
+        <extracomment>%1 is the folder of the cache</extracomment>
+        <translation>no se puede escribir la imagen en %1</translation>
+    </message>
+    <message>
+        <source>the answer cannot be written to %1</source>
+        <extracomment>%1 is the folder of the cache</extracomment>
+        <translation>no se puede escribir la respuesta en %1</translation>
+    </message>
+    <message>
+        <source>that the disc is unknown cannot be written to %1</source>
+        <extracomment>%1 is the folder of the cache</extracomment>
+        <translation>no se puede anotar en %1 que el disco es desconocido</translation>
+    </message>
+    <message>
+        <source>the answer is not the service&apos;s JSON</source>
+        <translation>la respuesta no es el JSON del servicio</translation>
+    </message>
+    <message>
+        <source>titles of disc %1: %2: %3</source>
+        <extracomment>%1 is the disc&apos;s MusicBrainz ID, %2 the step that failed (such as &quot;disc ID lookup&quot;), %3 what happened</extracomment>
+        <translation>títulos del disco %1: %2: %3</translation>
+    </message>
+    <message>
+        <source>the setting %1 is not an http or https address; no titles are looked up</source>
+        <extracomment>%1 is the name of the setting, such as MusicBrainzServer</extracomment>
+        <translation>el ajuste %1 no es una dirección http o https; no se buscan títulos</translation>
+    </message>
+    <message>
+        <source>the setting %1 is not an http or https address; no covers are looked up</source>
+        <extracomment>%1 is the name of the setting, such as CoverArtServer</extracomment>
+        <translation>el ajuste %1 no es una dirección http o https; no se buscan carátulas</translation>
     </message>
 </context>
 <context>

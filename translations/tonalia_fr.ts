@@ -69,6 +69,93 @@
     </message>
 </context>
 <context>
+    <name>CommandLine</name>
+    <message>
+        <source>Usage: tonalia [--drive PATH] [--no-lookup] [--new-instance] [FILE]
+A small player for audio CDs and media files.
+
+  --drive PATH   play the CD in the drive PATH (such as /dev/sr0) or the disc image
+                 PATH (.cue, .toc, .nrg or .iso); without it the first CD drive, or
+                 the demo disc when the machine has none
+  FILE           a disc image or drive (as --drive), a cdda:// or file:// URL, or a
+                 media file to play in file mode
+  --no-lookup    do not look up the titles of a disc without CD-Text on
+                 MusicBrainz (which sends the disc&apos;s ID to the server)
+  --new-instance start a player of its own even when one is running
+  --help         show this help and exit
+  --version      show the version and exit
+
+The toolkit&apos;s options are taken too: -platform NAME, -style NAME, -stylesheet FILE,
+-display DISPLAY, -geometry GEOMETRY, -qwindowgeometry GEOMETRY, -qwindowtitle TITLE,
+-qwindowicon FILE, -platformtheme NAME, -platformpluginpath PATH, -plugin NAME,
+-session ID, -reverse, -widgetcount.
+</source>
+        <translation>Utilisation : tonalia [--drive PATH] [--no-lookup] [--new-instance] [FILE]
+Un petit lecteur de CD audio et de fichiers multimédias.
+
+  --drive PATH   lire le CD du lecteur PATH (par exemple /dev/sr0) ou l&apos;image
+                 disque PATH (.cue, .toc, .nrg ou .iso) ; sans cette option, le
+                 premier lecteur de CD, ou le disque de démonstration si la
+                 machine n&apos;en a pas
+  FILE           une image disque ou un lecteur (comme --drive), une URL cdda:// ou
+                 file://, ou un fichier multimédia à lire en mode fichier
+  --no-lookup    ne pas chercher sur MusicBrainz les titres d&apos;un disque sans
+                 CD-Text (ce qui envoie l&apos;identifiant du disque au serveur)
+  --new-instance lancer un lecteur à part même si un autre est déjà lancé
+  --help         afficher cette aide et quitter
+  --version      afficher la version et quitter
+
+Les options de la boîte à outils sont aussi acceptées :
+-platform NAME, -style NAME, -stylesheet FILE, -display DISPLAY,
+-geometry GEOMETRY, -qwindowgeometry GEOMETRY, -qwindowtitle TITLE,
+-qwindowicon FILE, -platformtheme NAME, -platformpluginpath PATH,
+-plugin NAME, -session ID, -reverse, -widgetcount.
+</translation>
+    </message>
+    <message>
+        <source>option &apos;--drive&apos; needs a path</source>
+        <translation>l&apos;option « --drive » demande un chemin</translation>
+    </message>
+    <message>
+        <source>Try &apos;tonalia --help&apos; for more information.</source>
+        <translation>Essayez « tonalia --help » pour plus d&apos;informations.</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>%1 is a file, drive or URL as it was named on the command line, %2 why it cannot be opened</extracomment>
+        <translation>%1 : %2</translation>
+    </message>
+    <message>
+        <source>%1: no such file</source>
+        <extracomment>%1 is a file named on the command line</extracomment>
+        <translation>%1 : fichier introuvable</translation>
+    </message>
+    <message>
+        <source>%1: %2, not a CD drive, a disc image or a media file</source>
+        <extracomment>%1 is a name given on the command line, %2 what it is (&quot;a folder&quot;, &quot;a named pipe&quot;, &quot;a device&quot;, &quot;a socket&quot;)</extracomment>
+        <translation>%1 : %2, ni un lecteur de CD, ni une image disque, ni un fichier multimédia</translation>
+    </message>
+    <message>
+        <source>unknown option &apos;%1&apos;</source>
+        <extracomment>%1 is the option as it was typed, such as --volume</extracomment>
+        <translation>option inconnue « %1 »</translation>
+    </message>
+    <message>
+        <source>one disc or file plays at a time; &apos;%1&apos; and %2 more are left out</source>
+        <extracomment>%1 is the first name left out, %2 how many more are (at least one)</extracomment>
+        <translation>un seul disque ou fichier se lit à la fois ; « %1 » est laissé de côté (et %2 de plus)</translation>
+    </message>
+    <message>
+        <source>one disc or file plays at a time; &apos;%1&apos; is left out</source>
+        <extracomment>%1 is the one name left out</extracomment>
+        <translation>un seul disque ou fichier se lit à la fois ; « %1 » est laissé de côté</translation>
+    </message>
+    <message>
+        <source>the player already running does not answer; it opens what it was given once it does (tonalia --new-instance starts a player of its own)</source>
+        <translation>le lecteur déjà lancé ne répond pas ; il ouvrira ce qui lui a été transmis dès qu&apos;il répondra (tonalia --new-instance lance un lecteur à part)</translation>
+    </message>
+</context>
+<context>
     <name>DisplayTexts</name>
     <message>
         <source>Select a skin</source>
@@ -148,6 +235,31 @@
             <numerusform>%n piste</numerusform>
             <numerusform>%n pistes</numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>LaunchArgument</name>
+    <message>
+        <source>only files on this machine and CD drives open, not %1:// addresses</source>
+        <extracomment>%1 is the scheme of an address, such as http or smb</extracomment>
+        <translation>seuls les fichiers de cette machine et les lecteurs de CD s&apos;ouvrent, pas les adresses %1://</translation>
+    </message>
+    <message>
+        <source>not a URL that can be read</source>
+        <translation>URL illisible</translation>
+    </message>
+    <message>
+        <source>names a file on another machine (%1); only files on this one open</source>
+        <extracomment>%1 is the name of the other machine</extracomment>
+        <translation>désigne un fichier sur une autre machine (%1) ; seuls ceux de cette machine s&apos;ouvrent</translation>
+    </message>
+    <message>
+        <source>names no file</source>
+        <translation>ne désigne aucun fichier</translation>
+    </message>
+    <message>
+        <source>names no drive</source>
+        <translation>ne désigne aucun lecteur</translation>
     </message>
 </context>
 <context>
@@ -879,6 +991,14 @@
     </message>
 </context>
 <context>
+    <name>Options</name>
+    <message>
+        <source>the volume is not stored: %1</source>
+        <extracomment>%1 is why the volume could not be written to the settings</extracomment>
+        <translation>le volume n&apos;est pas enregistré : %1</translation>
+    </message>
+</context>
+<context>
     <name>OptionsDialog</name>
     <message>
         <source>Options</source>
@@ -938,10 +1058,183 @@
     </message>
 </context>
 <context>
+    <name>OutsideName</name>
+    <message>
+        <source>its path goes round a loop of symbolic links</source>
+        <translation>son chemin tourne en rond dans une boucle de liens symboliques</translation>
+    </message>
+    <message>
+        <source>its name is too long for the system</source>
+        <translation>son nom est trop long pour le système</translation>
+    </message>
+    <message>
+        <source>a folder on its path may not be read (permission denied)</source>
+        <translation>un dossier de son chemin ne peut pas être lu (permission refusée)</translation>
+    </message>
+    <message>
+        <source>no file is named</source>
+        <translation>aucun fichier n&apos;est indiqué</translation>
+    </message>
+    <message>
+        <source>the name holds a NUL byte, which no file name can hold</source>
+        <translation>le nom contient un octet NUL, ce qu&apos;aucun nom de fichier ne peut contenir</translation>
+    </message>
+    <message>
+        <source>the name is %1 bytes long, longer than the system allows (%2)</source>
+        <extracomment>%1 is the name&apos;s length in bytes, %2 the most the system allows</extracomment>
+        <translation>le nom fait %1 octets, plus que ce que le système permet (%2)</translation>
+    </message>
+    <message>
+        <source>a part of the name is %1 bytes long, longer than the system allows (%2)</source>
+        <extracomment>%1 is the length in bytes of one folder&apos;s or the file&apos;s name in the path, %2 the most the system allows</extracomment>
+        <translation>une partie du nom fait %1 octets, plus que ce que le système permet (%2)</translation>
+    </message>
+    <message>
+        <source>missing</source>
+        <translation>introuvable</translation>
+    </message>
+    <message>
+        <source>a file</source>
+        <translation>un fichier</translation>
+    </message>
+    <message>
+        <source>a folder</source>
+        <translation>un dossier</translation>
+    </message>
+    <message>
+        <source>a named pipe</source>
+        <translation>un tube nommé</translation>
+    </message>
+    <message>
+        <source>a socket</source>
+        <translation>un socket</translation>
+    </message>
+    <message>
+        <source>a device</source>
+        <translation>un périphérique</translation>
+    </message>
+    <message>
+        <source>not a file</source>
+        <translation>pas un fichier</translation>
+    </message>
+</context>
+<context>
+    <name>PlayerHandover</name>
+    <message>
+        <source>a name handed to the running player must be an absolute file:// URL</source>
+        <translation>un nom transmis au lecteur lancé doit être une URL file:// absolue</translation>
+    </message>
+    <message>
+        <source>only files on this machine open</source>
+        <translation>seuls les fichiers de cette machine s&apos;ouvrent</translation>
+    </message>
+</context>
+<context>
     <name>SleepInhibitor</name>
     <message>
         <source>Playing music</source>
         <translation>Lecture de musique en cours</translation>
+    </message>
+    <message>
+        <source>the desktop offers no way to keep the machine from suspending while it plays</source>
+        <translation>le bureau n&apos;offre aucun moyen d&apos;empêcher la mise en veille de la machine pendant la lecture</translation>
+    </message>
+</context>
+<context>
+    <name>TitleLookup</name>
+    <message>
+        <source>the answer is larger than %1 MB, the most that is read</source>
+        <extracomment>%1 is a number of megabytes</extracomment>
+        <translation>la réponse dépasse %1 Mo, la taille maximale lue</translation>
+    </message>
+    <message>
+        <source>disc ID lookup</source>
+        <translation>recherche par identifiant de disque</translation>
+    </message>
+    <message>
+        <source>table of contents lookup</source>
+        <translation>recherche par table des matières</translation>
+    </message>
+    <message>
+        <source>cover art</source>
+        <translation>pochette</translation>
+    </message>
+    <message>
+        <source>no answer within %1 ms</source>
+        <extracomment>%1 is the time limit in milliseconds</extracomment>
+        <translation>aucune réponse en %1 ms</translation>
+    </message>
+    <message>
+        <source>the server answered HTTP %1</source>
+        <extracomment>%1 is the HTTP status code, such as 500</extracomment>
+        <translation>le serveur a répondu HTTP %1</translation>
+    </message>
+    <message>
+        <source>the answer was cut short (%1 of %2 bytes came)</source>
+        <extracomment>%1 is the number of bytes that came, %2 the number the server announced</extracomment>
+        <translation>la réponse a été interrompue (%1 octets reçus sur %2)</translation>
+    </message>
+    <message>
+        <source>redirected to an address that is not http or https</source>
+        <translation>redirigé vers une adresse qui n&apos;est ni http ni https</translation>
+    </message>
+    <message>
+        <source>redirected from https to plain http</source>
+        <translation>redirigé de https vers du simple http</translation>
+    </message>
+    <message>
+        <source>redirected more than %1 times, perhaps in a loop</source>
+        <extracomment>%1 is the most redirects that are followed (5)</extracomment>
+        <translation>redirigé plus de %1 fois, peut-être en boucle</translation>
+    </message>
+    <message>
+        <source>the server is busy and its Retry-After cannot be read</source>
+        <extracomment>Retry-After is the name of an HTTP header</extracomment>
+        <translation>le serveur est occupé et son en-tête Retry-After est illisible</translation>
+    </message>
+    <message>
+        <source>the server is busy for %1 s, longer than a minute</source>
+        <extracomment>%1 is a number of seconds</extracomment>
+        <translation>le serveur est occupé pendant %1 s, plus d&apos;une minute</translation>
+    </message>
+    <message>
+        <source>not a JPEG or PNG picture of at most %1 x %1 pixels</source>
+        <extracomment>%1 is the most pixels a cover may have on each side</extracomment>
+        <translation>pas une image JPEG ou PNG d&apos;au plus %1 x %1 pixels</translation>
+    </message>
+    <message>
+        <source>the picture cannot be written to %1</source>
+        <extracomment>%1 is the folder of the cache</extracomment>
+        <translation>impossible d&apos;écrire l&apos;image dans %1</translation>
+    </message>
+    <message>
+        <source>the answer cannot be written to %1</source>
+        <extracomment>%1 is the folder of the cache</extracomment>
+        <translation>impossible d&apos;écrire la réponse dans %1</translation>
+    </message>
+    <message>
+        <source>that the disc is unknown cannot be written to %1</source>
+        <extracomment>%1 is the folder of the cache</extracomment>
+        <translation>impossible de noter dans %1 que le disque est inconnu</translation>
+    </message>
+    <message>
+        <source>the answer is not the service&apos;s JSON</source>
+        <translation>la réponse n&apos;est pas le JSON du service</translation>
+    </message>
+    <message>
+        <source>titles of disc %1: %2: %3</source>
+        <extracomment>%1 is the disc&apos;s MusicBrainz ID, %2 the step that failed (such as &quot;disc ID lookup&quot;), %3 what happened</extracomment>
+        <translation>titres du disque %1 : %2 : %3</translation>
+    </message>
+    <message>
+        <source>the setting %1 is not an http or https address; no titles are looked up</source>
+        <extracomment>%1 is the name of the setting, such as MusicBrainzServer</extracomment>
+        <translation>le paramètre %1 n&apos;est pas une adresse http ou https ; aucun titre n&apos;est recherché</translation>
+    </message>
+    <message>
+        <source>the setting %1 is not an http or https address; no covers are looked up</source>
+        <extracomment>%1 is the name of the setting, such as CoverArtServer</extracomment>
+        <translation>le paramètre %1 n&apos;est pas une adresse http ou https ; aucune pochette n&apos;est recherchée</translation>
     </message>
 </context>
 <context>

@@ -69,6 +69,92 @@
     </message>
 </context>
 <context>
+    <name>CommandLine</name>
+    <message>
+        <source>Usage: tonalia [--drive PATH] [--no-lookup] [--new-instance] [FILE]
+A small player for audio CDs and media files.
+
+  --drive PATH   play the CD in the drive PATH (such as /dev/sr0) or the disc image
+                 PATH (.cue, .toc, .nrg or .iso); without it the first CD drive, or
+                 the demo disc when the machine has none
+  FILE           a disc image or drive (as --drive), a cdda:// or file:// URL, or a
+                 media file to play in file mode
+  --no-lookup    do not look up the titles of a disc without CD-Text on
+                 MusicBrainz (which sends the disc&apos;s ID to the server)
+  --new-instance start a player of its own even when one is running
+  --help         show this help and exit
+  --version      show the version and exit
+
+The toolkit&apos;s options are taken too: -platform NAME, -style NAME, -stylesheet FILE,
+-display DISPLAY, -geometry GEOMETRY, -qwindowgeometry GEOMETRY, -qwindowtitle TITLE,
+-qwindowicon FILE, -platformtheme NAME, -platformpluginpath PATH, -plugin NAME,
+-session ID, -reverse, -widgetcount.
+</source>
+        <translation>Uso: tonalia [--drive PATH] [--no-lookup] [--new-instance] [FILE]
+Un piccolo lettore di CD audio e file multimediali.
+
+  --drive PATH   riproduce il CD nell&apos;unità PATH (come /dev/sr0) o l&apos;immagine
+                 disco PATH (.cue, .toc, .nrg o .iso); senza questa opzione, la
+                 prima unità CD, o il disco dimostrativo se il computer non ne ha
+  FILE           un&apos;immagine disco o un&apos;unità (come --drive), un URL cdda:// o
+                 file://, o un file multimediale da riprodurre in modalità file
+  --no-lookup    non cerca su MusicBrainz i titoli di un disco senza CD-Text
+                 (cosa che invia l&apos;identificativo del disco al server)
+  --new-instance avvia un lettore a sé anche se ce n&apos;è già uno in esecuzione
+  --help         mostra questo aiuto ed esce
+  --version      mostra la versione ed esce
+
+Sono accettate anche le opzioni del toolkit:
+-platform NAME, -style NAME, -stylesheet FILE, -display DISPLAY,
+-geometry GEOMETRY, -qwindowgeometry GEOMETRY, -qwindowtitle TITLE,
+-qwindowicon FILE, -platformtheme NAME, -platformpluginpath PATH,
+-plugin NAME, -session ID, -reverse, -widgetcount.
+</translation>
+    </message>
+    <message>
+        <source>option &apos;--drive&apos; needs a path</source>
+        <translation>l&apos;opzione «--drive» richiede un percorso</translation>
+    </message>
+    <message>
+        <source>Try &apos;tonalia --help&apos; for more information.</source>
+        <translation>Usa «tonalia --help» per maggiori informazioni.</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>%1 is a file, drive or URL as it was named on the command line, %2 why it cannot be opened</extracomment>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>%1: no such file</source>
+        <extracomment>%1 is a file named on the command line</extracomment>
+        <translation>%1: file inesistente</translation>
+    </message>
+    <message>
+        <source>%1: %2, not a CD drive, a disc image or a media file</source>
+        <extracomment>%1 is a name given on the command line, %2 what it is (&quot;a folder&quot;, &quot;a named pipe&quot;, &quot;a device&quot;, &quot;a socket&quot;)</extracomment>
+        <translation>%1: %2, non un&apos;unità CD, né un&apos;immagine disco, né un file multimediale</translation>
+    </message>
+    <message>
+        <source>unknown option &apos;%1&apos;</source>
+        <extracomment>%1 is the option as it was typed, such as --volume</extracomment>
+        <translation>opzione sconosciuta «%1»</translation>
+    </message>
+    <message>
+        <source>one disc or file plays at a time; &apos;%1&apos; and %2 more are left out</source>
+        <extracomment>%1 is the first name left out, %2 how many more are (at least one)</extracomment>
+        <translation>si riproduce un solo disco o file alla volta; «%1» viene tralasciato (e altri: %2)</translation>
+    </message>
+    <message>
+        <source>one disc or file plays at a time; &apos;%1&apos; is left out</source>
+        <extracomment>%1 is the one name left out</extracomment>
+        <translation>si riproduce un solo disco o file alla volta; «%1» viene tralasciato</translation>
+    </message>
+    <message>
+        <source>the player already running does not answer; it opens what it was given once it does (tonalia --new-instance starts a player of its own)</source>
+        <translation>il lettore già in esecuzione non risponde; aprirà ciò che gli è stato passato appena risponde (tonalia --new-instance avvia un lettore a sé)</translation>
+    </message>
+</context>
+<context>
     <name>DisplayTexts</name>
     <message>
         <source>Select a skin</source>
@@ -148,6 +234,31 @@
             <numerusform>%n brano</numerusform>
             <numerusform>%n brani</numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>LaunchArgument</name>
+    <message>
+        <source>only files on this machine and CD drives open, not %1:// addresses</source>
+        <extracomment>%1 is the scheme of an address, such as http or smb</extracomment>
+        <translation>si aprono solo file di questo computer e unità CD, non indirizzi %1://</translation>
+    </message>
+    <message>
+        <source>not a URL that can be read</source>
+        <translation>non è un URL leggibile</translation>
+    </message>
+    <message>
+        <source>names a file on another machine (%1); only files on this one open</source>
+        <extracomment>%1 is the name of the other machine</extracomment>
+        <translation>indica un file su un altro computer (%1); si aprono solo quelli di questo</translation>
+    </message>
+    <message>
+        <source>names no file</source>
+        <translation>non indica alcun file</translation>
+    </message>
+    <message>
+        <source>names no drive</source>
+        <translation>non indica alcuna unità</translation>
     </message>
 </context>
 <context>
@@ -879,6 +990,14 @@
     </message>
 </context>
 <context>
+    <name>Options</name>
+    <message>
+        <source>the volume is not stored: %1</source>
+        <extracomment>%1 is why the volume could not be written to the settings</extracomment>
+        <translation>il volume non viene salvato: %1</translation>
+    </message>
+</context>
+<context>
     <name>OptionsDialog</name>
     <message>
         <source>Options</source>
@@ -938,10 +1057,183 @@
     </message>
 </context>
 <context>
+    <name>OutsideName</name>
+    <message>
+        <source>its path goes round a loop of symbolic links</source>
+        <translation>il suo percorso gira in un ciclo di collegamenti simbolici</translation>
+    </message>
+    <message>
+        <source>its name is too long for the system</source>
+        <translation>il suo nome è troppo lungo per il sistema</translation>
+    </message>
+    <message>
+        <source>a folder on its path may not be read (permission denied)</source>
+        <translation>una cartella del suo percorso non può essere letta (permesso negato)</translation>
+    </message>
+    <message>
+        <source>no file is named</source>
+        <translation>non è indicato alcun file</translation>
+    </message>
+    <message>
+        <source>the name holds a NUL byte, which no file name can hold</source>
+        <translation>il nome contiene un byte NUL, che nessun nome di file può contenere</translation>
+    </message>
+    <message>
+        <source>the name is %1 bytes long, longer than the system allows (%2)</source>
+        <extracomment>%1 is the name&apos;s length in bytes, %2 the most the system allows</extracomment>
+        <translation>il nome è lungo %1 byte, più di quanto il sistema consenta (%2)</translation>
+    </message>
+    <message>
+        <source>a part of the name is %1 bytes long, longer than the system allows (%2)</source>
+        <extracomment>%1 is the length in bytes of one folder&apos;s or the file&apos;s name in the path, %2 the most the system allows</extracomment>
+        <translation>una parte del nome è lunga %1 byte, più di quanto il sistema consenta (%2)</translation>
+    </message>
+    <message>
+        <source>missing</source>
+        <translation>non c&apos;è</translation>
+    </message>
+    <message>
+        <source>a file</source>
+        <translation>un file</translation>
+    </message>
+    <message>
+        <source>a folder</source>
+        <translation>una cartella</translation>
+    </message>
+    <message>
+        <source>a named pipe</source>
+        <translation>una pipe con nome</translation>
+    </message>
+    <message>
+        <source>a socket</source>
+        <translation>un socket</translation>
+    </message>
+    <message>
+        <source>a device</source>
+        <translation>un dispositivo</translation>
+    </message>
+    <message>
+        <source>not a file</source>
+        <translation>non è un file</translation>
+    </message>
+</context>
+<context>
+    <name>PlayerHandover</name>
+    <message>
+        <source>a name handed to the running player must be an absolute file:// URL</source>
+        <translation>un nome passato al lettore in esecuzione deve essere un URL file:// assoluto</translation>
+    </message>
+    <message>
+        <source>only files on this machine open</source>
+        <translation>si aprono solo file di questo computer</translation>
+    </message>
+</context>
+<context>
     <name>SleepInhibitor</name>
     <message>
         <source>Playing music</source>
         <translation>Riproduzione di musica in corso</translation>
+    </message>
+    <message>
+        <source>the desktop offers no way to keep the machine from suspending while it plays</source>
+        <translation>il desktop non offre alcun modo per impedire la sospensione del computer durante la riproduzione</translation>
+    </message>
+</context>
+<context>
+    <name>TitleLookup</name>
+    <message>
+        <source>the answer is larger than %1 MB, the most that is read</source>
+        <extracomment>%1 is a number of megabytes</extracomment>
+        <translation>la risposta supera %1 MB, il massimo che viene letto</translation>
+    </message>
+    <message>
+        <source>disc ID lookup</source>
+        <translation>ricerca per ID del disco</translation>
+    </message>
+    <message>
+        <source>table of contents lookup</source>
+        <translation>ricerca per tabella dei contenuti</translation>
+    </message>
+    <message>
+        <source>cover art</source>
+        <translation>copertina</translation>
+    </message>
+    <message>
+        <source>no answer within %1 ms</source>
+        <extracomment>%1 is the time limit in milliseconds</extracomment>
+        <translation>nessuna risposta entro %1 ms</translation>
+    </message>
+    <message>
+        <source>the server answered HTTP %1</source>
+        <extracomment>%1 is the HTTP status code, such as 500</extracomment>
+        <translation>il server ha risposto HTTP %1</translation>
+    </message>
+    <message>
+        <source>the answer was cut short (%1 of %2 bytes came)</source>
+        <extracomment>%1 is the number of bytes that came, %2 the number the server announced</extracomment>
+        <translation>la risposta si è interrotta (arrivati %1 byte su %2)</translation>
+    </message>
+    <message>
+        <source>redirected to an address that is not http or https</source>
+        <translation>reindirizzato a un indirizzo che non è né http né https</translation>
+    </message>
+    <message>
+        <source>redirected from https to plain http</source>
+        <translation>reindirizzato da https a http semplice</translation>
+    </message>
+    <message>
+        <source>redirected more than %1 times, perhaps in a loop</source>
+        <extracomment>%1 is the most redirects that are followed (5)</extracomment>
+        <translation>reindirizzato più di %1 volte, forse in un ciclo</translation>
+    </message>
+    <message>
+        <source>the server is busy and its Retry-After cannot be read</source>
+        <extracomment>Retry-After is the name of an HTTP header</extracomment>
+        <translation>il server è occupato e il suo Retry-After non è leggibile</translation>
+    </message>
+    <message>
+        <source>the server is busy for %1 s, longer than a minute</source>
+        <extracomment>%1 is a number of seconds</extracomment>
+        <translation>il server è occupato per %1 s, più di un minuto</translation>
+    </message>
+    <message>
+        <source>not a JPEG or PNG picture of at most %1 x %1 pixels</source>
+        <extracomment>%1 is the most pixels a cover may have on each side</extracomment>
+        <translation>non è un&apos;immagine JPEG o PNG di al massimo %1 x %1 pixel</translation>
+    </message>
+    <message>
+        <source>the picture cannot be written to %1</source>
+        <extracomment>%1 is the folder of the cache</extracomment>
+        <translation>impossibile scrivere l&apos;immagine in %1</translation>
+    </message>
+    <message>
+        <source>the answer cannot be written to %1</source>
+        <extracomment>%1 is the folder of the cache</extracomment>
+        <translation>impossibile scrivere la risposta in %1</translation>
+    </message>
+    <message>
+        <source>that the disc is unknown cannot be written to %1</source>
+        <extracomment>%1 is the folder of the cache</extracomment>
+        <translation>impossibile annotare in %1 che il disco è sconosciuto</translation>
+    </message>
+    <message>
+        <source>the answer is not the service&apos;s JSON</source>
+        <translation>la risposta non è il JSON del servizio</translation>
+    </message>
+    <message>
+        <source>titles of disc %1: %2: %3</source>
+        <extracomment>%1 is the disc&apos;s MusicBrainz ID, %2 the step that failed (such as &quot;disc ID lookup&quot;), %3 what happened</extracomment>
+        <translation>titoli del disco %1: %2: %3</translation>
+    </message>
+    <message>
+        <source>the setting %1 is not an http or https address; no titles are looked up</source>
+        <extracomment>%1 is the name of the setting, such as MusicBrainzServer</extracomment>
+        <translation>l&apos;impostazione %1 non è un indirizzo http o https; i titoli non vengono cercati</translation>
+    </message>
+    <message>
+        <source>the setting %1 is not an http or https address; no covers are looked up</source>
+        <extracomment>%1 is the name of the setting, such as CoverArtServer</extracomment>
+        <translation>l&apos;impostazione %1 non è un indirizzo http o https; le copertine non vengono cercate</translation>
     </message>
 </context>
 <context>

@@ -69,6 +69,92 @@
     </message>
 </context>
 <context>
+    <name>CommandLine</name>
+    <message>
+        <source>Usage: tonalia [--drive PATH] [--no-lookup] [--new-instance] [FILE]
+A small player for audio CDs and media files.
+
+  --drive PATH   play the CD in the drive PATH (such as /dev/sr0) or the disc image
+                 PATH (.cue, .toc, .nrg or .iso); without it the first CD drive, or
+                 the demo disc when the machine has none
+  FILE           a disc image or drive (as --drive), a cdda:// or file:// URL, or a
+                 media file to play in file mode
+  --no-lookup    do not look up the titles of a disc without CD-Text on
+                 MusicBrainz (which sends the disc&apos;s ID to the server)
+  --new-instance start a player of its own even when one is running
+  --help         show this help and exit
+  --version      show the version and exit
+
+The toolkit&apos;s options are taken too: -platform NAME, -style NAME, -stylesheet FILE,
+-display DISPLAY, -geometry GEOMETRY, -qwindowgeometry GEOMETRY, -qwindowtitle TITLE,
+-qwindowicon FILE, -platformtheme NAME, -platformpluginpath PATH, -plugin NAME,
+-session ID, -reverse, -widgetcount.
+</source>
+        <translation>使い方: tonalia [--drive PATH] [--no-lookup] [--new-instance] [FILE]
+オーディオ CD とメディアファイルのための小さなプレーヤーです。
+
+  --drive PATH   ドライブ PATH (/dev/sr0 など) の CD、またはディスクイメージ
+                 PATH (.cue、.toc、.nrg、.iso) を再生します。指定しないときは
+                 最初の CD ドライブを、ドライブがなければデモディスクを使います
+  FILE           ディスクイメージまたはドライブ (--drive と同じ)、cdda:// または
+                 file:// の URL、またはファイルモードで再生するメディアファイル
+  --no-lookup    CD-Text のないディスクのタイトルを MusicBrainz で調べません
+                 (調べるとディスクの ID がサーバーに送られます)
+  --new-instance すでに動いているプレーヤーがあっても、別のプレーヤーを起動します
+  --help         このヘルプを表示して終了します
+  --version      バージョンを表示して終了します
+
+ツールキットのオプションも使えます:
+-platform NAME, -style NAME, -stylesheet FILE, -display DISPLAY,
+-geometry GEOMETRY, -qwindowgeometry GEOMETRY, -qwindowtitle TITLE,
+-qwindowicon FILE, -platformtheme NAME, -platformpluginpath PATH,
+-plugin NAME, -session ID, -reverse, -widgetcount.
+</translation>
+    </message>
+    <message>
+        <source>option &apos;--drive&apos; needs a path</source>
+        <translation>オプション “--drive” にはパスが必要です</translation>
+    </message>
+    <message>
+        <source>Try &apos;tonalia --help&apos; for more information.</source>
+        <translation>詳しくは “tonalia --help” を実行してください。</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>%1 is a file, drive or URL as it was named on the command line, %2 why it cannot be opened</extracomment>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>%1: no such file</source>
+        <extracomment>%1 is a file named on the command line</extracomment>
+        <translation>%1: そのようなファイルはありません</translation>
+    </message>
+    <message>
+        <source>%1: %2, not a CD drive, a disc image or a media file</source>
+        <extracomment>%1 is a name given on the command line, %2 what it is (&quot;a folder&quot;, &quot;a named pipe&quot;, &quot;a device&quot;, &quot;a socket&quot;)</extracomment>
+        <translation>%1: %2で、CD ドライブでもディスクイメージでもメディアファイルでもありません</translation>
+    </message>
+    <message>
+        <source>unknown option &apos;%1&apos;</source>
+        <extracomment>%1 is the option as it was typed, such as --volume</extracomment>
+        <translation>不明なオプション “%1”</translation>
+    </message>
+    <message>
+        <source>one disc or file plays at a time; &apos;%1&apos; and %2 more are left out</source>
+        <extracomment>%1 is the first name left out, %2 how many more are (at least one)</extracomment>
+        <translation>一度に再生できるディスクまたはファイルは 1 つだけです。“%1” ほか %2 件は開きません</translation>
+    </message>
+    <message>
+        <source>one disc or file plays at a time; &apos;%1&apos; is left out</source>
+        <extracomment>%1 is the one name left out</extracomment>
+        <translation>一度に再生できるディスクまたはファイルは 1 つだけです。“%1” は開きません</translation>
+    </message>
+    <message>
+        <source>the player already running does not answer; it opens what it was given once it does (tonalia --new-instance starts a player of its own)</source>
+        <translation>すでに動いているプレーヤーが応答しません。応答しだい、渡されたものを開きます (tonalia --new-instance で別のプレーヤーを起動できます)</translation>
+    </message>
+</context>
+<context>
     <name>DisplayTexts</name>
     <message>
         <source>Select a skin</source>
@@ -147,6 +233,31 @@
         <translation>
             <numerusform>%n 曲</numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>LaunchArgument</name>
+    <message>
+        <source>only files on this machine and CD drives open, not %1:// addresses</source>
+        <extracomment>%1 is the scheme of an address, such as http or smb</extracomment>
+        <translation>開けるのはこのコンピューター上のファイルと CD ドライブだけで、%1:// のアドレスは開けません</translation>
+    </message>
+    <message>
+        <source>not a URL that can be read</source>
+        <translation>読み取れる URL ではありません</translation>
+    </message>
+    <message>
+        <source>names a file on another machine (%1); only files on this one open</source>
+        <extracomment>%1 is the name of the other machine</extracomment>
+        <translation>別のコンピューター (%1) 上のファイルを指しています。開けるのはこのコンピューター上のファイルだけです</translation>
+    </message>
+    <message>
+        <source>names no file</source>
+        <translation>ファイルを指していません</translation>
+    </message>
+    <message>
+        <source>names no drive</source>
+        <translation>ドライブを指していません</translation>
     </message>
 </context>
 <context>
@@ -878,6 +989,14 @@
     </message>
 </context>
 <context>
+    <name>Options</name>
+    <message>
+        <source>the volume is not stored: %1</source>
+        <extracomment>%1 is why the volume could not be written to the settings</extracomment>
+        <translation>音量を保存できません: %1</translation>
+    </message>
+</context>
+<context>
     <name>OptionsDialog</name>
     <message>
         <source>Options</source>
@@ -937,10 +1056,183 @@
     </message>
 </context>
 <context>
+    <name>OutsideName</name>
+    <message>
+        <source>its path goes round a loop of symbolic links</source>
+        <translation>パスがシンボリックリンクのループになっています</translation>
+    </message>
+    <message>
+        <source>its name is too long for the system</source>
+        <translation>名前がシステムには長すぎます</translation>
+    </message>
+    <message>
+        <source>a folder on its path may not be read (permission denied)</source>
+        <translation>パスの途中のフォルダーを読み取れません (アクセスが拒否されました)</translation>
+    </message>
+    <message>
+        <source>no file is named</source>
+        <translation>ファイルが指定されていません</translation>
+    </message>
+    <message>
+        <source>the name holds a NUL byte, which no file name can hold</source>
+        <translation>名前に NUL バイトが含まれています。ファイル名には含められません</translation>
+    </message>
+    <message>
+        <source>the name is %1 bytes long, longer than the system allows (%2)</source>
+        <extracomment>%1 is the name&apos;s length in bytes, %2 the most the system allows</extracomment>
+        <translation>名前が %1 バイトあり、システムの上限 (%2) を超えています</translation>
+    </message>
+    <message>
+        <source>a part of the name is %1 bytes long, longer than the system allows (%2)</source>
+        <extracomment>%1 is the length in bytes of one folder&apos;s or the file&apos;s name in the path, %2 the most the system allows</extracomment>
+        <translation>名前の一部が %1 バイトあり、システムの上限 (%2) を超えています</translation>
+    </message>
+    <message>
+        <source>missing</source>
+        <translation>見つかりません</translation>
+    </message>
+    <message>
+        <source>a file</source>
+        <translation>ファイル</translation>
+    </message>
+    <message>
+        <source>a folder</source>
+        <translation>フォルダー</translation>
+    </message>
+    <message>
+        <source>a named pipe</source>
+        <translation>名前付きパイプ</translation>
+    </message>
+    <message>
+        <source>a socket</source>
+        <translation>ソケット</translation>
+    </message>
+    <message>
+        <source>a device</source>
+        <translation>デバイス</translation>
+    </message>
+    <message>
+        <source>not a file</source>
+        <translation>ファイルではありません</translation>
+    </message>
+</context>
+<context>
+    <name>PlayerHandover</name>
+    <message>
+        <source>a name handed to the running player must be an absolute file:// URL</source>
+        <translation>動いているプレーヤーに渡す名前は、絶対パスの file:// URL でなければなりません</translation>
+    </message>
+    <message>
+        <source>only files on this machine open</source>
+        <translation>開けるのはこのコンピューター上のファイルだけです</translation>
+    </message>
+</context>
+<context>
     <name>SleepInhibitor</name>
     <message>
         <source>Playing music</source>
         <translation>音楽を再生中</translation>
+    </message>
+    <message>
+        <source>the desktop offers no way to keep the machine from suspending while it plays</source>
+        <translation>デスクトップには再生中にコンピューターのサスペンドを防ぐ手段がありません</translation>
+    </message>
+</context>
+<context>
+    <name>TitleLookup</name>
+    <message>
+        <source>the answer is larger than %1 MB, the most that is read</source>
+        <extracomment>%1 is a number of megabytes</extracomment>
+        <translation>応答が読み込みの上限 %1 MB を超えています</translation>
+    </message>
+    <message>
+        <source>disc ID lookup</source>
+        <translation>ディスク ID の検索</translation>
+    </message>
+    <message>
+        <source>table of contents lookup</source>
+        <translation>目次情報 (TOC) の検索</translation>
+    </message>
+    <message>
+        <source>cover art</source>
+        <translation>カバーアート</translation>
+    </message>
+    <message>
+        <source>no answer within %1 ms</source>
+        <extracomment>%1 is the time limit in milliseconds</extracomment>
+        <translation>%1 ms 以内に応答がありません</translation>
+    </message>
+    <message>
+        <source>the server answered HTTP %1</source>
+        <extracomment>%1 is the HTTP status code, such as 500</extracomment>
+        <translation>サーバーが HTTP %1 を返しました</translation>
+    </message>
+    <message>
+        <source>the answer was cut short (%1 of %2 bytes came)</source>
+        <extracomment>%1 is the number of bytes that came, %2 the number the server announced</extracomment>
+        <translation>応答が途中で切れました (%2 バイト中 %1 バイトを受信)</translation>
+    </message>
+    <message>
+        <source>redirected to an address that is not http or https</source>
+        <translation>http でも https でもないアドレスへリダイレクトされました</translation>
+    </message>
+    <message>
+        <source>redirected from https to plain http</source>
+        <translation>https から暗号化なしの http へリダイレクトされました</translation>
+    </message>
+    <message>
+        <source>redirected more than %1 times, perhaps in a loop</source>
+        <extracomment>%1 is the most redirects that are followed (5)</extracomment>
+        <translation>%1 回を超えてリダイレクトされました (ループしている可能性があります)</translation>
+    </message>
+    <message>
+        <source>the server is busy and its Retry-After cannot be read</source>
+        <extracomment>Retry-After is the name of an HTTP header</extracomment>
+        <translation>サーバーが混雑しており、Retry-After を読み取れません</translation>
+    </message>
+    <message>
+        <source>the server is busy for %1 s, longer than a minute</source>
+        <extracomment>%1 is a number of seconds</extracomment>
+        <translation>サーバーは %1 秒間混雑しています (1 分を超えます)</translation>
+    </message>
+    <message>
+        <source>not a JPEG or PNG picture of at most %1 x %1 pixels</source>
+        <extracomment>%1 is the most pixels a cover may have on each side</extracomment>
+        <translation>%1 x %1 ピクセル以下の JPEG または PNG 画像ではありません</translation>
+    </message>
+    <message>
+        <source>the picture cannot be written to %1</source>
+        <extracomment>%1 is the folder of the cache</extracomment>
+        <translation>画像を %1 に書き込めません</translation>
+    </message>
+    <message>
+        <source>the answer cannot be written to %1</source>
+        <extracomment>%1 is the folder of the cache</extracomment>
+        <translation>応答を %1 に書き込めません</translation>
+    </message>
+    <message>
+        <source>that the disc is unknown cannot be written to %1</source>
+        <extracomment>%1 is the folder of the cache</extracomment>
+        <translation>ディスクが不明であることを %1 に書き込めません</translation>
+    </message>
+    <message>
+        <source>the answer is not the service&apos;s JSON</source>
+        <translation>応答がサービスの JSON ではありません</translation>
+    </message>
+    <message>
+        <source>titles of disc %1: %2: %3</source>
+        <extracomment>%1 is the disc&apos;s MusicBrainz ID, %2 the step that failed (such as &quot;disc ID lookup&quot;), %3 what happened</extracomment>
+        <translation>ディスク %1 のタイトル: %2: %3</translation>
+    </message>
+    <message>
+        <source>the setting %1 is not an http or https address; no titles are looked up</source>
+        <extracomment>%1 is the name of the setting, such as MusicBrainzServer</extracomment>
+        <translation>設定 %1 は http または https のアドレスではありません。タイトルは検索しません</translation>
+    </message>
+    <message>
+        <source>the setting %1 is not an http or https address; no covers are looked up</source>
+        <extracomment>%1 is the name of the setting, such as CoverArtServer</extracomment>
+        <translation>設定 %1 は http または https のアドレスではありません。カバーアートは検索しません</translation>
     </message>
 </context>
 <context>

@@ -69,6 +69,92 @@
     </message>
 </context>
 <context>
+    <name>CommandLine</name>
+    <message>
+        <source>Usage: tonalia [--drive PATH] [--no-lookup] [--new-instance] [FILE]
+A small player for audio CDs and media files.
+
+  --drive PATH   play the CD in the drive PATH (such as /dev/sr0) or the disc image
+                 PATH (.cue, .toc, .nrg or .iso); without it the first CD drive, or
+                 the demo disc when the machine has none
+  FILE           a disc image or drive (as --drive), a cdda:// or file:// URL, or a
+                 media file to play in file mode
+  --no-lookup    do not look up the titles of a disc without CD-Text on
+                 MusicBrainz (which sends the disc&apos;s ID to the server)
+  --new-instance start a player of its own even when one is running
+  --help         show this help and exit
+  --version      show the version and exit
+
+The toolkit&apos;s options are taken too: -platform NAME, -style NAME, -stylesheet FILE,
+-display DISPLAY, -geometry GEOMETRY, -qwindowgeometry GEOMETRY, -qwindowtitle TITLE,
+-qwindowicon FILE, -platformtheme NAME, -platformpluginpath PATH, -plugin NAME,
+-session ID, -reverse, -widgetcount.
+</source>
+        <translation>Użycie: tonalia [--drive PATH] [--no-lookup] [--new-instance] [FILE]
+Mały odtwarzacz płyt Audio CD i plików multimedialnych.
+
+  --drive PATH   odtwarza płytę z napędu PATH (np. /dev/sr0) lub obraz płyty PATH
+                 (.cue, .toc, .nrg lub .iso); bez tej opcji pierwszy napęd CD albo,
+                 gdy komputer go nie ma, płytę demonstracyjną
+  FILE           obraz płyty lub napęd (jak --drive), adres URL cdda:// lub
+                 file:// albo plik multimedialny do odtworzenia w trybie pliku
+  --no-lookup    nie wyszukuje w MusicBrainz tytułów płyty bez CD-Text (co wysyła
+                 identyfikator płyty do serwera)
+  --new-instance uruchamia osobny odtwarzacz, nawet gdy jakiś już działa
+  --help         wyświetla tę pomoc i kończy działanie
+  --version      wyświetla wersję i kończy działanie
+
+Przyjmowane są też opcje biblioteki Qt:
+-platform NAME, -style NAME, -stylesheet FILE, -display DISPLAY,
+-geometry GEOMETRY, -qwindowgeometry GEOMETRY, -qwindowtitle TITLE,
+-qwindowicon FILE, -platformtheme NAME, -platformpluginpath PATH,
+-plugin NAME, -session ID, -reverse, -widgetcount.
+</translation>
+    </message>
+    <message>
+        <source>option &apos;--drive&apos; needs a path</source>
+        <translation>opcja „--drive” wymaga ścieżki</translation>
+    </message>
+    <message>
+        <source>Try &apos;tonalia --help&apos; for more information.</source>
+        <translation>Więcej informacji: „tonalia --help”.</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>%1 is a file, drive or URL as it was named on the command line, %2 why it cannot be opened</extracomment>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>%1: no such file</source>
+        <extracomment>%1 is a file named on the command line</extracomment>
+        <translation>%1: nie ma takiego pliku</translation>
+    </message>
+    <message>
+        <source>%1: %2, not a CD drive, a disc image or a media file</source>
+        <extracomment>%1 is a name given on the command line, %2 what it is (&quot;a folder&quot;, &quot;a named pipe&quot;, &quot;a device&quot;, &quot;a socket&quot;)</extracomment>
+        <translation>%1: %2, a nie napęd CD, obraz płyty ani plik multimedialny</translation>
+    </message>
+    <message>
+        <source>unknown option &apos;%1&apos;</source>
+        <extracomment>%1 is the option as it was typed, such as --volume</extracomment>
+        <translation>nieznana opcja „%1”</translation>
+    </message>
+    <message>
+        <source>one disc or file plays at a time; &apos;%1&apos; and %2 more are left out</source>
+        <extracomment>%1 is the first name left out, %2 how many more are (at least one)</extracomment>
+        <translation>naraz odtwarzana jest tylko jedna płyta lub jeden plik; pominięto „%1” (oraz pozostałe: %2)</translation>
+    </message>
+    <message>
+        <source>one disc or file plays at a time; &apos;%1&apos; is left out</source>
+        <extracomment>%1 is the one name left out</extracomment>
+        <translation>naraz odtwarzana jest tylko jedna płyta lub jeden plik; pominięto „%1”</translation>
+    </message>
+    <message>
+        <source>the player already running does not answer; it opens what it was given once it does (tonalia --new-instance starts a player of its own)</source>
+        <translation>działający już odtwarzacz nie odpowiada; otworzy to, co mu przekazano, gdy tylko odpowie (tonalia --new-instance uruchamia osobny odtwarzacz)</translation>
+    </message>
+</context>
+<context>
     <name>DisplayTexts</name>
     <message>
         <source>Select a skin</source>
@@ -149,6 +235,31 @@
             <numerusform>%n utwory</numerusform>
             <numerusform>%n utworów</numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>LaunchArgument</name>
+    <message>
+        <source>only files on this machine and CD drives open, not %1:// addresses</source>
+        <extracomment>%1 is the scheme of an address, such as http or smb</extracomment>
+        <translation>otwierać można tylko pliki z tego komputera i napędy CD, nie adresy %1://</translation>
+    </message>
+    <message>
+        <source>not a URL that can be read</source>
+        <translation>nieczytelny adres URL</translation>
+    </message>
+    <message>
+        <source>names a file on another machine (%1); only files on this one open</source>
+        <extracomment>%1 is the name of the other machine</extracomment>
+        <translation>wskazuje plik na innym komputerze (%1); otwierać można tylko pliki z tego</translation>
+    </message>
+    <message>
+        <source>names no file</source>
+        <translation>nie wskazuje żadnego pliku</translation>
+    </message>
+    <message>
+        <source>names no drive</source>
+        <translation>nie wskazuje żadnego napędu</translation>
     </message>
 </context>
 <context>
@@ -880,6 +991,14 @@
     </message>
 </context>
 <context>
+    <name>Options</name>
+    <message>
+        <source>the volume is not stored: %1</source>
+        <extracomment>%1 is why the volume could not be written to the settings</extracomment>
+        <translation>głośność nie zostanie zapisana: %1</translation>
+    </message>
+</context>
+<context>
     <name>OptionsDialog</name>
     <message>
         <source>Options</source>
@@ -939,10 +1058,183 @@
     </message>
 </context>
 <context>
+    <name>OutsideName</name>
+    <message>
+        <source>its path goes round a loop of symbolic links</source>
+        <translation>jego ścieżka zapętla się w dowiązaniach symbolicznych</translation>
+    </message>
+    <message>
+        <source>its name is too long for the system</source>
+        <translation>jego nazwa jest za długa dla systemu</translation>
+    </message>
+    <message>
+        <source>a folder on its path may not be read (permission denied)</source>
+        <translation>nie można odczytać folderu na jego ścieżce (brak uprawnień)</translation>
+    </message>
+    <message>
+        <source>no file is named</source>
+        <translation>nie podano żadnego pliku</translation>
+    </message>
+    <message>
+        <source>the name holds a NUL byte, which no file name can hold</source>
+        <translation>nazwa zawiera bajt NUL, którego nie może zawierać żadna nazwa pliku</translation>
+    </message>
+    <message>
+        <source>the name is %1 bytes long, longer than the system allows (%2)</source>
+        <extracomment>%1 is the name&apos;s length in bytes, %2 the most the system allows</extracomment>
+        <translation>długość nazwy w bajtach (%1) przekracza limit systemu (%2)</translation>
+    </message>
+    <message>
+        <source>a part of the name is %1 bytes long, longer than the system allows (%2)</source>
+        <extracomment>%1 is the length in bytes of one folder&apos;s or the file&apos;s name in the path, %2 the most the system allows</extracomment>
+        <translation>długość części nazwy w bajtach (%1) przekracza limit systemu (%2)</translation>
+    </message>
+    <message>
+        <source>missing</source>
+        <translation>brak</translation>
+    </message>
+    <message>
+        <source>a file</source>
+        <translation>plik</translation>
+    </message>
+    <message>
+        <source>a folder</source>
+        <translation>folder</translation>
+    </message>
+    <message>
+        <source>a named pipe</source>
+        <translation>potok nazwany</translation>
+    </message>
+    <message>
+        <source>a socket</source>
+        <translation>gniazdo</translation>
+    </message>
+    <message>
+        <source>a device</source>
+        <translation>urządzenie</translation>
+    </message>
+    <message>
+        <source>not a file</source>
+        <translation>to nie jest plik</translation>
+    </message>
+</context>
+<context>
+    <name>PlayerHandover</name>
+    <message>
+        <source>a name handed to the running player must be an absolute file:// URL</source>
+        <translation>nazwa przekazana działającemu odtwarzaczowi musi być bezwzględnym adresem URL file://</translation>
+    </message>
+    <message>
+        <source>only files on this machine open</source>
+        <translation>otwierać można tylko pliki z tego komputera</translation>
+    </message>
+</context>
+<context>
     <name>SleepInhibitor</name>
     <message>
         <source>Playing music</source>
         <translation>Odtwarzanie muzyki</translation>
+    </message>
+    <message>
+        <source>the desktop offers no way to keep the machine from suspending while it plays</source>
+        <translation>środowisko pulpitu nie pozwala zapobiec usypianiu komputera podczas odtwarzania</translation>
+    </message>
+</context>
+<context>
+    <name>TitleLookup</name>
+    <message>
+        <source>the answer is larger than %1 MB, the most that is read</source>
+        <extracomment>%1 is a number of megabytes</extracomment>
+        <translation>odpowiedź przekracza %1 MB; więcej nie jest odczytywane</translation>
+    </message>
+    <message>
+        <source>disc ID lookup</source>
+        <translation>wyszukiwanie według identyfikatora płyty</translation>
+    </message>
+    <message>
+        <source>table of contents lookup</source>
+        <translation>wyszukiwanie według spisu zawartości płyty</translation>
+    </message>
+    <message>
+        <source>cover art</source>
+        <translation>okładka</translation>
+    </message>
+    <message>
+        <source>no answer within %1 ms</source>
+        <extracomment>%1 is the time limit in milliseconds</extracomment>
+        <translation>brak odpowiedzi w ciągu %1 ms</translation>
+    </message>
+    <message>
+        <source>the server answered HTTP %1</source>
+        <extracomment>%1 is the HTTP status code, such as 500</extracomment>
+        <translation>serwer odpowiedział kodem HTTP %1</translation>
+    </message>
+    <message>
+        <source>the answer was cut short (%1 of %2 bytes came)</source>
+        <extracomment>%1 is the number of bytes that came, %2 the number the server announced</extracomment>
+        <translation>odpowiedź została urwana (odebrane bajty: %1 z %2)</translation>
+    </message>
+    <message>
+        <source>redirected to an address that is not http or https</source>
+        <translation>przekierowano na adres, który nie jest adresem http ani https</translation>
+    </message>
+    <message>
+        <source>redirected from https to plain http</source>
+        <translation>przekierowano z https na zwykłe http</translation>
+    </message>
+    <message>
+        <source>redirected more than %1 times, perhaps in a loop</source>
+        <extracomment>%1 is the most redirects that are followed (5)</extracomment>
+        <translation>przekroczono limit przekierowań (%1), być może w pętli</translation>
+    </message>
+    <message>
+        <source>the server is busy and its Retry-After cannot be read</source>
+        <extracomment>Retry-After is the name of an HTTP header</extracomment>
+        <translation>serwer jest zajęty, a jego nagłówka Retry-After nie można odczytać</translation>
+    </message>
+    <message>
+        <source>the server is busy for %1 s, longer than a minute</source>
+        <extracomment>%1 is a number of seconds</extracomment>
+        <translation>serwer jest zajęty przez %1 s, dłużej niż minutę</translation>
+    </message>
+    <message>
+        <source>not a JPEG or PNG picture of at most %1 x %1 pixels</source>
+        <extracomment>%1 is the most pixels a cover may have on each side</extracomment>
+        <translation>to nie jest obraz JPEG ani PNG o rozmiarze najwyżej %1 x %1 px</translation>
+    </message>
+    <message>
+        <source>the picture cannot be written to %1</source>
+        <extracomment>%1 is the folder of the cache</extracomment>
+        <translation>nie można zapisać obrazu w %1</translation>
+    </message>
+    <message>
+        <source>the answer cannot be written to %1</source>
+        <extracomment>%1 is the folder of the cache</extracomment>
+        <translation>nie można zapisać odpowiedzi w %1</translation>
+    </message>
+    <message>
+        <source>that the disc is unknown cannot be written to %1</source>
+        <extracomment>%1 is the folder of the cache</extracomment>
+        <translation>nie można zapisać w %1, że płyta jest nieznana</translation>
+    </message>
+    <message>
+        <source>the answer is not the service&apos;s JSON</source>
+        <translation>odpowiedź nie jest danymi JSON usługi</translation>
+    </message>
+    <message>
+        <source>titles of disc %1: %2: %3</source>
+        <extracomment>%1 is the disc&apos;s MusicBrainz ID, %2 the step that failed (such as &quot;disc ID lookup&quot;), %3 what happened</extracomment>
+        <translation>tytuły płyty %1: %2: %3</translation>
+    </message>
+    <message>
+        <source>the setting %1 is not an http or https address; no titles are looked up</source>
+        <extracomment>%1 is the name of the setting, such as MusicBrainzServer</extracomment>
+        <translation>ustawienie %1 nie jest adresem http ani https; tytuły nie są wyszukiwane</translation>
+    </message>
+    <message>
+        <source>the setting %1 is not an http or https address; no covers are looked up</source>
+        <extracomment>%1 is the name of the setting, such as CoverArtServer</extracomment>
+        <translation>ustawienie %1 nie jest adresem http ani https; okładki nie są wyszukiwane</translation>
     </message>
 </context>
 <context>

@@ -69,6 +69,93 @@
     </message>
 </context>
 <context>
+    <name>CommandLine</name>
+    <message>
+        <source>Usage: tonalia [--drive PATH] [--no-lookup] [--new-instance] [FILE]
+A small player for audio CDs and media files.
+
+  --drive PATH   play the CD in the drive PATH (such as /dev/sr0) or the disc image
+                 PATH (.cue, .toc, .nrg or .iso); without it the first CD drive, or
+                 the demo disc when the machine has none
+  FILE           a disc image or drive (as --drive), a cdda:// or file:// URL, or a
+                 media file to play in file mode
+  --no-lookup    do not look up the titles of a disc without CD-Text on
+                 MusicBrainz (which sends the disc&apos;s ID to the server)
+  --new-instance start a player of its own even when one is running
+  --help         show this help and exit
+  --version      show the version and exit
+
+The toolkit&apos;s options are taken too: -platform NAME, -style NAME, -stylesheet FILE,
+-display DISPLAY, -geometry GEOMETRY, -qwindowgeometry GEOMETRY, -qwindowtitle TITLE,
+-qwindowicon FILE, -platformtheme NAME, -platformpluginpath PATH, -plugin NAME,
+-session ID, -reverse, -widgetcount.
+</source>
+        <translation>Uso: tonalia [--drive PATH] [--no-lookup] [--new-instance] [FILE]
+Um pequeno player de CDs de áudio e arquivos de mídia.
+
+  --drive PATH   tocar o CD da unidade PATH (como /dev/sr0) ou a imagem de disco
+                 PATH (.cue, .toc, .nrg ou .iso); sem esta opção, a primeira
+                 unidade de CD, ou o disco de demonstração se a máquina não tiver
+                 nenhuma
+  FILE           uma imagem de disco ou unidade (como --drive), uma URL cdda:// ou
+                 file://, ou um arquivo de mídia para tocar no modo arquivo
+  --no-lookup    não buscar no MusicBrainz os títulos de um disco sem CD-Text
+                 (o que envia o identificador do disco ao servidor)
+  --new-instance iniciar um player próprio mesmo quando já houver um em execução
+  --help         mostrar esta ajuda e sair
+  --version      mostrar a versão e sair
+
+As opções do toolkit também são aceitas:
+-platform NAME, -style NAME, -stylesheet FILE, -display DISPLAY,
+-geometry GEOMETRY, -qwindowgeometry GEOMETRY, -qwindowtitle TITLE,
+-qwindowicon FILE, -platformtheme NAME, -platformpluginpath PATH,
+-plugin NAME, -session ID, -reverse, -widgetcount.
+</translation>
+    </message>
+    <message>
+        <source>option &apos;--drive&apos; needs a path</source>
+        <translation>a opção “--drive” precisa de um caminho</translation>
+    </message>
+    <message>
+        <source>Try &apos;tonalia --help&apos; for more information.</source>
+        <translation>Experimente “tonalia --help” para mais informações.</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>%1 is a file, drive or URL as it was named on the command line, %2 why it cannot be opened</extracomment>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>%1: no such file</source>
+        <extracomment>%1 is a file named on the command line</extracomment>
+        <translation>%1: arquivo não encontrado</translation>
+    </message>
+    <message>
+        <source>%1: %2, not a CD drive, a disc image or a media file</source>
+        <extracomment>%1 is a name given on the command line, %2 what it is (&quot;a folder&quot;, &quot;a named pipe&quot;, &quot;a device&quot;, &quot;a socket&quot;)</extracomment>
+        <translation>%1: %2, não uma unidade de CD, uma imagem de disco ou um arquivo de mídia</translation>
+    </message>
+    <message>
+        <source>unknown option &apos;%1&apos;</source>
+        <extracomment>%1 is the option as it was typed, such as --volume</extracomment>
+        <translation>opção desconhecida “%1”</translation>
+    </message>
+    <message>
+        <source>one disc or file plays at a time; &apos;%1&apos; and %2 more are left out</source>
+        <extracomment>%1 is the first name left out, %2 how many more are (at least one)</extracomment>
+        <translation>só um disco ou arquivo toca por vez; “%1” fica de fora (e mais %2)</translation>
+    </message>
+    <message>
+        <source>one disc or file plays at a time; &apos;%1&apos; is left out</source>
+        <extracomment>%1 is the one name left out</extracomment>
+        <translation>só um disco ou arquivo toca por vez; “%1” fica de fora</translation>
+    </message>
+    <message>
+        <source>the player already running does not answer; it opens what it was given once it does (tonalia --new-instance starts a player of its own)</source>
+        <translation>o player já em execução não responde; ele abrirá o que recebeu assim que responder (tonalia --new-instance inicia um player próprio)</translation>
+    </message>
+</context>
+<context>
     <name>DisplayTexts</name>
     <message>
         <source>Select a skin</source>
@@ -148,6 +235,31 @@
             <numerusform>%n faixa</numerusform>
             <numerusform>%n faixas</numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>LaunchArgument</name>
+    <message>
+        <source>only files on this machine and CD drives open, not %1:// addresses</source>
+        <extracomment>%1 is the scheme of an address, such as http or smb</extracomment>
+        <translation>só abrem arquivos desta máquina e unidades de CD, não endereços %1://</translation>
+    </message>
+    <message>
+        <source>not a URL that can be read</source>
+        <translation>não é uma URL legível</translation>
+    </message>
+    <message>
+        <source>names a file on another machine (%1); only files on this one open</source>
+        <extracomment>%1 is the name of the other machine</extracomment>
+        <translation>indica um arquivo em outra máquina (%1); só abrem arquivos desta</translation>
+    </message>
+    <message>
+        <source>names no file</source>
+        <translation>não indica nenhum arquivo</translation>
+    </message>
+    <message>
+        <source>names no drive</source>
+        <translation>não indica nenhuma unidade</translation>
     </message>
 </context>
 <context>
@@ -879,6 +991,14 @@
     </message>
 </context>
 <context>
+    <name>Options</name>
+    <message>
+        <source>the volume is not stored: %1</source>
+        <extracomment>%1 is why the volume could not be written to the settings</extracomment>
+        <translation>o volume não é salvo: %1</translation>
+    </message>
+</context>
+<context>
     <name>OptionsDialog</name>
     <message>
         <source>Options</source>
@@ -938,10 +1058,183 @@
     </message>
 </context>
 <context>
+    <name>OutsideName</name>
+    <message>
+        <source>its path goes round a loop of symbolic links</source>
+        <translation>seu caminho dá voltas em um ciclo de links simbólicos</translation>
+    </message>
+    <message>
+        <source>its name is too long for the system</source>
+        <translation>seu nome é longo demais para o sistema</translation>
+    </message>
+    <message>
+        <source>a folder on its path may not be read (permission denied)</source>
+        <translation>uma pasta do seu caminho não pode ser lida (permissão negada)</translation>
+    </message>
+    <message>
+        <source>no file is named</source>
+        <translation>nenhum arquivo foi indicado</translation>
+    </message>
+    <message>
+        <source>the name holds a NUL byte, which no file name can hold</source>
+        <translation>o nome contém um byte NUL, que nenhum nome de arquivo pode conter</translation>
+    </message>
+    <message>
+        <source>the name is %1 bytes long, longer than the system allows (%2)</source>
+        <extracomment>%1 is the name&apos;s length in bytes, %2 the most the system allows</extracomment>
+        <translation>o nome tem %1 bytes, mais do que o sistema permite (%2)</translation>
+    </message>
+    <message>
+        <source>a part of the name is %1 bytes long, longer than the system allows (%2)</source>
+        <extracomment>%1 is the length in bytes of one folder&apos;s or the file&apos;s name in the path, %2 the most the system allows</extracomment>
+        <translation>uma parte do nome tem %1 bytes, mais do que o sistema permite (%2)</translation>
+    </message>
+    <message>
+        <source>missing</source>
+        <translation>não encontrado</translation>
+    </message>
+    <message>
+        <source>a file</source>
+        <translation>um arquivo</translation>
+    </message>
+    <message>
+        <source>a folder</source>
+        <translation>uma pasta</translation>
+    </message>
+    <message>
+        <source>a named pipe</source>
+        <translation>um pipe nomeado</translation>
+    </message>
+    <message>
+        <source>a socket</source>
+        <translation>um socket</translation>
+    </message>
+    <message>
+        <source>a device</source>
+        <translation>um dispositivo</translation>
+    </message>
+    <message>
+        <source>not a file</source>
+        <translation>não é um arquivo</translation>
+    </message>
+</context>
+<context>
+    <name>PlayerHandover</name>
+    <message>
+        <source>a name handed to the running player must be an absolute file:// URL</source>
+        <translation>um nome passado ao player em execução precisa ser uma URL file:// absoluta</translation>
+    </message>
+    <message>
+        <source>only files on this machine open</source>
+        <translation>só abrem arquivos desta máquina</translation>
+    </message>
+</context>
+<context>
     <name>SleepInhibitor</name>
     <message>
         <source>Playing music</source>
         <translation>Reproduzindo música</translation>
+    </message>
+    <message>
+        <source>the desktop offers no way to keep the machine from suspending while it plays</source>
+        <translation>o ambiente de desktop não oferece meio de impedir que o computador entre em suspensão durante a reprodução</translation>
+    </message>
+</context>
+<context>
+    <name>TitleLookup</name>
+    <message>
+        <source>the answer is larger than %1 MB, the most that is read</source>
+        <extracomment>%1 is a number of megabytes</extracomment>
+        <translation>a resposta tem mais de %1 MB, o máximo que é lido</translation>
+    </message>
+    <message>
+        <source>disc ID lookup</source>
+        <translation>busca pelo ID do disco</translation>
+    </message>
+    <message>
+        <source>table of contents lookup</source>
+        <translation>busca pela tabela de conteúdo</translation>
+    </message>
+    <message>
+        <source>cover art</source>
+        <translation>capa</translation>
+    </message>
+    <message>
+        <source>no answer within %1 ms</source>
+        <extracomment>%1 is the time limit in milliseconds</extracomment>
+        <translation>nenhuma resposta em %1 ms</translation>
+    </message>
+    <message>
+        <source>the server answered HTTP %1</source>
+        <extracomment>%1 is the HTTP status code, such as 500</extracomment>
+        <translation>o servidor respondeu HTTP %1</translation>
+    </message>
+    <message>
+        <source>the answer was cut short (%1 of %2 bytes came)</source>
+        <extracomment>%1 is the number of bytes that came, %2 the number the server announced</extracomment>
+        <translation>a resposta chegou incompleta (chegaram %1 de %2 bytes)</translation>
+    </message>
+    <message>
+        <source>redirected to an address that is not http or https</source>
+        <translation>redirecionado para um endereço que não é http nem https</translation>
+    </message>
+    <message>
+        <source>redirected from https to plain http</source>
+        <translation>redirecionado de https para http simples</translation>
+    </message>
+    <message>
+        <source>redirected more than %1 times, perhaps in a loop</source>
+        <extracomment>%1 is the most redirects that are followed (5)</extracomment>
+        <translation>redirecionado mais de %1 vezes, talvez em um ciclo</translation>
+    </message>
+    <message>
+        <source>the server is busy and its Retry-After cannot be read</source>
+        <extracomment>Retry-After is the name of an HTTP header</extracomment>
+        <translation>o servidor está ocupado e seu Retry-After não pode ser lido</translation>
+    </message>
+    <message>
+        <source>the server is busy for %1 s, longer than a minute</source>
+        <extracomment>%1 is a number of seconds</extracomment>
+        <translation>o servidor está ocupado por %1 s, mais de um minuto</translation>
+    </message>
+    <message>
+        <source>not a JPEG or PNG picture of at most %1 x %1 pixels</source>
+        <extracomment>%1 is the most pixels a cover may have on each side</extracomment>
+        <translation>não é uma imagem JPEG ou PNG de no máximo %1 x %1 pixels</translation>
+    </message>
+    <message>
+        <source>the picture cannot be written to %1</source>
+        <extracomment>%1 is the folder of the cache</extracomment>
+        <translation>não é possível gravar a imagem em %1</translation>
+    </message>
+    <message>
+        <source>the answer cannot be written to %1</source>
+        <extracomment>%1 is the folder of the cache</extracomment>
+        <translation>não é possível gravar a resposta em %1</translation>
+    </message>
+    <message>
+        <source>that the disc is unknown cannot be written to %1</source>
+        <extracomment>%1 is the folder of the cache</extracomment>
+        <translation>não é possível registrar em %1 que o disco é desconhecido</translation>
+    </message>
+    <message>
+        <source>the answer is not the service&apos;s JSON</source>
+        <translation>a resposta não é o JSON do serviço</translation>
+    </message>
+    <message>
+        <source>titles of disc %1: %2: %3</source>
+        <extracomment>%1 is the disc&apos;s MusicBrainz ID, %2 the step that failed (such as &quot;disc ID lookup&quot;), %3 what happened</extracomment>
+        <translation>títulos do disco %1: %2: %3</translation>
+    </message>
+    <message>
+        <source>the setting %1 is not an http or https address; no titles are looked up</source>
+        <extracomment>%1 is the name of the setting, such as MusicBrainzServer</extracomment>
+        <translation>a configuração %1 não é um endereço http ou https; nenhum título é buscado</translation>
+    </message>
+    <message>
+        <source>the setting %1 is not an http or https address; no covers are looked up</source>
+        <extracomment>%1 is the name of the setting, such as CoverArtServer</extracomment>
+        <translation>a configuração %1 não é um endereço http ou https; nenhuma capa é buscada</translation>
     </message>
 </context>
 <context>

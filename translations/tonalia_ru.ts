@@ -69,6 +69,93 @@
     </message>
 </context>
 <context>
+    <name>CommandLine</name>
+    <message>
+        <source>Usage: tonalia [--drive PATH] [--no-lookup] [--new-instance] [FILE]
+A small player for audio CDs and media files.
+
+  --drive PATH   play the CD in the drive PATH (such as /dev/sr0) or the disc image
+                 PATH (.cue, .toc, .nrg or .iso); without it the first CD drive, or
+                 the demo disc when the machine has none
+  FILE           a disc image or drive (as --drive), a cdda:// or file:// URL, or a
+                 media file to play in file mode
+  --no-lookup    do not look up the titles of a disc without CD-Text on
+                 MusicBrainz (which sends the disc&apos;s ID to the server)
+  --new-instance start a player of its own even when one is running
+  --help         show this help and exit
+  --version      show the version and exit
+
+The toolkit&apos;s options are taken too: -platform NAME, -style NAME, -stylesheet FILE,
+-display DISPLAY, -geometry GEOMETRY, -qwindowgeometry GEOMETRY, -qwindowtitle TITLE,
+-qwindowicon FILE, -platformtheme NAME, -platformpluginpath PATH, -plugin NAME,
+-session ID, -reverse, -widgetcount.
+</source>
+        <translation>Использование: tonalia [--drive PATH] [--no-lookup] [--new-instance] [FILE]
+Небольшой проигрыватель аудио-CD и медиафайлов.
+
+  --drive PATH   воспроизвести компакт-диск в приводе PATH (например, /dev/sr0)
+                 или образ диска PATH (.cue, .toc, .nrg или .iso); без этого
+                 параметра — первый привод компакт-дисков или, если его нет,
+                 демонстрационный диск
+  FILE           образ диска или привод (как в --drive), URL cdda:// или file://
+                 либо медиафайл для воспроизведения в режиме файла
+  --no-lookup    не искать в MusicBrainz названия треков диска без CD-Text
+                 (при поиске идентификатор диска отправляется на сервер)
+  --new-instance запустить отдельный проигрыватель, даже если один уже запущен
+  --help         показать эту справку и выйти
+  --version      показать версию и выйти
+
+Принимаются и параметры инструментария Qt:
+-platform NAME, -style NAME, -stylesheet FILE, -display DISPLAY,
+-geometry GEOMETRY, -qwindowgeometry GEOMETRY, -qwindowtitle TITLE,
+-qwindowicon FILE, -platformtheme NAME, -platformpluginpath PATH,
+-plugin NAME, -session ID, -reverse, -widgetcount.
+</translation>
+    </message>
+    <message>
+        <source>option &apos;--drive&apos; needs a path</source>
+        <translation>параметру «--drive» нужен путь</translation>
+    </message>
+    <message>
+        <source>Try &apos;tonalia --help&apos; for more information.</source>
+        <translation>Подробнее: «tonalia --help».</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>%1 is a file, drive or URL as it was named on the command line, %2 why it cannot be opened</extracomment>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>%1: no such file</source>
+        <extracomment>%1 is a file named on the command line</extracomment>
+        <translation>%1: нет такого файла</translation>
+    </message>
+    <message>
+        <source>%1: %2, not a CD drive, a disc image or a media file</source>
+        <extracomment>%1 is a name given on the command line, %2 what it is (&quot;a folder&quot;, &quot;a named pipe&quot;, &quot;a device&quot;, &quot;a socket&quot;)</extracomment>
+        <translation>%1: %2, а не привод компакт-дисков, образ диска или медиафайл</translation>
+    </message>
+    <message>
+        <source>unknown option &apos;%1&apos;</source>
+        <extracomment>%1 is the option as it was typed, such as --volume</extracomment>
+        <translation>неизвестный параметр «%1»</translation>
+    </message>
+    <message>
+        <source>one disc or file plays at a time; &apos;%1&apos; and %2 more are left out</source>
+        <extracomment>%1 is the first name left out, %2 how many more are (at least one)</extracomment>
+        <translation>одновременно воспроизводится только один диск или файл; «%1» пропущен, как и другие (%2)</translation>
+    </message>
+    <message>
+        <source>one disc or file plays at a time; &apos;%1&apos; is left out</source>
+        <extracomment>%1 is the one name left out</extracomment>
+        <translation>одновременно воспроизводится только один диск или файл; «%1» пропущен</translation>
+    </message>
+    <message>
+        <source>the player already running does not answer; it opens what it was given once it does (tonalia --new-instance starts a player of its own)</source>
+        <translation>уже запущенный проигрыватель не отвечает; он откроет переданное, как только ответит (tonalia --new-instance запускает отдельный проигрыватель)</translation>
+    </message>
+</context>
+<context>
     <name>DisplayTexts</name>
     <message>
         <source>Select a skin</source>
@@ -149,6 +236,31 @@
             <numerusform>%n трека</numerusform>
             <numerusform>%n треков</numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>LaunchArgument</name>
+    <message>
+        <source>only files on this machine and CD drives open, not %1:// addresses</source>
+        <extracomment>%1 is the scheme of an address, such as http or smb</extracomment>
+        <translation>открываются только файлы на этом компьютере и приводы компакт-дисков, а не адреса %1://</translation>
+    </message>
+    <message>
+        <source>not a URL that can be read</source>
+        <translation>нечитаемый URL</translation>
+    </message>
+    <message>
+        <source>names a file on another machine (%1); only files on this one open</source>
+        <extracomment>%1 is the name of the other machine</extracomment>
+        <translation>указывает на файл на другом компьютере (%1); открываются только файлы на этом</translation>
+    </message>
+    <message>
+        <source>names no file</source>
+        <translation>не указывает ни на какой файл</translation>
+    </message>
+    <message>
+        <source>names no drive</source>
+        <translation>не указывает ни на какой привод</translation>
     </message>
 </context>
 <context>
@@ -880,6 +992,14 @@
     </message>
 </context>
 <context>
+    <name>Options</name>
+    <message>
+        <source>the volume is not stored: %1</source>
+        <extracomment>%1 is why the volume could not be written to the settings</extracomment>
+        <translation>громкость не сохранена: %1</translation>
+    </message>
+</context>
+<context>
     <name>OptionsDialog</name>
     <message>
         <source>Options</source>
@@ -939,10 +1059,183 @@
     </message>
 </context>
 <context>
+    <name>OutsideName</name>
+    <message>
+        <source>its path goes round a loop of symbolic links</source>
+        <translation>его путь зацикливается на символических ссылках</translation>
+    </message>
+    <message>
+        <source>its name is too long for the system</source>
+        <translation>его имя слишком длинное для системы</translation>
+    </message>
+    <message>
+        <source>a folder on its path may not be read (permission denied)</source>
+        <translation>папку на его пути нельзя прочитать (доступ запрещён)</translation>
+    </message>
+    <message>
+        <source>no file is named</source>
+        <translation>файл не указан</translation>
+    </message>
+    <message>
+        <source>the name holds a NUL byte, which no file name can hold</source>
+        <translation>имя содержит байт NUL, которого не может быть ни в одном имени файла</translation>
+    </message>
+    <message>
+        <source>the name is %1 bytes long, longer than the system allows (%2)</source>
+        <extracomment>%1 is the name&apos;s length in bytes, %2 the most the system allows</extracomment>
+        <translation>длина имени в байтах (%1) больше, чем допускает система (%2)</translation>
+    </message>
+    <message>
+        <source>a part of the name is %1 bytes long, longer than the system allows (%2)</source>
+        <extracomment>%1 is the length in bytes of one folder&apos;s or the file&apos;s name in the path, %2 the most the system allows</extracomment>
+        <translation>длина части имени в байтах (%1) больше, чем допускает система (%2)</translation>
+    </message>
+    <message>
+        <source>missing</source>
+        <translation>отсутствует</translation>
+    </message>
+    <message>
+        <source>a file</source>
+        <translation>файл</translation>
+    </message>
+    <message>
+        <source>a folder</source>
+        <translation>папка</translation>
+    </message>
+    <message>
+        <source>a named pipe</source>
+        <translation>именованный канал</translation>
+    </message>
+    <message>
+        <source>a socket</source>
+        <translation>сокет</translation>
+    </message>
+    <message>
+        <source>a device</source>
+        <translation>устройство</translation>
+    </message>
+    <message>
+        <source>not a file</source>
+        <translation>не файл</translation>
+    </message>
+</context>
+<context>
+    <name>PlayerHandover</name>
+    <message>
+        <source>a name handed to the running player must be an absolute file:// URL</source>
+        <translation>имя, переданное запущенному проигрывателю, должно быть абсолютным URL file://</translation>
+    </message>
+    <message>
+        <source>only files on this machine open</source>
+        <translation>открываются только файлы на этом компьютере</translation>
+    </message>
+</context>
+<context>
     <name>SleepInhibitor</name>
     <message>
         <source>Playing music</source>
         <translation>Воспроизводится музыка</translation>
+    </message>
+    <message>
+        <source>the desktop offers no way to keep the machine from suspending while it plays</source>
+        <translation>окружение рабочего стола не позволяет запретить спящий режим во время воспроизведения</translation>
+    </message>
+</context>
+<context>
+    <name>TitleLookup</name>
+    <message>
+        <source>the answer is larger than %1 MB, the most that is read</source>
+        <extracomment>%1 is a number of megabytes</extracomment>
+        <translation>ответ превышает предел чтения в %1 МБ</translation>
+    </message>
+    <message>
+        <source>disc ID lookup</source>
+        <translation>поиск по идентификатору диска</translation>
+    </message>
+    <message>
+        <source>table of contents lookup</source>
+        <translation>поиск по оглавлению диска</translation>
+    </message>
+    <message>
+        <source>cover art</source>
+        <translation>обложка</translation>
+    </message>
+    <message>
+        <source>no answer within %1 ms</source>
+        <extracomment>%1 is the time limit in milliseconds</extracomment>
+        <translation>нет ответа в течение %1 мс</translation>
+    </message>
+    <message>
+        <source>the server answered HTTP %1</source>
+        <extracomment>%1 is the HTTP status code, such as 500</extracomment>
+        <translation>сервер ответил HTTP %1</translation>
+    </message>
+    <message>
+        <source>the answer was cut short (%1 of %2 bytes came)</source>
+        <extracomment>%1 is the number of bytes that came, %2 the number the server announced</extracomment>
+        <translation>ответ оборвался (получено байт: %1 из %2)</translation>
+    </message>
+    <message>
+        <source>redirected to an address that is not http or https</source>
+        <translation>перенаправление на адрес, который не является адресом http или https</translation>
+    </message>
+    <message>
+        <source>redirected from https to plain http</source>
+        <translation>перенаправление с https на обычный http</translation>
+    </message>
+    <message>
+        <source>redirected more than %1 times, perhaps in a loop</source>
+        <extracomment>%1 is the most redirects that are followed (5)</extracomment>
+        <translation>более %1 перенаправлений, возможно, по кругу</translation>
+    </message>
+    <message>
+        <source>the server is busy and its Retry-After cannot be read</source>
+        <extracomment>Retry-After is the name of an HTTP header</extracomment>
+        <translation>сервер занят, а его заголовок Retry-After не удаётся прочитать</translation>
+    </message>
+    <message>
+        <source>the server is busy for %1 s, longer than a minute</source>
+        <extracomment>%1 is a number of seconds</extracomment>
+        <translation>сервер занят на %1 с, дольше минуты</translation>
+    </message>
+    <message>
+        <source>not a JPEG or PNG picture of at most %1 x %1 pixels</source>
+        <extracomment>%1 is the most pixels a cover may have on each side</extracomment>
+        <translation>это не изображение JPEG или PNG размером не более %1 x %1 пикселей</translation>
+    </message>
+    <message>
+        <source>the picture cannot be written to %1</source>
+        <extracomment>%1 is the folder of the cache</extracomment>
+        <translation>не удаётся записать изображение в %1</translation>
+    </message>
+    <message>
+        <source>the answer cannot be written to %1</source>
+        <extracomment>%1 is the folder of the cache</extracomment>
+        <translation>не удаётся записать ответ в %1</translation>
+    </message>
+    <message>
+        <source>that the disc is unknown cannot be written to %1</source>
+        <extracomment>%1 is the folder of the cache</extracomment>
+        <translation>не удаётся записать в %1, что диск неизвестен</translation>
+    </message>
+    <message>
+        <source>the answer is not the service&apos;s JSON</source>
+        <translation>ответ не является JSON сервиса</translation>
+    </message>
+    <message>
+        <source>titles of disc %1: %2: %3</source>
+        <extracomment>%1 is the disc&apos;s MusicBrainz ID, %2 the step that failed (such as &quot;disc ID lookup&quot;), %3 what happened</extracomment>
+        <translation>названия диска %1: %2: %3</translation>
+    </message>
+    <message>
+        <source>the setting %1 is not an http or https address; no titles are looked up</source>
+        <extracomment>%1 is the name of the setting, such as MusicBrainzServer</extracomment>
+        <translation>параметр %1 не является адресом http или https; названия не ищутся</translation>
+    </message>
+    <message>
+        <source>the setting %1 is not an http or https address; no covers are looked up</source>
+        <extracomment>%1 is the name of the setting, such as CoverArtServer</extracomment>
+        <translation>параметр %1 не является адресом http или https; обложки не ищутся</translation>
     </message>
 </context>
 <context>

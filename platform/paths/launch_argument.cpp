@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/paths/launch_argument.h"
 
+#include "platform/locale/our_text.h"
 #include "platform/paths/file_url.h"
 
 #include <QUrl>
@@ -33,6 +34,14 @@ LaunchName refused(std::string problem) {
     return {{}, false, std::move(problem)};
 }
 
+// The reasons are made where a name is read, before the application exists too: english in the
+// user's language.
+constexpr const char* kContext = "LaunchArgument";
+
+LaunchName refusedInWords(const char* english) {
+    return refused(ourText(kContext, english, {}));
+}
+
 } // namespace
 
 LaunchName readLaunchArgument(const std::string& argument) {
@@ -41,25 +50,33 @@ LaunchName readLaunchArgument(const std::string& argument) {
     const bool discUrl = argument.starts_with("cdda:");
     if (!fileUrl && !discUrl) {
         if (const std::string scheme = schemeOf(argument); !scheme.empty()) {
-            return refused("only files on this machine and CD drives open, not " + scheme +
-                           ":// addresses");
+            //: %1 is the scheme of an address, such as http or smb
+            return refused(ourText(kContext,
+                                   QT_TRANSLATE_NOOP("LaunchArgument",
+                                                     "only files on this machine and CD drives "
+                                                     "open, not %1:// addresses"),
+                                   {scheme}));
         }
         return {argument, false, {}};
     }
     // Tolerant: some desktops pass the URL with its blanks unescaped.
     const QUrl url(QString::fromStdString(argument), QUrl::TolerantMode);
     if (!url.isValid()) {
-        return refused("not a URL that can be read");
+        return refusedInWords(QT_TRANSLATE_NOOP("LaunchArgument", "not a URL that can be read"));
     }
     if (fileUrl) {
         if (!onThisMachine(url)) {
-            return refused("names a file on another machine (" + url.host().toStdString() +
-                           "); only files on this one open");
+            //: %1 is the name of the other machine
+            return refused(ourText(kContext,
+                                   QT_TRANSLATE_NOOP("LaunchArgument",
+                                                     "names a file on another machine (%1); only "
+                                                     "files on this one open"),
+                                   {url.host().toStdString()}));
         }
         // The name's bytes, which need not be UTF-8 (file:///music/caf%E9.cue).
         const QByteArray name = file_url::localFileName(url);
         if (name.isEmpty()) {
-            return refused("names no file");
+            return refusedInWords(QT_TRANSLATE_NOOP("LaunchArgument", "names no file"));
         }
         return {name.toStdString(), false, {}};
     }
@@ -71,7 +88,7 @@ LaunchName readLaunchArgument(const std::string& argument) {
     const QByteArray path = file_url::localFileName(
         QUrl(QStringLiteral("file://") + url.path(QUrl::FullyEncoded), QUrl::StrictMode));
     if (path.isEmpty() || path == "/") {
-        return refused("names no drive");
+        return refusedInWords(QT_TRANSLATE_NOOP("LaunchArgument", "names no drive"));
     }
     return {path.toStdString(), true, {}};
 }

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/paths/outside_name.h"
 
+#include "platform/locale/our_text.h"
+
 #include <cerrno>
 #include <climits>
 #include <cstring>
@@ -12,14 +14,23 @@ namespace {
 // What a message shows of a long name: enough of both ends to recognise it.
 constexpr std::size_t kShownEnds = 60;
 
+// The reasons are made wherever a name is checked, before the application exists too.
+constexpr const char* kContext = "OutsideName";
+
+std::string text(const char* english) {
+    return ourText(kContext, english, {});
+}
+
 std::string lookProblem(int error) {
     switch (error) {
     case ELOOP:
-        return "its path goes round a loop of symbolic links";
+        return text(
+            QT_TRANSLATE_NOOP("OutsideName", "its path goes round a loop of symbolic links"));
     case ENAMETOOLONG:
-        return "its name is too long for the system";
+        return text(QT_TRANSLATE_NOOP("OutsideName", "its name is too long for the system"));
     case EACCES:
-        return "a folder on its path may not be read (permission denied)";
+        return text(QT_TRANSLATE_NOOP("OutsideName",
+                                      "a folder on its path may not be read (permission denied)"));
     default:
         return std::strerror(error);
     }
@@ -29,15 +40,19 @@ std::string lookProblem(int error) {
 
 std::string problem(std::string_view name) {
     if (name.empty()) {
-        return "no file is named";
+        return text(QT_TRANSLATE_NOOP("OutsideName", "no file is named"));
     }
     if (name.find('\0') != std::string_view::npos) {
-        return "the name holds a NUL byte, which no file name can hold";
+        return text(QT_TRANSLATE_NOOP("OutsideName",
+                                      "the name holds a NUL byte, which no file name can hold"));
     }
     // PATH_MAX counts the closing NUL; NAME_MAX does not.
     if (name.size() >= PATH_MAX) {
-        return "the name is " + std::to_string(name.size()) +
-               " bytes long, longer than the system allows (" + std::to_string(PATH_MAX - 1) + ")";
+        //: %1 is the name's length in bytes, %2 the most the system allows
+        return ourText(kContext,
+                       QT_TRANSLATE_NOOP("OutsideName", "the name is %1 bytes long, longer than "
+                                                        "the system allows (%2)"),
+                       {std::to_string(name.size()), std::to_string(PATH_MAX - 1)});
     }
     std::size_t start = 0;
     while (start <= name.size()) {
@@ -46,8 +61,12 @@ std::string problem(std::string_view name) {
             end = name.size();
         }
         if (end - start > NAME_MAX) {
-            return "a part of the name is " + std::to_string(end - start) +
-                   " bytes long, longer than the system allows (" + std::to_string(NAME_MAX) + ")";
+            //: %1 is the length in bytes of one folder's or the file's name in the path, %2 the
+            //: most the system allows
+            return ourText(kContext,
+                           QT_TRANSLATE_NOOP("OutsideName", "a part of the name is %1 bytes long, "
+                                                            "longer than the system allows (%2)"),
+                           {std::to_string(end - start), std::to_string(NAME_MAX)});
         }
         start = end + 1;
     }
@@ -84,20 +103,20 @@ Look lookAt(const std::string& name) {
 std::string kindText(Kind kind) {
     switch (kind) {
     case Kind::Missing:
-        return "missing";
+        return text(QT_TRANSLATE_NOOP("OutsideName", "missing"));
     case Kind::File:
-        return "a file";
+        return text(QT_TRANSLATE_NOOP("OutsideName", "a file"));
     case Kind::Folder:
-        return "a folder";
+        return text(QT_TRANSLATE_NOOP("OutsideName", "a folder"));
     case Kind::NamedPipe:
-        return "a named pipe";
+        return text(QT_TRANSLATE_NOOP("OutsideName", "a named pipe"));
     case Kind::Socket:
-        return "a socket";
+        return text(QT_TRANSLATE_NOOP("OutsideName", "a socket"));
     case Kind::Device:
     case Kind::BlockDevice:
-        return "a device";
+        return text(QT_TRANSLATE_NOOP("OutsideName", "a device"));
     }
-    return "not a file";
+    return text(QT_TRANSLATE_NOOP("OutsideName", "not a file"));
 }
 
 namespace {

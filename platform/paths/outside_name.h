@@ -13,7 +13,8 @@
 
 namespace outside_name {
 
-// Why name can name no file on this system, in the user's words; empty when it can. Pure.
+// Why name can name no file on this system, in the user's words and language; empty when it
+// can. Looks at nothing on disk.
 std::string problem(std::string_view name);
 
 // What a name is on disk, following symbolic links.
@@ -36,7 +37,9 @@ struct Look {
 // file system that does not answer.
 Look lookAt(const std::string& name);
 
-// What kind says about a name that is not a regular file, in the user's words ("a folder").
+// What kind says about a name that is not a regular file, in the user's words and language ("a
+// folder"). For a whole sentence about a kind, write one for each kind: a translation may need
+// to say the kind differently there.
 std::string kindText(Kind kind);
 
 // The name as a message shows it: whole when it is short; otherwise its start and its end with

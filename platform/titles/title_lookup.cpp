@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/titles/title_lookup.h"
 
+#include "platform/locale/our_text.h"
 #include "platform/threads/ui_thread.h"
 #include "platform/titles/cover_picture.h"
 #include "platform/titles/musicbrainz_answer.h"
@@ -20,6 +21,13 @@
 
 namespace {
 
+constexpr const char* kContext = "TitleLookup";
+
+// A reason of ours in the user's language (its placeholders are filled by the caller).
+QString reason(const char* english) {
+    return ourText(kContext, english);
+}
+
 // The longest pause a 503's Retry-After may ask for that is waited out; a longer one ends the
 // lookup (the disc plays with numbers meanwhile).
 constexpr std::chrono::seconds kLongestRetryAfter{60};
@@ -30,7 +38,9 @@ qint64 maxBytesOf(bool cover) {
 }
 
 QString tooBig(bool cover) {
-    return QStringLiteral("the answer is larger than %1 MB, the most that is read")
+    //: %1 is a number of megabytes
+    return reason(QT_TRANSLATE_NOOP("TitleLookup",
+                                    "the answer is larger than %1 MB, the most that is read"))
         .arg(maxBytesOf(cover) / (1024 * 1024));
 }
 
@@ -40,9 +50,14 @@ bool abortable(const QNetworkReply* reply) {
     return reply->isRunning() && reply->error() == QNetworkReply::NoError;
 }
 
+// The step of a lookup that failed, as its line on stderr names it.
 QString stepName(int step) {
-    static const char* const kNames[] = {"disc ID lookup", "table of contents lookup", "cover art"};
-    return QString::fromLatin1(kNames[step]);
+    static const char* const kNames[] = {
+        QT_TRANSLATE_NOOP("TitleLookup", "disc ID lookup"),
+        QT_TRANSLATE_NOOP("TitleLookup", "table of contents lookup"),
+        QT_TRANSLATE_NOOP("TitleLookup", "cover art"),
+    };
+    return reason(kNames[step]);
 }
 
 // The base URL with path appended to its own path (a mirror may live under a folder).
@@ -231,7 +246,9 @@ void TitleLookup::received(QNetworkReply* reply, const Ask& ask, Cut cut) {
     }
     const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
     if (cut == Cut::TimedOut) {
-        fail(step, QStringLiteral("no answer within %1 ms").arg(options_.timeLimit.count()));
+        //: %1 is the time limit in milliseconds
+        fail(step, reason(QT_TRANSLATE_NOOP("TitleLookup", "no answer within %1 ms"))
+                       .arg(options_.timeLimit.count()));
         return;
     }
     if (cut == Cut::TooBig) {
@@ -253,13 +270,17 @@ void TitleLookup::received(QNetworkReply* reply, const Ask& ask, Cut cut) {
         return;
     }
     if (status != 0 && status != 200) {
-        fail(step, QStringLiteral("the server answered HTTP %1").arg(status));
+        //: %1 is the HTTP status code, such as 500
+        fail(step,
+             reason(QT_TRANSLATE_NOOP("TitleLookup", "the server answered HTTP %1")).arg(status));
         return;
     }
     if (reply->error() != QNetworkReply::NoError) {
         const QVariant length = reply->header(QNetworkRequest::ContentLengthHeader);
         if (status == 200 && length.isValid()) {
-            fail(step, QStringLiteral("the answer was cut short (%1 of %2 bytes came)")
+            //: %1 is the number of bytes that came, %2 the number the server announced
+            fail(step, reason(QT_TRANSLATE_NOOP("TitleLookup",
+                                                "the answer was cut short (%1 of %2 bytes came)"))
                            .arg(reply->bytesAvailable())
                            .arg(length.toLongLong()));
         } else {
@@ -289,17 +310,20 @@ bool TitleLookup::followRedirect(QNetworkReply* reply, const Ask& ask) {
     const QString scheme = next.scheme();
     if ((scheme != QLatin1String("http") && scheme != QLatin1String("https")) ||
         next.host().isEmpty()) {
-        fail(ask.step, QStringLiteral("redirected to an address that is not http or https"));
+        fail(ask.step, reason(QT_TRANSLATE_NOOP(
+                           "TitleLookup", "redirected to an address that is not http or https")));
         return true;
     }
     if (ask.url.scheme() == QLatin1String("https") && scheme == QLatin1String("http")) {
-        fail(ask.step, QStringLiteral("redirected from https to plain http"));
+        fail(ask.step,
+             reason(QT_TRANSLATE_NOOP("TitleLookup", "redirected from https to plain http")));
         return true;
     }
     if (ask.redirects >= kMostRedirects) {
-        fail(
-            ask.step,
-            QStringLiteral("redirected more than %1 times, perhaps in a loop").arg(kMostRedirects));
+        //: %1 is the most redirects that are followed (5)
+        fail(ask.step, reason(QT_TRANSLATE_NOOP("TitleLookup",
+                                                "redirected more than %1 times, perhaps in a loop"))
+                           .arg(kMostRedirects));
         return true;
     }
     request(Ask{ask.step, ask.attempt, next, ask.redirects + 1});
@@ -318,12 +342,18 @@ bool TitleLookup::retryWhenBusy(QNetworkReply* reply, const Ask& ask) {
             retryAfterPause(reply->rawHeader("Retry-After"), reply->rawHeader("Date"),
                             QDateTime::currentDateTimeUtc());
         if (!asked) {
-            fail(ask.step, QStringLiteral("the server is busy and its Retry-After cannot be read"));
+            //: Retry-After is the name of an HTTP header
+            fail(ask.step,
+                 reason(QT_TRANSLATE_NOOP(
+                     "TitleLookup", "the server is busy and its Retry-After cannot be read")));
             return true;
         }
         if (*asked > kLongestRetryAfter) {
-            fail(ask.step, QStringLiteral("the server is busy for %1 s, longer than a minute")
-                               .arg(asked->count()));
+            //: %1 is a number of seconds
+            fail(ask.step,
+                 reason(QT_TRANSLATE_NOOP("TitleLookup",
+                                          "the server is busy for %1 s, longer than a minute"))
+                     .arg(asked->count()));
             return true;
         }
         pause = *asked;
@@ -336,13 +366,18 @@ bool TitleLookup::retryWhenBusy(QNetworkReply* reply, const Ask& ask) {
 void TitleLookup::keepCover(const QByteArray& bytes) {
     const std::optional<CoverKind> kind = coverPictureKind(bytes);
     if (!kind) {
-        fail(Step::Cover, QStringLiteral("not a JPEG or PNG picture of at most %1 x %1 pixels")
-                              .arg(kMaxCoverSide));
+        //: %1 is the most pixels a cover may have on each side
+        fail(Step::Cover,
+             reason(QT_TRANSLATE_NOOP("TitleLookup",
+                                      "not a JPEG or PNG picture of at most %1 x %1 pixels"))
+                 .arg(kMaxCoverSide));
         return;
     }
     if (!cache_.keepCover(disc_->musicBrainzId, bytes, *kind)) {
+        //: %1 is the folder of the cache
         fail(Step::Cover,
-             QStringLiteral("the picture cannot be written to %1").arg(cache_.folder()));
+             reason(QT_TRANSLATE_NOOP("TitleLookup", "the picture cannot be written to %1"))
+                 .arg(cache_.folder()));
         return;
     }
     const std::uint64_t generation = generation_;
@@ -359,7 +394,10 @@ void TitleLookup::takeAnswer(Step step, const QByteArray& bytes) {
     switch (answer.outcome) {
     case MusicBrainzAnswer::Outcome::Titles:
         if (!cache_.keepAnswer(disc_->musicBrainzId, bytes)) {
-            tell(step, QStringLiteral("the answer cannot be written to %1").arg(cache_.folder()));
+            //: %1 is the folder of the cache
+            tell(step,
+                 reason(QT_TRANSLATE_NOOP("TitleLookup", "the answer cannot be written to %1"))
+                     .arg(cache_.folder()));
         }
         named(answer.titles);
         return;
@@ -369,13 +407,16 @@ void TitleLookup::takeAnswer(Step step, const QByteArray& bytes) {
             return;
         }
         if (!cache_.keepNotFound(disc_->musicBrainzId, QDateTime::currentDateTimeUtc())) {
-            tell(step, QStringLiteral("that the disc is unknown cannot be written to %1")
+            //: %1 is the folder of the cache
+            tell(step, reason(QT_TRANSLATE_NOOP("TitleLookup",
+                                                "that the disc is unknown cannot be written to %1"))
                            .arg(cache_.folder()));
         }
         end();
         return;
     case MusicBrainzAnswer::Outcome::Malformed:
-        fail(step, QStringLiteral("the answer is not the service's JSON"));
+        fail(step,
+             reason(QT_TRANSLATE_NOOP("TitleLookup", "the answer is not the service's JSON")));
         return;
     }
 }
@@ -413,8 +454,12 @@ void TitleLookup::fetchCover() {
 }
 
 void TitleLookup::tell(Step step, const QString& why) const {
-    std::fprintf(stderr, "tonalia: titles of disc %s: %s: %s\n", disc_->musicBrainzId.c_str(),
-                 qPrintable(stepName(static_cast<int>(step))), qPrintable(why));
+    //: %1 is the disc's MusicBrainz ID, %2 the step that failed (such as "disc ID lookup"), %3
+    //: what happened
+    const std::string line = ourText(
+        kContext, QT_TRANSLATE_NOOP("TitleLookup", "titles of disc %1: %2: %3"),
+        {disc_->musicBrainzId, stepName(static_cast<int>(step)).toStdString(), why.toStdString()});
+    std::fprintf(stderr, "tonalia: %s\n", line.c_str());
 }
 
 void TitleLookup::fail(Step step, const QString& why) {

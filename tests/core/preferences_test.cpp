@@ -3,11 +3,16 @@
 #include "support/core_fixture.h"
 
 #include "support/deadline.h"
+#include "support/german_texts.h"
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
+
+#include <algorithm>
+#include <cstring>
+#include <optional>
 
 namespace {
 
@@ -392,6 +397,35 @@ TEST_F(CorePreferences, AVolumeThatCannotBeStoredAtTheEndLosesNothingElse) {
     EXPECT_FALSE(isStored("OutputVolume"));
     EXPECT_EQ(stored("Color"), "255");
     EXPECT_TRUE(dialogs.errors.isEmpty());
+}
+
+// The one line the end leaves on stderr instead of the box, in the user's language; what the
+// store said comes after it.
+TEST_F(CorePreferences, AVolumeNotStoredAtTheEndIsToldInTheUsersLanguage) {
+    const struct {
+        bool german;
+        const char* starts;
+    } cases[] = {
+        {false, "tonalia: the volume is not stored: "},
+        {true, "tonalia: die Lautstärke wird nicht gespeichert: "},
+    };
+    for (const auto& test : cases) {
+        SCOPED_TRACE(test.german ? "German" : "C");
+        std::optional<GermanTexts> german;
+        if (test.german) {
+            german.emplace();
+            ASSERT_TRUE(german->ours());
+        }
+        PlayerCore& core = start();
+        core.setVolume(900);
+        const SettingsWriteFault fault(1);
+        testing::internal::CaptureStderr();
+        core.shutDown();
+        const std::string said = testing::internal::GetCapturedStderr();
+        EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << said;
+        EXPECT_TRUE(said.starts_with(test.starts)) << said;
+        EXPECT_GT(said.size(), std::strlen(test.starts) + 1) << "no reason after it: " << said;
+    }
 }
 
 // What a user or another program may have left in the file: no level the slider can set gives

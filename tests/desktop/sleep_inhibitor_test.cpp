@@ -4,10 +4,12 @@
 #include "desktop/desktop_bus.h"
 #include "frontends/sleep_inhibitor.h"
 #include "mpris/bus_fixture.h"
+#include "support/german_texts.h"
 
 #include <QDBusObjectPath>
 
 #include <algorithm>
+#include <optional>
 
 namespace {
 
@@ -147,6 +149,35 @@ TEST_F(SleepInhibitorTest, NoServiceSaysSoOnceAndAsksNoMore) {
     EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << said;
     EXPECT_EQ(portal->calls().size(), 1u);
     EXPECT_EQ(inhibitor_->holder(), SleepInhibitor::Service::None);
+}
+
+// The line says so in the user's language: English as written, German in German.
+TEST_F(SleepInhibitorTest, NoServiceIsToldInTheUsersLanguage) {
+    const auto portal = desktop_test::standInPortal(bus_.connect(QStringLiteral("portal")), false);
+    const struct {
+        bool german;
+        const char* says;
+    } cases[] = {
+        {false, "tonalia: the desktop offers no way to keep the machine from suspending while it "
+                "plays\n"},
+        {true, "tonalia: die Arbeitsumgebung bietet keine Möglichkeit, den Ruhezustand während "
+               "der Wiedergabe zu verhindern\n"},
+    };
+    for (const auto& test : cases) {
+        SCOPED_TRACE(test.german ? "German" : "C");
+        std::optional<GermanTexts> german;
+        if (test.german) {
+            german.emplace();
+            ASSERT_TRUE(german->ours());
+        }
+        inhibitor_ = std::make_unique<SleepInhibitor>(player_);
+        testing::internal::CaptureStderr();
+        inhibitor_->setPlaying(true);
+        const bool gaveUp = spinUntil([&] { return inhibitor_->gaveUp(); });
+        const std::string said = testing::internal::GetCapturedStderr();
+        ASSERT_TRUE(gaveUp);
+        EXPECT_EQ(said, test.says);
+    }
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 #include "platform/titles/cover_picture.h"
 #include "platform/titles/musicbrainz_answer.h"
 #include "platform/titles/title_lookup.h"
+#include "support/german_texts.h"
 #include "titles/local_web_server.h"
 #include "titles/stderr_capture.h"
 #include "titles/title_answers.h"
@@ -347,6 +348,103 @@ TEST_F(TitleLookupTest, EveryCoverFailureGivesOneLineAndNoCover) {
         expectOneLineSaying(said, test.says);
         EXPECT_EQ(server.requestsTo(kCoverPath).size() - before, test.requests);
         EXPECT_FALSE(TitleCache(cache.path()).cover(aerial().musicBrainzId).has_value());
+    }
+}
+
+// In German, each failure's line is German from the step to the reason, its numbers and folder
+// filled in; the disc's ID and the program's name stay as they are.
+TEST_F(TitleLookupTest, AFailureIsToldInTheUsersLanguage) {
+    const GermanTexts german;
+    ASSERT_TRUE(german.ours());
+    const Reply unknown = LocalWebServer::json("", 404);
+    const Reply found = LocalWebServer::json(answerFile("discid-aerial.json"));
+    Reply busy = LocalWebServer::json("", 503);
+    busy.headers.push_back({"Retry-After", "61"});
+    Reply silent = found;
+    silent.manner = Reply::Manner::Silent;
+    Reply fakeCover;
+    fakeCover.body = QByteArray("\x89PNG\r\n\x1A\n\0\0\0\rIHDR\0\0", 18);
+    QFile blocker(cache.path() + "/a file");
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    const QByteArray unwritable = blocker.fileName().toUtf8() + "/titles"; // inside a file
+    const struct {
+        const char* name;
+        Reply disc;
+        Reply toc;
+        Reply cover;
+        bool cacheUnwritable;
+        std::vector<QByteArray> says; // each line after "tonalia: Titel der CD <ID>: "
+    } cases[] = {
+        {"busy",
+         LocalWebServer::json("", 503),
+         unknown,
+         unknown,
+         false,
+         {"Suche nach der Disc-ID: der Server antwortete mit HTTP 503"}},
+        {"busy for longer than a minute",
+         busy,
+         unknown,
+         unknown,
+         false,
+         {"Suche nach der Disc-ID: der Server ist für 61 s ausgelastet, länger als eine Minute"}},
+        {"not JSON",
+         LocalWebServer::json("<html>Down for maintenance</html>"),
+         unknown,
+         unknown,
+         false,
+         {"Suche nach der Disc-ID: die Antwort ist nicht das JSON des Dienstes"}},
+        {"silent",
+         silent,
+         unknown,
+         unknown,
+         false,
+         {"Suche nach der Disc-ID: keine Antwort innerhalb von 400 ms"}},
+        {"redirect loop",
+         LocalWebServer::redirect(kDiscPath),
+         unknown,
+         unknown,
+         false,
+         {"Suche nach der Disc-ID: mehr als 5-mal umgeleitet, vielleicht im Kreis"}},
+        {"the table of contents' lookup failing",
+         unknown,
+         LocalWebServer::json("", 500),
+         unknown,
+         false,
+         {"Suche nach dem Inhaltsverzeichnis: der Server antwortete mit HTTP 500"}},
+        {"a fake cover",
+         found,
+         unknown,
+         fakeCover,
+         false,
+         {"Cover: kein JPEG- oder PNG-Bild mit höchstens 4096 x 4096 Pixeln"}},
+        {"a cache that cannot be written",
+         found,
+         unknown,
+         fakeCover,
+         true,
+         {"Suche nach der Disc-ID: die Antwort lässt sich nicht in " + unwritable + " schreiben",
+          "Cover: kein JPEG- oder PNG-Bild mit höchstens 4096 x 4096 Pixeln"}},
+    };
+    const QByteArray start =
+        "tonalia: Titel der CD " + QByteArray::fromStdString(aerial().musicBrainzId) + ": ";
+    for (const auto& test : cases) {
+        SCOPED_TRACE(test.name);
+        QDir(cache.path() + "/titles").removeRecursively();
+        server.answer(kDiscPath, {test.disc});
+        server.answer(kTocPath, {test.toc});
+        server.answer(kCoverPath, {test.cover});
+        TitleLookup::Options o = options(std::chrono::milliseconds(400));
+        o.minInterval = std::chrono::milliseconds(200);
+        o.firstBackOff = std::chrono::milliseconds(10);
+        o.cacheFolder =
+            test.cacheUnwritable ? QString::fromUtf8(unwritable) : cache.path() + "/titles";
+        QByteArray expected;
+        for (const QByteArray& line : test.says) {
+            expected += start + line + "\n";
+        }
+        StderrCapture capture;
+        lookUp(o);
+        EXPECT_EQ(capture.text(), expected);
     }
 }
 

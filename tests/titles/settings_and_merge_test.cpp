@@ -5,6 +5,7 @@
 #include "platform/titles/looked_up_titles.h"
 #include "platform/titles/title_lookup.h"
 #include "platform/titles/title_settings.h"
+#include "support/german_texts.h"
 #include "support/settings_file.h"
 #include "titles/stderr_capture.h"
 
@@ -131,6 +132,38 @@ TEST(TitleSettings, MissingValuesGiveTheDefaultsAndUnusableServersTurnLookupsOff
             EXPECT_EQ(options.musicBrainzServer, settings.musicBrainzServer);
             EXPECT_EQ(options.coverArtServer, settings.coverArtServer);
         }
+    }
+    QFile::remove(store.filePath());
+}
+
+// In German the line is German, the setting's name filled in as it is spelt, and each service's
+// line says what that service's setting turns off.
+TEST(TitleSettings, AnUnusableServerIsToldInTheUsersLanguage) {
+    const GermanTexts german;
+    ASSERT_TRUE(german.ours());
+    const QString key =
+        QStringLiteral("tonalia-titles-test-") + QUuid::createUuid().toString(QUuid::Id128);
+    SettingsStore store(key);
+    const struct {
+        const char* name;
+        const char* setting;
+        const char* says;
+    } cases[] = {
+        {"the service", "MusicBrainzServer",
+         "tonalia: die Einstellung MusicBrainzServer ist keine http- oder https-Adresse; es "
+         "werden keine Titel gesucht\n"},
+        {"the covers", "CoverArtServer",
+         "tonalia: die Einstellung CoverArtServer ist keine http- oder https-Adresse; es werden "
+         "keine Cover gesucht\n"},
+    };
+    for (const auto& test : cases) {
+        SCOPED_TRACE(test.name);
+        QFile::remove(store.filePath());
+        storeRawSetting(store.filePath(), QLatin1String(test.setting),
+                        QStringLiteral("file:///etc/passwd"));
+        StderrCapture capture;
+        readTitleLookupSettings(store);
+        EXPECT_EQ(capture.text(), test.says);
     }
     QFile::remove(store.filePath());
 }

@@ -21,7 +21,7 @@ void refuseWhatIsNotAFile(const std::string& path) {
     case outside_name::Kind::Missing:
         throw DeviceOpenError(missingFile(path));
     default:
-        throw DeviceOpenError(notAFile(path, outside_name::kindText(look.kind)));
+        throw DeviceOpenError(notAFile(path, look.kind));
     }
 }
 

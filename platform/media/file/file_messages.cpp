@@ -23,24 +23,31 @@ std::string notMediaFile(const std::string& path) {
         shown(path));
 }
 
-std::string notAFile(const std::string& path, const std::string& kind) {
+std::string notAFile(const std::string& path, outside_name::Kind kind) {
     // One whole sentence for each kind, as a translation needs them.
     const char* text = QT_TRANSLATE_NOOP(
         "MediaDevice", "\"%1\" is not a file, not a media file that can be played");
-    if (kind == "a named pipe") {
+    switch (kind) {
+    case outside_name::Kind::NamedPipe:
         text = QT_TRANSLATE_NOOP("MediaDevice",
                                  "\"%1\" is a named pipe, not a media file that can be played");
-    } else if (kind == "a folder") {
+        break;
+    case outside_name::Kind::Folder:
         text = QT_TRANSLATE_NOOP("MediaDevice",
                                  "\"%1\" is a folder, not a media file that can be played");
-    } else if (kind == "a socket") {
+        break;
+    case outside_name::Kind::Socket:
         text = QT_TRANSLATE_NOOP("MediaDevice",
                                  "\"%1\" is a socket, not a media file that can be played");
-    } else if (kind == "a device") {
+        break;
+    case outside_name::Kind::Device:
+    case outside_name::Kind::BlockDevice:
         text = QT_TRANSLATE_NOOP("MediaDevice",
                                  "\"%1\" is a device, not a media file that can be played");
-    } else if (kind != "not a file") {
-        return "\"" + shown(path) + "\" is " + kind + ", not a media file that can be played";
+        break;
+    case outside_name::Kind::Missing:
+    case outside_name::Kind::File:
+        break;
     }
     return deviceText(text, shown(path));
 }

@@ -1,0 +1,31 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// Our texts and Qt's in German while one of these lives, as a user with a German locale has
+// them. The suites run in the C locale: the translators go again with it, so the tests after it
+// see the English.
+
+#include "platform/locale/translations.h"
+
+#include <QCoreApplication>
+#include <QLocale>
+#include <QTranslator>
+
+class GermanTexts {
+public:
+    GermanTexts()
+        : loaded_(installTranslations(QLocale(QLocale::German, QLocale::Germany),
+                                      ourTranslationsFolder())) {}
+    ~GermanTexts() {
+        // A translator removes itself from the application when it goes.
+        qDeleteAll(
+            QCoreApplication::instance()->findChildren<QTranslator*>(Qt::FindDirectChildrenOnly));
+    }
+    GermanTexts(const GermanTexts&) = delete;
+    GermanTexts& operator=(const GermanTexts&) = delete;
+
+    // Whether ours were found (the build puts them in the data folder).
+    bool ours() const { return loaded_.ours; }
+
+private:
+    LoadedTranslations loaded_;
+};
