@@ -5,14 +5,10 @@
 // translation puts them.
 #include "cd_images.h"
 
-#include "platform/locale/translations.h"
 #include "platform/media/cd/disc_source.h"
 #include "platform/media/cd/image_source.h"
 #include "platform/media/media_device.h"
-
-#include <QCoreApplication>
-#include <QLocale>
-#include <QTranslator>
+#include "support/german_texts.h"
 
 #include <gtest/gtest.h>
 
@@ -80,25 +76,6 @@ const std::vector<Case> kCases{
      "ein .bin-Abbild wird über sein Cue-Sheet abgespielt, und „lonely.cue“ fehlt"},
 };
 
-// The translators installed for German are taken away again at the end, so that the suite's
-// other tests keep the English.
-class ImageReasonsInTheUsersLanguage : public testing::Test {
-protected:
-    void TearDown() override {
-        for (QObject* child : QCoreApplication::instance()->children()) {
-            if (auto* translator = qobject_cast<QTranslator*>(child)) {
-                QCoreApplication::removeTranslator(translator);
-                delete translator;
-            }
-        }
-    }
-
-    void inGerman() {
-        ASSERT_TRUE(installTranslations(QLocale(QLocale::German), ourTranslationsFolder()).ours)
-            << "no German translation in " << ourTranslationsFolder().toStdString();
-    }
-};
-
 std::string errorBoxText(const std::string& path) {
     try {
         openCdDevice(path);
@@ -113,14 +90,15 @@ std::string write(const ImageCopies& disc, const Case& c) {
     return disc.path(c.name);
 }
 
-TEST_F(ImageReasonsInTheUsersLanguage, ADamagedImageIsRefusedInEnglishAndInGerman) {
+TEST(ImageReasonsInTheUsersLanguage, ADamagedImageIsRefusedInEnglishAndInGerman) {
     ImageCopies disc({"audio.bin"});
     for (const Case& c : kCases) {
         SCOPED_TRACE(c.what);
         const std::string path = write(disc, c);
         EXPECT_EQ(errorBoxText(path), "Cannot open " + path + ": " + c.english);
     }
-    inGerman();
+    const GermanTexts german;
+    ASSERT_TRUE(german.ours());
     for (const Case& c : kCases) {
         SCOPED_TRACE(c.what);
         const std::string path = disc.path(c.name);
@@ -129,11 +107,12 @@ TEST_F(ImageReasonsInTheUsersLanguage, ADamagedImageIsRefusedInEnglishAndInGerma
 }
 
 // A file that shrinks under the image while it plays: the reason the read gives.
-TEST_F(ImageReasonsInTheUsersLanguage, AFileCutShortWhilePlayingSaysSoInGerman) {
+TEST(ImageReasonsInTheUsersLanguage, AFileCutShortWhilePlayingSaysSoInGerman) {
     ImageCopies disc({"audio.bin"});
     std::ofstream(disc.path("short.cue")) << "FILE \"audio.bin\" BINARY\n  TRACK 01 AUDIO\n"
                                              "    INDEX 01 00:00:00\n";
-    inGerman();
+    const GermanTexts german;
+    ASSERT_TRUE(german.ours());
     const auto source = cd::openImage(disc.path("short.cue"), false);
     ASSERT_EQ(::truncate(disc.path("audio.bin").c_str(), 0), 0);
     std::vector<std::uint8_t> sector(2352);
