@@ -14,8 +14,11 @@ foreach(part toc_tokens toc_sheet toc_layout toc_disc file_disc track_file raw_t
         image_messages cd_toc sheet_text)
     list(APPEND TONALIA_CD_IMAGE_SOURCES ${CMAKE_SOURCE_DIR}/platform/media/cd/${part}.cpp)
 endforeach()
-list(APPEND TONALIA_CD_IMAGE_SOURCES ${CMAKE_SOURCE_DIR}/platform/media/gst_support.cpp
-     ${CMAKE_SOURCE_DIR}/platform/paths/data_dir.cpp
+# The reasons they give are in the user's language, through our translations.
+set(TONALIA_OUR_TEXT_SOURCES ${CMAKE_SOURCE_DIR}/platform/locale/our_text.cpp
+    ${CMAKE_SOURCE_DIR}/platform/locale/translations.cpp ${CMAKE_SOURCE_DIR}/platform/paths/data_dir.cpp)
+list(APPEND TONALIA_CD_IMAGE_SOURCES ${TONALIA_OUR_TEXT_SOURCES}
+     ${CMAKE_SOURCE_DIR}/platform/media/gst_support.cpp
      ${CMAKE_SOURCE_DIR}/platform/sound/output_volume.cpp)
 set(TONALIA_FUZZ_TARGETS picture cue settings toc titles)
 
@@ -78,12 +81,12 @@ add_executable(cue_fuzzer ${CMAKE_SOURCE_DIR}/fuzz/cue_fuzzer.cpp
                ${CMAKE_SOURCE_DIR}/platform/media/cd/sheet_text.cpp
                ${CMAKE_SOURCE_DIR}/platform/media/cd/disc_layout.cpp
                ${CMAKE_SOURCE_DIR}/platform/media/cd/image_messages.cpp
-               ${CMAKE_SOURCE_DIR}/platform/media/cd/cd_toc.cpp)
+               ${CMAKE_SOURCE_DIR}/platform/media/cd/cd_toc.cpp ${TONALIA_OUR_TEXT_SOURCES})
 set_target_properties(cue_fuzzer PROPERTIES AUTOMOC OFF)
-target_include_directories(cue_fuzzer PRIVATE ${CMAKE_SOURCE_DIR})
+target_include_directories(cue_fuzzer PRIVATE ${CMAKE_SOURCE_DIR} ${CMAKE_BINARY_DIR}/generated)
 target_compile_options(cue_fuzzer PRIVATE ${TONALIA_WARNINGS} ${TONALIA_FUZZ_FLAGS})
 target_link_options(cue_fuzzer PRIVATE ${TONALIA_FUZZ_FLAGS})
-target_link_libraries(cue_fuzzer PRIVATE PkgConfig::CUE PkgConfig::UCHARDET ${CMAKE_DL_LIBS})
+target_link_libraries(cue_fuzzer PRIVATE PkgConfig::CUE PkgConfig::UCHARDET Qt6::Core ${CMAKE_DL_LIBS})
 add_dependencies(fuzz_targets cue_fuzzer)
 
 # The settings file: the INI text reader and writer and the stored-integer rules, from hostile
@@ -97,7 +100,7 @@ set_target_properties(toc_fuzzer PROPERTIES AUTOMOC OFF)
 target_include_directories(toc_fuzzer PRIVATE ${CMAKE_SOURCE_DIR} ${CMAKE_BINARY_DIR}/generated)
 target_compile_options(toc_fuzzer PRIVATE ${TONALIA_WARNINGS} ${TONALIA_FUZZ_FLAGS})
 target_link_options(toc_fuzzer PRIVATE ${TONALIA_FUZZ_FLAGS})
-target_link_libraries(toc_fuzzer PRIVATE PkgConfig::GST PkgConfig::UCHARDET)
+target_link_libraries(toc_fuzzer PRIVATE PkgConfig::GST PkgConfig::UCHARDET Qt6::Core)
 add_dependencies(fuzz_targets toc_fuzzer)
 
 # MusicBrainz answers to a disc's titles: the answer reader from hostile JSON.

@@ -572,6 +572,405 @@ Die Optionen des Toolkits gelten ebenfalls:
         <extracomment>%1 is GStreamer&apos;s own error text (a sentence), %2 the missing plugins&apos; descriptions, separated by commas</extracomment>
         <translation>%1 Es fehlt: %2. Die meisten Decoder sind in den Paketen gstreamer1.0-plugins-bad, gstreamer1.0-plugins-ugly und gstreamer1.0-libav enthalten.</translation>
     </message>
+    <message>
+        <source>it holds no tracks</source>
+        <translation>es enthält keine Titel</translation>
+    </message>
+    <message>
+        <source>it is longer than the player can count (about 596 hours)</source>
+        <translation>es ist länger, als der Player zählen kann (etwa 596 Stunden)</translation>
+    </message>
+    <message>
+        <source>track %1 ends before it starts (is the data file cut short?)</source>
+        <translation>Titel %1 endet, bevor er beginnt (ist die Datendatei gekürzt?)</translation>
+    </message>
+    <message>
+        <source>the cue sheet</source>
+        <extracomment>the sheet, as in &quot;the audio file &apos;a.flac&apos; named by the cue sheet is missing&quot;</extracomment>
+        <translation>das Cue-Sheet</translation>
+    </message>
+    <message>
+        <source>track %1 has no INDEX 01</source>
+        <translation>Titel %1 hat kein INDEX 01</translation>
+    </message>
+    <message>
+        <source>%1 comes before any TRACK line</source>
+        <extracomment>%1 is a keyword of the cue sheet (INDEX, PREGAP, POSTGAP)</extracomment>
+        <translation>%1 steht vor jeder TRACK-Zeile</translation>
+    </message>
+    <message>
+        <source>FILE needs a file name and a type (BINARY, WAVE, ...)</source>
+        <translation>FILE braucht einen Dateinamen und einen Typ (BINARY, WAVE, ...)</translation>
+    </message>
+    <message>
+        <source>the FILE line has a word after the type %1: &apos;%2&apos;</source>
+        <extracomment>%1 is the file&apos;s type word (BINARY, WAVE, ...), %2 the word after it</extracomment>
+        <translation>die FILE-Zeile hat nach dem Typ %1 noch ein Wort: „%2“</translation>
+    </message>
+    <message>
+        <source>a file name holds a &apos;&quot;&apos;</source>
+        <translation>ein Dateiname enthält ein Anführungszeichen (&quot;)</translation>
+    </message>
+    <message>
+        <source>TRACK needs a number and a mode (AUDIO, MODE1/2352, ...)</source>
+        <translation>TRACK braucht eine Nummer und einen Modus (AUDIO, MODE1/2352, ...)</translation>
+    </message>
+    <message>
+        <source>track %1 comes before any FILE line</source>
+        <translation>Titel %1 steht vor jeder FILE-Zeile</translation>
+    </message>
+    <message>
+        <source>track %1: a disc numbers its tracks from 1 to 99</source>
+        <extracomment>%1 is the track&apos;s number as the sheet writes it</extracomment>
+        <translation>Titel %1: eine CD nummeriert ihre Titel von 1 bis 99</translation>
+    </message>
+    <message>
+        <source>INDEX needs a number from 0 to 99 and a time</source>
+        <translation>INDEX braucht eine Nummer von 0 bis 99 und eine Zeit</translation>
+    </message>
+    <message>
+        <source>the line is too long</source>
+        <translation>die Zeile ist zu lang</translation>
+    </message>
+    <message>
+        <source>a line starts with a quoted word, not a keyword</source>
+        <translation>eine Zeile beginnt mit einem Wort in Anführungszeichen statt mit einem Schlüsselwort</translation>
+    </message>
+    <message>
+        <source>%1 needs a time</source>
+        <extracomment>%1 is PREGAP or POSTGAP</extracomment>
+        <translation>%1 braucht eine Zeit</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a cue sheet keyword</source>
+        <translation>„%1“ ist kein Schlüsselwort eines Cue-Sheets</translation>
+    </message>
+    <message>
+        <source>it is too long</source>
+        <translation>es ist zu lang</translation>
+    </message>
+    <message>
+        <source>it is not text</source>
+        <translation>es ist kein Text</translation>
+    </message>
+    <message>
+        <source>libcue cannot read it</source>
+        <translation>libcue kann es nicht lesen</translation>
+    </message>
+    <message>
+        <source>cannot decode the audio file &apos;%1&apos;: %2</source>
+        <extracomment>%1 is the audio file&apos;s name, %2 GStreamer&apos;s reason</extracomment>
+        <translation>die Audiodatei „%1“ lässt sich nicht dekodieren: %2</translation>
+    </message>
+    <message>
+        <source>GStreamer lacks the elements to decode audio files</source>
+        <translation>GStreamer fehlen die Elemente zum Dekodieren von Audiodateien</translation>
+    </message>
+    <message>
+        <source>it holds no sound</source>
+        <translation>sie enthält keinen Ton</translation>
+    </message>
+    <message>
+        <source>the decoder did not start</source>
+        <translation>der Decoder ist nicht angelaufen</translation>
+    </message>
+    <message>
+        <source>the decoder stopped giving sound</source>
+        <translation>der Decoder liefert keinen Ton mehr</translation>
+    </message>
+    <message>
+        <source>GStreamer could not decode it</source>
+        <translation>GStreamer konnte sie nicht dekodieren</translation>
+    </message>
+    <message>
+        <source>the audio file &apos;%1&apos; named by %2 is missing</source>
+        <extracomment>%1 is the audio file&apos;s name, %2 the sheet (&quot;the cue sheet&quot; or &quot;the table of contents&quot;, as translated)</extracomment>
+        <translation>die Audiodatei „%1“, die %2 nennt, fehlt</translation>
+    </message>
+    <message>
+        <source>cannot read the audio file &apos;%1&apos; named by %2: %3</source>
+        <extracomment>%1 is the audio file&apos;s name, %2 the sheet that names it, %3 why</extracomment>
+        <translation>die Audiodatei „%1“, die %2 nennt, lässt sich nicht lesen: %3</translation>
+    </message>
+    <message>
+        <source>the audio file &apos;%1&apos; named by %2 is not a file</source>
+        <extracomment>%1 is the audio file&apos;s name, %2 the sheet that names it</extracomment>
+        <translation>die Audiodatei „%1“, die %2 nennt, ist keine Datei</translation>
+    </message>
+    <message>
+        <source>cannot tell the length of the audio file &apos;%1&apos;</source>
+        <translation>die Länge der Audiodatei „%1“ lässt sich nicht bestimmen</translation>
+    </message>
+    <message>
+        <source>cannot seek in the audio file &apos;%1&apos;</source>
+        <translation>in der Audiodatei „%1“ lässt sich nicht springen</translation>
+    </message>
+    <message>
+        <source>the audio file &apos;%1&apos; ends before the sectors played</source>
+        <translation>die Audiodatei „%1“ endet vor den abgespielten Sektoren</translation>
+    </message>
+    <message>
+        <source>track %1 starts where track %2 does</source>
+        <extracomment>%1 is a track&apos;s number, %2 the number of the track before it</extracomment>
+        <translation>Titel %1 beginnt an derselben Stelle wie Titel %2</translation>
+    </message>
+    <message>
+        <source>the cue sheet&apos;s indexes run backwards at track %1</source>
+        <translation>die Indexe des Cue-Sheets laufen bei Titel %1 rückwärts</translation>
+    </message>
+    <message>
+        <source>the sector is not on the disc</source>
+        <translation>der Sektor liegt nicht auf der CD</translation>
+    </message>
+    <message>
+        <source>cannot read %1: %2</source>
+        <extracomment>%1 is the sheet (&quot;the cue sheet&quot; or &quot;the table of contents&quot;, as translated), %2 why</extracomment>
+        <translation>%1 lässt sich nicht lesen: %2</translation>
+    </message>
+    <message>
+        <source>not a valid cue sheet: %1</source>
+        <translation>kein gültiges Cue-Sheet: %1</translation>
+    </message>
+    <message>
+        <source>not a valid table of contents: %1</source>
+        <translation>kein gültiges Inhaltsverzeichnis: %1</translation>
+    </message>
+    <message>
+        <source>the disc image is damaged: %1</source>
+        <translation>das CD-Abbild ist beschädigt: %1</translation>
+    </message>
+    <message>
+        <source>line %1: %2</source>
+        <extracomment>%1 is a line number of the cue sheet or table of contents, %2 what is wrong on it</extracomment>
+        <translation>Zeile %1: %2</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is a negative time</source>
+        <translation>„%1“ ist eine negative Zeit</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a time (minutes:seconds:frames)</source>
+        <translation>„%1“ ist keine Zeit (Minuten:Sekunden:Frames)</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a time: seconds run from 0 to 59</source>
+        <translation>„%1“ ist keine Zeit: Sekunden gehen von 0 bis 59</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a time: frames run from 0 to 74 (75 to a second)</source>
+        <translation>„%1“ ist keine Zeit: Frames gehen von 0 bis 74 (75 pro Sekunde)</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>%1 is where in the sheet (as &quot;track 2 in &apos;a.bin&apos;&quot;), %2 what is wrong there</extracomment>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>track %1</source>
+        <extracomment>%1 is a track&apos;s number</extracomment>
+        <translation>Titel %1</translation>
+    </message>
+    <message>
+        <source>track %1 in &apos;%2&apos;</source>
+        <extracomment>%1 is a track&apos;s number, %2 the name of the file its times count in</extracomment>
+        <translation>Titel %1 in „%2“</translation>
+    </message>
+    <message>
+        <source>track %1 lies past the end of its file &apos;%2&apos;, which holds %3</source>
+        <extracomment>%1 is a track&apos;s number, %2 a file&apos;s name, %3 its length as minutes:seconds:frames</extracomment>
+        <translation>Titel %1 liegt hinter dem Ende seiner Datei „%2“, die %3 enthält</translation>
+    </message>
+    <message>
+        <source>the disc is longer than the player can count (about 596 hours)</source>
+        <translation>die CD ist länger, als der Player zählen kann (etwa 596 Stunden)</translation>
+    </message>
+    <message>
+        <source>it holds more than 99 tracks</source>
+        <translation>es enthält mehr als 99 Titel</translation>
+    </message>
+    <message>
+        <source>no such file</source>
+        <translation>die Datei existiert nicht</translation>
+    </message>
+    <message>
+        <source>its path goes round a loop of symbolic links</source>
+        <translation>der Pfad läuft über symbolische Links im Kreis</translation>
+    </message>
+    <message>
+        <source>its name is too long for the system</source>
+        <translation>der Name ist zu lang für das System</translation>
+    </message>
+    <message>
+        <source>a folder on its path or the file itself may not be read (permission denied)</source>
+        <translation>ein Ordner auf dem Pfad oder die Datei selbst darf nicht gelesen werden (Zugriff verweigert)</translation>
+    </message>
+    <message>
+        <source>cannot read the disc image</source>
+        <translation>das CD-Abbild lässt sich nicht lesen</translation>
+    </message>
+    <message>
+        <source>the file is empty</source>
+        <translation>die Datei ist leer</translation>
+    </message>
+    <message>
+        <source>cannot read the file: %1</source>
+        <translation>die Datei lässt sich nicht lesen: %1</translation>
+    </message>
+    <message>
+        <source>cannot open the file: %1</source>
+        <translation>die Datei lässt sich nicht öffnen: %1</translation>
+    </message>
+    <message>
+        <source>the disc image is in use by another player</source>
+        <translation>das CD-Abbild wird von einem anderen Player verwendet</translation>
+    </message>
+    <message>
+        <source>the disc image is not loaded</source>
+        <translation>das CD-Abbild ist nicht geladen</translation>
+    </message>
+    <message>
+        <source>cannot read the disc image: %1</source>
+        <extracomment>%1 is libcdio&apos;s reason</extracomment>
+        <translation>das CD-Abbild lässt sich nicht lesen: %1</translation>
+    </message>
+    <message>
+        <source>a .bin image is played through its cue sheet, and &apos;%1&apos; is missing</source>
+        <extracomment>%1 is the name of the cue sheet looked for beside the .bin</extracomment>
+        <translation>ein .bin-Abbild wird über sein Cue-Sheet abgespielt, und „%1“ fehlt</translation>
+    </message>
+    <message>
+        <source>not a valid ISO 9660 image</source>
+        <translation>kein gültiges ISO-9660-Abbild</translation>
+    </message>
+    <message>
+        <source>the data file &apos;%1&apos; named by %2 is missing</source>
+        <extracomment>%1 is the data file&apos;s name, %2 the sheet (&quot;the cue sheet&quot; or &quot;the table of contents&quot;, as translated)</extracomment>
+        <translation>die Datendatei „%1“, die %2 nennt, fehlt</translation>
+    </message>
+    <message>
+        <source>cannot read the data file &apos;%1&apos; named by %2: %3</source>
+        <extracomment>%1 is the data file&apos;s name, %2 the sheet that names it, %3 why</extracomment>
+        <translation>die Datendatei „%1“, die %2 nennt, lässt sich nicht lesen: %3</translation>
+    </message>
+    <message>
+        <source>the data file &apos;%1&apos; named by %2 is not a file</source>
+        <extracomment>%1 is the data file&apos;s name, %2 the sheet that names it</extracomment>
+        <translation>die Datendatei „%1“, die %2 nennt, ist keine Datei</translation>
+    </message>
+    <message>
+        <source>cannot read the data file &apos;%1&apos;: %2</source>
+        <extracomment>%1 is the data file&apos;s name, %2 the system&apos;s reason</extracomment>
+        <translation>die Datendatei „%1“ lässt sich nicht lesen: %2</translation>
+    </message>
+    <message>
+        <source>the data file &apos;%1&apos; ends before the sectors played</source>
+        <translation>die Datendatei „%1“ endet vor den abgespielten Sektoren</translation>
+    </message>
+    <message>
+        <source>the table of contents</source>
+        <extracomment>the sheet, as in &quot;the audio file &apos;a.wav&apos; named by the table of contents is missing&quot;</extracomment>
+        <translation>das Inhaltsverzeichnis</translation>
+    </message>
+    <message>
+        <source>START lies at or past the end of track %1, which is %2 long</source>
+        <extracomment>%1 is a track&apos;s number, %2 its length as minutes:seconds:frames</extracomment>
+        <translation>START liegt am oder hinter dem Ende von Titel %1, der %2 lang ist</translation>
+    </message>
+    <message>
+        <source>the file ends in the middle of a statement</source>
+        <translation>die Datei endet mitten in einer Anweisung</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is out of place</source>
+        <translation>„%1“ steht an falscher Stelle</translation>
+    </message>
+    <message>
+        <source>%1 needs a string in quotes</source>
+        <extracomment>%1 is a keyword of the table of contents (CATALOG, ISRC, FILE, ...)</extracomment>
+        <translation>%1 braucht eine Zeichenkette in Anführungszeichen</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is too large a number</source>
+        <translation>„%1“ ist eine zu große Zahl</translation>
+    </message>
+    <message>
+        <source>%1 needs a time (minutes:seconds:frames)</source>
+        <extracomment>%1 is a keyword of the table of contents (PREGAP, INDEX)</extracomment>
+        <translation>%1 braucht eine Zeit (Minuten:Sekunden:Frames)</translation>
+    </message>
+    <message>
+        <source>%1 needs a length</source>
+        <extracomment>%1 is a keyword of the table of contents (SILENCE, ZERO)</extracomment>
+        <translation>%1 braucht eine Länge</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a track mode</source>
+        <translation>„%1“ ist kein Modus für einen Titel</translation>
+    </message>
+    <message>
+        <source>TRACK needs a mode (AUDIO, MODE1, ...)</source>
+        <translation>TRACK braucht einen Modus (AUDIO, MODE1, ...)</translation>
+    </message>
+    <message>
+        <source>the track&apos;s start (the end of its pregap) is given twice, first on line %1</source>
+        <extracomment>%1 is the number of the line that gave it first</extracomment>
+        <translation>der Beginn des Titels (das Ende seiner Vorlaufpause) ist zweimal angegeben, zuerst in Zeile %1</translation>
+    </message>
+    <message>
+        <source>NO goes before COPY or PRE_EMPHASIS</source>
+        <translation>NO steht vor COPY oder PRE_EMPHASIS</translation>
+    </message>
+    <message>
+        <source>SILENCE is for audio tracks (a data track takes ZERO)</source>
+        <translation>SILENCE ist für Audiotitel da (ein Datentitel nimmt ZERO)</translation>
+    </message>
+    <message>
+        <source>the length of %1 is zero</source>
+        <extracomment>%1 is SILENCE or ZERO</extracomment>
+        <translation>die Länge von %1 ist null</translation>
+    </message>
+    <message>
+        <source>FIFO reads from a named pipe, which the player does not do</source>
+        <translation>FIFO liest aus einer benannten Pipe, was der Player nicht tut</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is out of place in a track</source>
+        <translation>„%1“ steht in einem Titel an falscher Stelle</translation>
+    </message>
+    <message>
+        <source>track %1 has no FILE, DATAFILE, SILENCE or ZERO</source>
+        <translation>Titel %1 hat kein FILE, DATAFILE, SILENCE oder ZERO</translation>
+    </message>
+    <message>
+        <source>&apos;#&apos; needs a number of bytes after it</source>
+        <translation>nach „#“ muss eine Anzahl Bytes stehen</translation>
+    </message>
+    <message>
+        <source>%1 needs where to start in the file (0 for its beginning)</source>
+        <extracomment>%1 is FILE or AUDIOFILE</extracomment>
+        <translation>%1 braucht die Stelle, an der es in der Datei beginnt (0 für ihren Anfang)</translation>
+    </message>
+    <message>
+        <source>LANGUAGE needs a number</source>
+        <translation>LANGUAGE braucht eine Nummer</translation>
+    </message>
+    <message>
+        <source>%1 needs a string in quotes or { bytes }</source>
+        <extracomment>%1 is an item of the CD-Text block (TITLE, PERFORMER, ...)</extracomment>
+        <translation>%1 braucht eine Zeichenkette in Anführungszeichen oder { Bytes }</translation>
+    </message>
+    <message>
+        <source>the file is too large for one</source>
+        <translation>die Datei ist dafür zu groß</translation>
+    </message>
+    <message>
+        <source>a string is not closed with &apos;&quot;&apos;</source>
+        <translation>eine Zeichenkette ist nicht mit einem Anführungszeichen (&quot;) geschlossen</translation>
+    </message>
+    <message>
+        <source>the file holds a byte that is not text</source>
+        <translation>die Datei enthält ein Byte, das kein Text ist</translation>
+    </message>
 </context>
 <context>
     <name>Menu</name>

@@ -573,6 +573,405 @@ También se aceptan las opciones del toolkit:
         <extracomment>%1 is GStreamer&apos;s own error text (a sentence), %2 the missing plugins&apos; descriptions, separated by commas</extracomment>
         <translation>%1 Falta: %2. La mayoría de los decodificadores vienen en los paquetes gstreamer1.0-plugins-bad, gstreamer1.0-plugins-ugly y gstreamer1.0-libav.</translation>
     </message>
+    <message>
+        <source>it holds no tracks</source>
+        <translation>no contiene ninguna pista</translation>
+    </message>
+    <message>
+        <source>it is longer than the player can count (about 596 hours)</source>
+        <translation>dura más de lo que el reproductor puede contar (unas 596 horas)</translation>
+    </message>
+    <message>
+        <source>track %1 ends before it starts (is the data file cut short?)</source>
+        <translation>la pista %1 termina antes de empezar (¿está recortado el archivo de datos?)</translation>
+    </message>
+    <message>
+        <source>the cue sheet</source>
+        <extracomment>the sheet, as in &quot;the audio file &apos;a.flac&apos; named by the cue sheet is missing&quot;</extracomment>
+        <translation>la hoja cue</translation>
+    </message>
+    <message>
+        <source>track %1 has no INDEX 01</source>
+        <translation>la pista %1 no tiene INDEX 01</translation>
+    </message>
+    <message>
+        <source>%1 comes before any TRACK line</source>
+        <extracomment>%1 is a keyword of the cue sheet (INDEX, PREGAP, POSTGAP)</extracomment>
+        <translation>%1 aparece antes de cualquier línea TRACK</translation>
+    </message>
+    <message>
+        <source>FILE needs a file name and a type (BINARY, WAVE, ...)</source>
+        <translation>FILE necesita un nombre de archivo y un tipo (BINARY, WAVE, ...)</translation>
+    </message>
+    <message>
+        <source>the FILE line has a word after the type %1: &apos;%2&apos;</source>
+        <extracomment>%1 is the file&apos;s type word (BINARY, WAVE, ...), %2 the word after it</extracomment>
+        <translation>la línea FILE tiene una palabra después del tipo %1: «%2»</translation>
+    </message>
+    <message>
+        <source>a file name holds a &apos;&quot;&apos;</source>
+        <translation>un nombre de archivo contiene una comilla (&quot;)</translation>
+    </message>
+    <message>
+        <source>TRACK needs a number and a mode (AUDIO, MODE1/2352, ...)</source>
+        <translation>TRACK necesita un número y un modo (AUDIO, MODE1/2352, ...)</translation>
+    </message>
+    <message>
+        <source>track %1 comes before any FILE line</source>
+        <translation>la pista %1 aparece antes de cualquier línea FILE</translation>
+    </message>
+    <message>
+        <source>track %1: a disc numbers its tracks from 1 to 99</source>
+        <extracomment>%1 is the track&apos;s number as the sheet writes it</extracomment>
+        <translation>pista %1: un disco numera sus pistas del 1 al 99</translation>
+    </message>
+    <message>
+        <source>INDEX needs a number from 0 to 99 and a time</source>
+        <translation>INDEX necesita un número del 0 al 99 y un tiempo</translation>
+    </message>
+    <message>
+        <source>the line is too long</source>
+        <translation>la línea es demasiado larga</translation>
+    </message>
+    <message>
+        <source>a line starts with a quoted word, not a keyword</source>
+        <translation>una línea empieza con una palabra entre comillas, no con una palabra clave</translation>
+    </message>
+    <message>
+        <source>%1 needs a time</source>
+        <extracomment>%1 is PREGAP or POSTGAP</extracomment>
+        <translation>%1 necesita un tiempo</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a cue sheet keyword</source>
+        <translation>«%1» no es una palabra clave de hoja cue</translation>
+    </message>
+    <message>
+        <source>it is too long</source>
+        <translation>es demasiado larga</translation>
+    </message>
+    <message>
+        <source>it is not text</source>
+        <translation>no es texto</translation>
+    </message>
+    <message>
+        <source>libcue cannot read it</source>
+        <translation>libcue no puede leerla</translation>
+    </message>
+    <message>
+        <source>cannot decode the audio file &apos;%1&apos;: %2</source>
+        <extracomment>%1 is the audio file&apos;s name, %2 GStreamer&apos;s reason</extracomment>
+        <translation>no se puede decodificar el archivo de audio «%1»: %2</translation>
+    </message>
+    <message>
+        <source>GStreamer lacks the elements to decode audio files</source>
+        <translation>a GStreamer le faltan los elementos para decodificar archivos de audio</translation>
+    </message>
+    <message>
+        <source>it holds no sound</source>
+        <translation>no contiene sonido</translation>
+    </message>
+    <message>
+        <source>the decoder did not start</source>
+        <translation>el decodificador no arrancó</translation>
+    </message>
+    <message>
+        <source>the decoder stopped giving sound</source>
+        <translation>el decodificador dejó de dar sonido</translation>
+    </message>
+    <message>
+        <source>GStreamer could not decode it</source>
+        <translation>GStreamer no pudo decodificarlo</translation>
+    </message>
+    <message>
+        <source>the audio file &apos;%1&apos; named by %2 is missing</source>
+        <extracomment>%1 is the audio file&apos;s name, %2 the sheet (&quot;the cue sheet&quot; or &quot;the table of contents&quot;, as translated)</extracomment>
+        <translation>falta el archivo de audio «%1» que indica %2</translation>
+    </message>
+    <message>
+        <source>cannot read the audio file &apos;%1&apos; named by %2: %3</source>
+        <extracomment>%1 is the audio file&apos;s name, %2 the sheet that names it, %3 why</extracomment>
+        <translation>no se puede leer el archivo de audio «%1» que indica %2: %3</translation>
+    </message>
+    <message>
+        <source>the audio file &apos;%1&apos; named by %2 is not a file</source>
+        <extracomment>%1 is the audio file&apos;s name, %2 the sheet that names it</extracomment>
+        <translation>el archivo de audio «%1» que indica %2 no es un archivo</translation>
+    </message>
+    <message>
+        <source>cannot tell the length of the audio file &apos;%1&apos;</source>
+        <translation>no se puede saber la duración del archivo de audio «%1»</translation>
+    </message>
+    <message>
+        <source>cannot seek in the audio file &apos;%1&apos;</source>
+        <translation>no se puede saltar dentro del archivo de audio «%1»</translation>
+    </message>
+    <message>
+        <source>the audio file &apos;%1&apos; ends before the sectors played</source>
+        <translation>el archivo de audio «%1» termina antes de los sectores reproducidos</translation>
+    </message>
+    <message>
+        <source>track %1 starts where track %2 does</source>
+        <extracomment>%1 is a track&apos;s number, %2 the number of the track before it</extracomment>
+        <translation>la pista %1 empieza donde empieza la pista %2</translation>
+    </message>
+    <message>
+        <source>the cue sheet&apos;s indexes run backwards at track %1</source>
+        <translation>los índices de la hoja cue retroceden en la pista %1</translation>
+    </message>
+    <message>
+        <source>the sector is not on the disc</source>
+        <translation>el sector no está en el disco</translation>
+    </message>
+    <message>
+        <source>cannot read %1: %2</source>
+        <extracomment>%1 is the sheet (&quot;the cue sheet&quot; or &quot;the table of contents&quot;, as translated), %2 why</extracomment>
+        <translation>no se puede leer %1: %2</translation>
+    </message>
+    <message>
+        <source>not a valid cue sheet: %1</source>
+        <translation>no es una hoja cue válida: %1</translation>
+    </message>
+    <message>
+        <source>not a valid table of contents: %1</source>
+        <translation>no es una tabla de contenido válida: %1</translation>
+    </message>
+    <message>
+        <source>the disc image is damaged: %1</source>
+        <translation>la imagen de disco está dañada: %1</translation>
+    </message>
+    <message>
+        <source>line %1: %2</source>
+        <extracomment>%1 is a line number of the cue sheet or table of contents, %2 what is wrong on it</extracomment>
+        <translation>línea %1: %2</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is a negative time</source>
+        <translation>«%1» es un tiempo negativo</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a time (minutes:seconds:frames)</source>
+        <translation>«%1» no es un tiempo (minutos:segundos:tramas)</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a time: seconds run from 0 to 59</source>
+        <translation>«%1» no es un tiempo: los segundos van del 0 al 59</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a time: frames run from 0 to 74 (75 to a second)</source>
+        <translation>«%1» no es un tiempo: las tramas van del 0 al 74 (75 por segundo)</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>%1 is where in the sheet (as &quot;track 2 in &apos;a.bin&apos;&quot;), %2 what is wrong there</extracomment>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>track %1</source>
+        <extracomment>%1 is a track&apos;s number</extracomment>
+        <translation>pista %1</translation>
+    </message>
+    <message>
+        <source>track %1 in &apos;%2&apos;</source>
+        <extracomment>%1 is a track&apos;s number, %2 the name of the file its times count in</extracomment>
+        <translation>pista %1 en «%2»</translation>
+    </message>
+    <message>
+        <source>track %1 lies past the end of its file &apos;%2&apos;, which holds %3</source>
+        <extracomment>%1 is a track&apos;s number, %2 a file&apos;s name, %3 its length as minutes:seconds:frames</extracomment>
+        <translation>la pista %1 queda más allá del final de su archivo «%2», que contiene %3</translation>
+    </message>
+    <message>
+        <source>the disc is longer than the player can count (about 596 hours)</source>
+        <translation>el disco dura más de lo que el reproductor puede contar (unas 596 horas)</translation>
+    </message>
+    <message>
+        <source>it holds more than 99 tracks</source>
+        <translation>contiene más de 99 pistas</translation>
+    </message>
+    <message>
+        <source>no such file</source>
+        <translation>el archivo no existe</translation>
+    </message>
+    <message>
+        <source>its path goes round a loop of symbolic links</source>
+        <translation>la ruta da vueltas en un bucle de enlaces simbólicos</translation>
+    </message>
+    <message>
+        <source>its name is too long for the system</source>
+        <translation>el nombre es demasiado largo para el sistema</translation>
+    </message>
+    <message>
+        <source>a folder on its path or the file itself may not be read (permission denied)</source>
+        <translation>una carpeta de la ruta o el propio archivo no se pueden leer (permiso denegado)</translation>
+    </message>
+    <message>
+        <source>cannot read the disc image</source>
+        <translation>no se puede leer la imagen de disco</translation>
+    </message>
+    <message>
+        <source>the file is empty</source>
+        <translation>el archivo está vacío</translation>
+    </message>
+    <message>
+        <source>cannot read the file: %1</source>
+        <translation>no se puede leer el archivo: %1</translation>
+    </message>
+    <message>
+        <source>cannot open the file: %1</source>
+        <translation>no se puede abrir el archivo: %1</translation>
+    </message>
+    <message>
+        <source>the disc image is in use by another player</source>
+        <translation>otro reproductor está usando la imagen de disco</translation>
+    </message>
+    <message>
+        <source>the disc image is not loaded</source>
+        <translation>la imagen de disco no está cargada</translation>
+    </message>
+    <message>
+        <source>cannot read the disc image: %1</source>
+        <extracomment>%1 is libcdio&apos;s reason</extracomment>
+        <translation>no se puede leer la imagen de disco: %1</translation>
+    </message>
+    <message>
+        <source>a .bin image is played through its cue sheet, and &apos;%1&apos; is missing</source>
+        <extracomment>%1 is the name of the cue sheet looked for beside the .bin</extracomment>
+        <translation>una imagen .bin se reproduce a través de su hoja cue, y falta «%1»</translation>
+    </message>
+    <message>
+        <source>not a valid ISO 9660 image</source>
+        <translation>no es una imagen ISO 9660 válida</translation>
+    </message>
+    <message>
+        <source>the data file &apos;%1&apos; named by %2 is missing</source>
+        <extracomment>%1 is the data file&apos;s name, %2 the sheet (&quot;the cue sheet&quot; or &quot;the table of contents&quot;, as translated)</extracomment>
+        <translation>falta el archivo de datos «%1» que indica %2</translation>
+    </message>
+    <message>
+        <source>cannot read the data file &apos;%1&apos; named by %2: %3</source>
+        <extracomment>%1 is the data file&apos;s name, %2 the sheet that names it, %3 why</extracomment>
+        <translation>no se puede leer el archivo de datos «%1» que indica %2: %3</translation>
+    </message>
+    <message>
+        <source>the data file &apos;%1&apos; named by %2 is not a file</source>
+        <extracomment>%1 is the data file&apos;s name, %2 the sheet that names it</extracomment>
+        <translation>el archivo de datos «%1» que indica %2 no es un archivo</translation>
+    </message>
+    <message>
+        <source>cannot read the data file &apos;%1&apos;: %2</source>
+        <extracomment>%1 is the data file&apos;s name, %2 the system&apos;s reason</extracomment>
+        <translation>no se puede leer el archivo de datos «%1»: %2</translation>
+    </message>
+    <message>
+        <source>the data file &apos;%1&apos; ends before the sectors played</source>
+        <translation>el archivo de datos «%1» termina antes de los sectores reproducidos</translation>
+    </message>
+    <message>
+        <source>the table of contents</source>
+        <extracomment>the sheet, as in &quot;the audio file &apos;a.wav&apos; named by the table of contents is missing&quot;</extracomment>
+        <translation>la tabla de contenido</translation>
+    </message>
+    <message>
+        <source>START lies at or past the end of track %1, which is %2 long</source>
+        <extracomment>%1 is a track&apos;s number, %2 its length as minutes:seconds:frames</extracomment>
+        <translation>START queda en el final de la pista %1 o más allá, y esta dura %2</translation>
+    </message>
+    <message>
+        <source>the file ends in the middle of a statement</source>
+        <translation>el archivo termina en medio de una instrucción</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is out of place</source>
+        <translation>«%1» está fuera de lugar</translation>
+    </message>
+    <message>
+        <source>%1 needs a string in quotes</source>
+        <extracomment>%1 is a keyword of the table of contents (CATALOG, ISRC, FILE, ...)</extracomment>
+        <translation>%1 necesita una cadena entre comillas</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is too large a number</source>
+        <translation>«%1» es un número demasiado grande</translation>
+    </message>
+    <message>
+        <source>%1 needs a time (minutes:seconds:frames)</source>
+        <extracomment>%1 is a keyword of the table of contents (PREGAP, INDEX)</extracomment>
+        <translation>%1 necesita un tiempo (minutos:segundos:tramas)</translation>
+    </message>
+    <message>
+        <source>%1 needs a length</source>
+        <extracomment>%1 is a keyword of the table of contents (SILENCE, ZERO)</extracomment>
+        <translation>%1 necesita una duración</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a track mode</source>
+        <translation>«%1» no es un modo de pista</translation>
+    </message>
+    <message>
+        <source>TRACK needs a mode (AUDIO, MODE1, ...)</source>
+        <translation>TRACK necesita un modo (AUDIO, MODE1, ...)</translation>
+    </message>
+    <message>
+        <source>the track&apos;s start (the end of its pregap) is given twice, first on line %1</source>
+        <extracomment>%1 is the number of the line that gave it first</extracomment>
+        <translation>el inicio de la pista (el final de su pregap) se indica dos veces, primero en la línea %1</translation>
+    </message>
+    <message>
+        <source>NO goes before COPY or PRE_EMPHASIS</source>
+        <translation>NO va antes de COPY o PRE_EMPHASIS</translation>
+    </message>
+    <message>
+        <source>SILENCE is for audio tracks (a data track takes ZERO)</source>
+        <translation>SILENCE es para pistas de audio (una pista de datos usa ZERO)</translation>
+    </message>
+    <message>
+        <source>the length of %1 is zero</source>
+        <extracomment>%1 is SILENCE or ZERO</extracomment>
+        <translation>la duración de %1 es cero</translation>
+    </message>
+    <message>
+        <source>FIFO reads from a named pipe, which the player does not do</source>
+        <translation>FIFO lee de una tubería con nombre, algo que el reproductor no hace</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is out of place in a track</source>
+        <translation>«%1» está fuera de lugar en una pista</translation>
+    </message>
+    <message>
+        <source>track %1 has no FILE, DATAFILE, SILENCE or ZERO</source>
+        <translation>la pista %1 no tiene FILE, DATAFILE, SILENCE ni ZERO</translation>
+    </message>
+    <message>
+        <source>&apos;#&apos; needs a number of bytes after it</source>
+        <translation>tras «#» hace falta un número de bytes</translation>
+    </message>
+    <message>
+        <source>%1 needs where to start in the file (0 for its beginning)</source>
+        <extracomment>%1 is FILE or AUDIOFILE</extracomment>
+        <translation>%1 necesita dónde empezar en el archivo (0 para su principio)</translation>
+    </message>
+    <message>
+        <source>LANGUAGE needs a number</source>
+        <translation>LANGUAGE necesita un número</translation>
+    </message>
+    <message>
+        <source>%1 needs a string in quotes or { bytes }</source>
+        <extracomment>%1 is an item of the CD-Text block (TITLE, PERFORMER, ...)</extracomment>
+        <translation>%1 necesita una cadena entre comillas o { bytes }</translation>
+    </message>
+    <message>
+        <source>the file is too large for one</source>
+        <translation>el archivo es demasiado grande para serlo</translation>
+    </message>
+    <message>
+        <source>a string is not closed with &apos;&quot;&apos;</source>
+        <translation>una cadena no está cerrada con comillas (&quot;)</translation>
+    </message>
+    <message>
+        <source>the file holds a byte that is not text</source>
+        <translation>el archivo contiene un byte que no es texto</translation>
+    </message>
 </context>
 <context>
     <name>Menu</name>

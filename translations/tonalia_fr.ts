@@ -573,6 +573,405 @@ Les options de la boîte à outils sont aussi acceptées :
         <extracomment>%1 is GStreamer&apos;s own error text (a sentence), %2 the missing plugins&apos; descriptions, separated by commas</extracomment>
         <translation>%1 Manquant : %2. La plupart des décodeurs se trouvent dans les paquets gstreamer1.0-plugins-bad, gstreamer1.0-plugins-ugly et gstreamer1.0-libav.</translation>
     </message>
+    <message>
+        <source>it holds no tracks</source>
+        <translation>aucune piste n&apos;y figure</translation>
+    </message>
+    <message>
+        <source>it is longer than the player can count (about 596 hours)</source>
+        <translation>sa durée dépasse ce que le lecteur peut compter (environ 596 heures)</translation>
+    </message>
+    <message>
+        <source>track %1 ends before it starts (is the data file cut short?)</source>
+        <translation>la piste %1 se termine avant de commencer (le fichier de données est-il tronqué ?)</translation>
+    </message>
+    <message>
+        <source>the cue sheet</source>
+        <extracomment>the sheet, as in &quot;the audio file &apos;a.flac&apos; named by the cue sheet is missing&quot;</extracomment>
+        <translation>le fichier cue</translation>
+    </message>
+    <message>
+        <source>track %1 has no INDEX 01</source>
+        <translation>la piste %1 n&apos;a pas d&apos;INDEX 01</translation>
+    </message>
+    <message>
+        <source>%1 comes before any TRACK line</source>
+        <extracomment>%1 is a keyword of the cue sheet (INDEX, PREGAP, POSTGAP)</extracomment>
+        <translation>%1 apparaît avant toute ligne TRACK</translation>
+    </message>
+    <message>
+        <source>FILE needs a file name and a type (BINARY, WAVE, ...)</source>
+        <translation>FILE demande un nom de fichier et un type (BINARY, WAVE, ...)</translation>
+    </message>
+    <message>
+        <source>the FILE line has a word after the type %1: &apos;%2&apos;</source>
+        <extracomment>%1 is the file&apos;s type word (BINARY, WAVE, ...), %2 the word after it</extracomment>
+        <translation>la ligne FILE a un mot après le type %1 : « %2 »</translation>
+    </message>
+    <message>
+        <source>a file name holds a &apos;&quot;&apos;</source>
+        <translation>un nom de fichier contient un guillemet (&quot;)</translation>
+    </message>
+    <message>
+        <source>TRACK needs a number and a mode (AUDIO, MODE1/2352, ...)</source>
+        <translation>TRACK demande un numéro et un mode (AUDIO, MODE1/2352, ...)</translation>
+    </message>
+    <message>
+        <source>track %1 comes before any FILE line</source>
+        <translation>la piste %1 apparaît avant toute ligne FILE</translation>
+    </message>
+    <message>
+        <source>track %1: a disc numbers its tracks from 1 to 99</source>
+        <extracomment>%1 is the track&apos;s number as the sheet writes it</extracomment>
+        <translation>piste %1 : un disque numérote ses pistes de 1 à 99</translation>
+    </message>
+    <message>
+        <source>INDEX needs a number from 0 to 99 and a time</source>
+        <translation>INDEX demande un numéro de 0 à 99 et un temps</translation>
+    </message>
+    <message>
+        <source>the line is too long</source>
+        <translation>la ligne est trop longue</translation>
+    </message>
+    <message>
+        <source>a line starts with a quoted word, not a keyword</source>
+        <translation>une ligne commence par un mot entre guillemets, pas par un mot-clé</translation>
+    </message>
+    <message>
+        <source>%1 needs a time</source>
+        <extracomment>%1 is PREGAP or POSTGAP</extracomment>
+        <translation>%1 demande un temps</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a cue sheet keyword</source>
+        <translation>« %1 » n&apos;est pas un mot-clé de fichier cue</translation>
+    </message>
+    <message>
+        <source>it is too long</source>
+        <translation>il est trop long</translation>
+    </message>
+    <message>
+        <source>it is not text</source>
+        <translation>ce n&apos;est pas du texte</translation>
+    </message>
+    <message>
+        <source>libcue cannot read it</source>
+        <translation>libcue ne peut pas le lire</translation>
+    </message>
+    <message>
+        <source>cannot decode the audio file &apos;%1&apos;: %2</source>
+        <extracomment>%1 is the audio file&apos;s name, %2 GStreamer&apos;s reason</extracomment>
+        <translation>impossible de décoder le fichier audio « %1 » : %2</translation>
+    </message>
+    <message>
+        <source>GStreamer lacks the elements to decode audio files</source>
+        <translation>il manque à GStreamer les éléments pour décoder les fichiers audio</translation>
+    </message>
+    <message>
+        <source>it holds no sound</source>
+        <translation>il ne contient aucun son</translation>
+    </message>
+    <message>
+        <source>the decoder did not start</source>
+        <translation>le décodeur n&apos;a pas démarré</translation>
+    </message>
+    <message>
+        <source>the decoder stopped giving sound</source>
+        <translation>le décodeur ne fournit plus de son</translation>
+    </message>
+    <message>
+        <source>GStreamer could not decode it</source>
+        <translation>GStreamer n&apos;a pas pu le décoder</translation>
+    </message>
+    <message>
+        <source>the audio file &apos;%1&apos; named by %2 is missing</source>
+        <extracomment>%1 is the audio file&apos;s name, %2 the sheet (&quot;the cue sheet&quot; or &quot;the table of contents&quot;, as translated)</extracomment>
+        <translation>le fichier audio « %1 » indiqué par %2 est introuvable</translation>
+    </message>
+    <message>
+        <source>cannot read the audio file &apos;%1&apos; named by %2: %3</source>
+        <extracomment>%1 is the audio file&apos;s name, %2 the sheet that names it, %3 why</extracomment>
+        <translation>impossible de lire le fichier audio « %1 » indiqué par %2 : %3</translation>
+    </message>
+    <message>
+        <source>the audio file &apos;%1&apos; named by %2 is not a file</source>
+        <extracomment>%1 is the audio file&apos;s name, %2 the sheet that names it</extracomment>
+        <translation>le fichier audio « %1 » indiqué par %2 n&apos;est pas un fichier</translation>
+    </message>
+    <message>
+        <source>cannot tell the length of the audio file &apos;%1&apos;</source>
+        <translation>impossible de connaître la durée du fichier audio « %1 »</translation>
+    </message>
+    <message>
+        <source>cannot seek in the audio file &apos;%1&apos;</source>
+        <translation>impossible de se positionner dans le fichier audio « %1 »</translation>
+    </message>
+    <message>
+        <source>the audio file &apos;%1&apos; ends before the sectors played</source>
+        <translation>le fichier audio « %1 » se termine avant les secteurs lus</translation>
+    </message>
+    <message>
+        <source>track %1 starts where track %2 does</source>
+        <extracomment>%1 is a track&apos;s number, %2 the number of the track before it</extracomment>
+        <translation>la piste %1 commence au même endroit que la piste %2</translation>
+    </message>
+    <message>
+        <source>the cue sheet&apos;s indexes run backwards at track %1</source>
+        <translation>les index du fichier cue reculent à la piste %1</translation>
+    </message>
+    <message>
+        <source>the sector is not on the disc</source>
+        <translation>le secteur n&apos;est pas sur le disque</translation>
+    </message>
+    <message>
+        <source>cannot read %1: %2</source>
+        <extracomment>%1 is the sheet (&quot;the cue sheet&quot; or &quot;the table of contents&quot;, as translated), %2 why</extracomment>
+        <translation>impossible de lire %1 : %2</translation>
+    </message>
+    <message>
+        <source>not a valid cue sheet: %1</source>
+        <translation>fichier cue non valide : %1</translation>
+    </message>
+    <message>
+        <source>not a valid table of contents: %1</source>
+        <translation>table des matières non valide : %1</translation>
+    </message>
+    <message>
+        <source>the disc image is damaged: %1</source>
+        <translation>l&apos;image disque est endommagée : %1</translation>
+    </message>
+    <message>
+        <source>line %1: %2</source>
+        <extracomment>%1 is a line number of the cue sheet or table of contents, %2 what is wrong on it</extracomment>
+        <translation>ligne %1 : %2</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is a negative time</source>
+        <translation>« %1 » est un temps négatif</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a time (minutes:seconds:frames)</source>
+        <translation>« %1 » n&apos;est pas un temps (minutes:secondes:trames)</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a time: seconds run from 0 to 59</source>
+        <translation>« %1 » n&apos;est pas un temps : les secondes vont de 0 à 59</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a time: frames run from 0 to 74 (75 to a second)</source>
+        <translation>« %1 » n&apos;est pas un temps : les trames vont de 0 à 74 (75 par seconde)</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>%1 is where in the sheet (as &quot;track 2 in &apos;a.bin&apos;&quot;), %2 what is wrong there</extracomment>
+        <translation>%1 : %2</translation>
+    </message>
+    <message>
+        <source>track %1</source>
+        <extracomment>%1 is a track&apos;s number</extracomment>
+        <translation>piste %1</translation>
+    </message>
+    <message>
+        <source>track %1 in &apos;%2&apos;</source>
+        <extracomment>%1 is a track&apos;s number, %2 the name of the file its times count in</extracomment>
+        <translation>piste %1 dans « %2 »</translation>
+    </message>
+    <message>
+        <source>track %1 lies past the end of its file &apos;%2&apos;, which holds %3</source>
+        <extracomment>%1 is a track&apos;s number, %2 a file&apos;s name, %3 its length as minutes:seconds:frames</extracomment>
+        <translation>la piste %1 se situe après la fin de son fichier « %2 », qui contient %3</translation>
+    </message>
+    <message>
+        <source>the disc is longer than the player can count (about 596 hours)</source>
+        <translation>le disque dure plus que ce que le lecteur peut compter (environ 596 heures)</translation>
+    </message>
+    <message>
+        <source>it holds more than 99 tracks</source>
+        <translation>plus de 99 pistes y figurent</translation>
+    </message>
+    <message>
+        <source>no such file</source>
+        <translation>fichier introuvable</translation>
+    </message>
+    <message>
+        <source>its path goes round a loop of symbolic links</source>
+        <translation>le chemin tourne en boucle entre des liens symboliques</translation>
+    </message>
+    <message>
+        <source>its name is too long for the system</source>
+        <translation>le nom est trop long pour le système</translation>
+    </message>
+    <message>
+        <source>a folder on its path or the file itself may not be read (permission denied)</source>
+        <translation>un dossier du chemin ou le fichier lui-même n&apos;est pas lisible (permission refusée)</translation>
+    </message>
+    <message>
+        <source>cannot read the disc image</source>
+        <translation>impossible de lire l&apos;image disque</translation>
+    </message>
+    <message>
+        <source>the file is empty</source>
+        <translation>le fichier est vide</translation>
+    </message>
+    <message>
+        <source>cannot read the file: %1</source>
+        <translation>impossible de lire le fichier : %1</translation>
+    </message>
+    <message>
+        <source>cannot open the file: %1</source>
+        <translation>impossible d&apos;ouvrir le fichier : %1</translation>
+    </message>
+    <message>
+        <source>the disc image is in use by another player</source>
+        <translation>l&apos;image disque est utilisée par un autre lecteur</translation>
+    </message>
+    <message>
+        <source>the disc image is not loaded</source>
+        <translation>l&apos;image disque n&apos;est pas chargée</translation>
+    </message>
+    <message>
+        <source>cannot read the disc image: %1</source>
+        <extracomment>%1 is libcdio&apos;s reason</extracomment>
+        <translation>impossible de lire l&apos;image disque : %1</translation>
+    </message>
+    <message>
+        <source>a .bin image is played through its cue sheet, and &apos;%1&apos; is missing</source>
+        <extracomment>%1 is the name of the cue sheet looked for beside the .bin</extracomment>
+        <translation>une image .bin se lit par son fichier cue, et « %1 » est introuvable</translation>
+    </message>
+    <message>
+        <source>not a valid ISO 9660 image</source>
+        <translation>image ISO 9660 non valide</translation>
+    </message>
+    <message>
+        <source>the data file &apos;%1&apos; named by %2 is missing</source>
+        <extracomment>%1 is the data file&apos;s name, %2 the sheet (&quot;the cue sheet&quot; or &quot;the table of contents&quot;, as translated)</extracomment>
+        <translation>le fichier de données « %1 » indiqué par %2 est introuvable</translation>
+    </message>
+    <message>
+        <source>cannot read the data file &apos;%1&apos; named by %2: %3</source>
+        <extracomment>%1 is the data file&apos;s name, %2 the sheet that names it, %3 why</extracomment>
+        <translation>impossible de lire le fichier de données « %1 » indiqué par %2 : %3</translation>
+    </message>
+    <message>
+        <source>the data file &apos;%1&apos; named by %2 is not a file</source>
+        <extracomment>%1 is the data file&apos;s name, %2 the sheet that names it</extracomment>
+        <translation>le fichier de données « %1 » indiqué par %2 n&apos;est pas un fichier</translation>
+    </message>
+    <message>
+        <source>cannot read the data file &apos;%1&apos;: %2</source>
+        <extracomment>%1 is the data file&apos;s name, %2 the system&apos;s reason</extracomment>
+        <translation>impossible de lire le fichier de données « %1 » : %2</translation>
+    </message>
+    <message>
+        <source>the data file &apos;%1&apos; ends before the sectors played</source>
+        <translation>le fichier de données « %1 » se termine avant les secteurs lus</translation>
+    </message>
+    <message>
+        <source>the table of contents</source>
+        <extracomment>the sheet, as in &quot;the audio file &apos;a.wav&apos; named by the table of contents is missing&quot;</extracomment>
+        <translation>la table des matières</translation>
+    </message>
+    <message>
+        <source>START lies at or past the end of track %1, which is %2 long</source>
+        <extracomment>%1 is a track&apos;s number, %2 its length as minutes:seconds:frames</extracomment>
+        <translation>START se situe à la fin de la piste %1 ou au-delà, alors qu&apos;elle dure %2</translation>
+    </message>
+    <message>
+        <source>the file ends in the middle of a statement</source>
+        <translation>le fichier se termine au milieu d&apos;une instruction</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is out of place</source>
+        <translation>« %1 » n&apos;est pas à sa place</translation>
+    </message>
+    <message>
+        <source>%1 needs a string in quotes</source>
+        <extracomment>%1 is a keyword of the table of contents (CATALOG, ISRC, FILE, ...)</extracomment>
+        <translation>%1 demande une chaîne entre guillemets</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is too large a number</source>
+        <translation>« %1 » est un nombre trop grand</translation>
+    </message>
+    <message>
+        <source>%1 needs a time (minutes:seconds:frames)</source>
+        <extracomment>%1 is a keyword of the table of contents (PREGAP, INDEX)</extracomment>
+        <translation>%1 demande un temps (minutes:secondes:trames)</translation>
+    </message>
+    <message>
+        <source>%1 needs a length</source>
+        <extracomment>%1 is a keyword of the table of contents (SILENCE, ZERO)</extracomment>
+        <translation>%1 demande une durée</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a track mode</source>
+        <translation>« %1 » n&apos;est pas un mode de piste</translation>
+    </message>
+    <message>
+        <source>TRACK needs a mode (AUDIO, MODE1, ...)</source>
+        <translation>TRACK demande un mode (AUDIO, MODE1, ...)</translation>
+    </message>
+    <message>
+        <source>the track&apos;s start (the end of its pregap) is given twice, first on line %1</source>
+        <extracomment>%1 is the number of the line that gave it first</extracomment>
+        <translation>le début de la piste (la fin de sa pause initiale) est donné deux fois, d&apos;abord à la ligne %1</translation>
+    </message>
+    <message>
+        <source>NO goes before COPY or PRE_EMPHASIS</source>
+        <translation>NO se place avant COPY ou PRE_EMPHASIS</translation>
+    </message>
+    <message>
+        <source>SILENCE is for audio tracks (a data track takes ZERO)</source>
+        <translation>SILENCE sert aux pistes audio (une piste de données prend ZERO)</translation>
+    </message>
+    <message>
+        <source>the length of %1 is zero</source>
+        <extracomment>%1 is SILENCE or ZERO</extracomment>
+        <translation>la durée de %1 est nulle</translation>
+    </message>
+    <message>
+        <source>FIFO reads from a named pipe, which the player does not do</source>
+        <translation>FIFO lit depuis un tube nommé, ce que le lecteur ne fait pas</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is out of place in a track</source>
+        <translation>« %1 » n&apos;est pas à sa place dans une piste</translation>
+    </message>
+    <message>
+        <source>track %1 has no FILE, DATAFILE, SILENCE or ZERO</source>
+        <translation>la piste %1 n&apos;a ni FILE, ni DATAFILE, ni SILENCE, ni ZERO</translation>
+    </message>
+    <message>
+        <source>&apos;#&apos; needs a number of bytes after it</source>
+        <translation>« # » doit être suivi d&apos;un nombre d&apos;octets</translation>
+    </message>
+    <message>
+        <source>%1 needs where to start in the file (0 for its beginning)</source>
+        <extracomment>%1 is FILE or AUDIOFILE</extracomment>
+        <translation>%1 demande où commencer dans le fichier (0 pour son début)</translation>
+    </message>
+    <message>
+        <source>LANGUAGE needs a number</source>
+        <translation>LANGUAGE demande un numéro</translation>
+    </message>
+    <message>
+        <source>%1 needs a string in quotes or { bytes }</source>
+        <extracomment>%1 is an item of the CD-Text block (TITLE, PERFORMER, ...)</extracomment>
+        <translation>%1 demande une chaîne entre guillemets ou { octets }</translation>
+    </message>
+    <message>
+        <source>the file is too large for one</source>
+        <translation>le fichier est trop gros pour en être une</translation>
+    </message>
+    <message>
+        <source>a string is not closed with &apos;&quot;&apos;</source>
+        <translation>une chaîne n&apos;est pas fermée par un guillemet (&quot;)</translation>
+    </message>
+    <message>
+        <source>the file holds a byte that is not text</source>
+        <translation>le fichier contient un octet qui n&apos;est pas du texte</translation>
+    </message>
 </context>
 <context>
     <name>Menu</name>

@@ -572,6 +572,405 @@ Sono accettate anche le opzioni del toolkit:
         <extracomment>%1 is GStreamer&apos;s own error text (a sentence), %2 the missing plugins&apos; descriptions, separated by commas</extracomment>
         <translation>%1 Mancante: %2. La maggior parte dei decoder si trova nei pacchetti gstreamer1.0-plugins-bad, gstreamer1.0-plugins-ugly e gstreamer1.0-libav.</translation>
     </message>
+    <message>
+        <source>it holds no tracks</source>
+        <translation>non contiene alcun brano</translation>
+    </message>
+    <message>
+        <source>it is longer than the player can count (about 596 hours)</source>
+        <translation>dura più di quanto il lettore possa contare (circa 596 ore)</translation>
+    </message>
+    <message>
+        <source>track %1 ends before it starts (is the data file cut short?)</source>
+        <translation>il brano %1 finisce prima di iniziare (il file di dati è troncato?)</translation>
+    </message>
+    <message>
+        <source>the cue sheet</source>
+        <extracomment>the sheet, as in &quot;the audio file &apos;a.flac&apos; named by the cue sheet is missing&quot;</extracomment>
+        <translation>il foglio cue</translation>
+    </message>
+    <message>
+        <source>track %1 has no INDEX 01</source>
+        <translation>il brano %1 non ha INDEX 01</translation>
+    </message>
+    <message>
+        <source>%1 comes before any TRACK line</source>
+        <extracomment>%1 is a keyword of the cue sheet (INDEX, PREGAP, POSTGAP)</extracomment>
+        <translation>%1 compare prima di qualsiasi riga TRACK</translation>
+    </message>
+    <message>
+        <source>FILE needs a file name and a type (BINARY, WAVE, ...)</source>
+        <translation>FILE richiede un nome di file e un tipo (BINARY, WAVE, ...)</translation>
+    </message>
+    <message>
+        <source>the FILE line has a word after the type %1: &apos;%2&apos;</source>
+        <extracomment>%1 is the file&apos;s type word (BINARY, WAVE, ...), %2 the word after it</extracomment>
+        <translation>la riga FILE ha una parola dopo il tipo %1: «%2»</translation>
+    </message>
+    <message>
+        <source>a file name holds a &apos;&quot;&apos;</source>
+        <translation>un nome di file contiene le virgolette (&quot;)</translation>
+    </message>
+    <message>
+        <source>TRACK needs a number and a mode (AUDIO, MODE1/2352, ...)</source>
+        <translation>TRACK richiede un numero e una modalità (AUDIO, MODE1/2352, ...)</translation>
+    </message>
+    <message>
+        <source>track %1 comes before any FILE line</source>
+        <translation>il brano %1 compare prima di qualsiasi riga FILE</translation>
+    </message>
+    <message>
+        <source>track %1: a disc numbers its tracks from 1 to 99</source>
+        <extracomment>%1 is the track&apos;s number as the sheet writes it</extracomment>
+        <translation>brano %1: un disco numera i brani da 1 a 99</translation>
+    </message>
+    <message>
+        <source>INDEX needs a number from 0 to 99 and a time</source>
+        <translation>INDEX richiede un numero da 0 a 99 e un tempo</translation>
+    </message>
+    <message>
+        <source>the line is too long</source>
+        <translation>la riga è troppo lunga</translation>
+    </message>
+    <message>
+        <source>a line starts with a quoted word, not a keyword</source>
+        <translation>una riga inizia con una parola tra virgolette, non con una parola chiave</translation>
+    </message>
+    <message>
+        <source>%1 needs a time</source>
+        <extracomment>%1 is PREGAP or POSTGAP</extracomment>
+        <translation>%1 richiede un tempo</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a cue sheet keyword</source>
+        <translation>«%1» non è una parola chiave del foglio cue</translation>
+    </message>
+    <message>
+        <source>it is too long</source>
+        <translation>è troppo lungo</translation>
+    </message>
+    <message>
+        <source>it is not text</source>
+        <translation>non è testo</translation>
+    </message>
+    <message>
+        <source>libcue cannot read it</source>
+        <translation>libcue non riesce a leggerlo</translation>
+    </message>
+    <message>
+        <source>cannot decode the audio file &apos;%1&apos;: %2</source>
+        <extracomment>%1 is the audio file&apos;s name, %2 GStreamer&apos;s reason</extracomment>
+        <translation>impossibile decodificare il file audio «%1»: %2</translation>
+    </message>
+    <message>
+        <source>GStreamer lacks the elements to decode audio files</source>
+        <translation>a GStreamer mancano gli elementi per decodificare i file audio</translation>
+    </message>
+    <message>
+        <source>it holds no sound</source>
+        <translation>non contiene audio</translation>
+    </message>
+    <message>
+        <source>the decoder did not start</source>
+        <translation>il decodificatore non si è avviato</translation>
+    </message>
+    <message>
+        <source>the decoder stopped giving sound</source>
+        <translation>il decodificatore ha smesso di fornire audio</translation>
+    </message>
+    <message>
+        <source>GStreamer could not decode it</source>
+        <translation>GStreamer non è riuscito a decodificarlo</translation>
+    </message>
+    <message>
+        <source>the audio file &apos;%1&apos; named by %2 is missing</source>
+        <extracomment>%1 is the audio file&apos;s name, %2 the sheet (&quot;the cue sheet&quot; or &quot;the table of contents&quot;, as translated)</extracomment>
+        <translation>il file audio «%1», che %2 indica, manca</translation>
+    </message>
+    <message>
+        <source>cannot read the audio file &apos;%1&apos; named by %2: %3</source>
+        <extracomment>%1 is the audio file&apos;s name, %2 the sheet that names it, %3 why</extracomment>
+        <translation>impossibile leggere il file audio «%1», che %2 indica: %3</translation>
+    </message>
+    <message>
+        <source>the audio file &apos;%1&apos; named by %2 is not a file</source>
+        <extracomment>%1 is the audio file&apos;s name, %2 the sheet that names it</extracomment>
+        <translation>il file audio «%1», che %2 indica, non è un file</translation>
+    </message>
+    <message>
+        <source>cannot tell the length of the audio file &apos;%1&apos;</source>
+        <translation>impossibile stabilire la durata del file audio «%1»</translation>
+    </message>
+    <message>
+        <source>cannot seek in the audio file &apos;%1&apos;</source>
+        <translation>impossibile spostarsi nel file audio «%1»</translation>
+    </message>
+    <message>
+        <source>the audio file &apos;%1&apos; ends before the sectors played</source>
+        <translation>il file audio «%1» finisce prima dei settori riprodotti</translation>
+    </message>
+    <message>
+        <source>track %1 starts where track %2 does</source>
+        <extracomment>%1 is a track&apos;s number, %2 the number of the track before it</extracomment>
+        <translation>il brano %1 inizia dove inizia il brano %2</translation>
+    </message>
+    <message>
+        <source>the cue sheet&apos;s indexes run backwards at track %1</source>
+        <translation>gli indici del foglio cue tornano indietro al brano %1</translation>
+    </message>
+    <message>
+        <source>the sector is not on the disc</source>
+        <translation>il settore non è sul disco</translation>
+    </message>
+    <message>
+        <source>cannot read %1: %2</source>
+        <extracomment>%1 is the sheet (&quot;the cue sheet&quot; or &quot;the table of contents&quot;, as translated), %2 why</extracomment>
+        <translation>impossibile leggere %1: %2</translation>
+    </message>
+    <message>
+        <source>not a valid cue sheet: %1</source>
+        <translation>non è un foglio cue valido: %1</translation>
+    </message>
+    <message>
+        <source>not a valid table of contents: %1</source>
+        <translation>non è un file TOC valido: %1</translation>
+    </message>
+    <message>
+        <source>the disc image is damaged: %1</source>
+        <translation>l&apos;immagine disco è danneggiata: %1</translation>
+    </message>
+    <message>
+        <source>line %1: %2</source>
+        <extracomment>%1 is a line number of the cue sheet or table of contents, %2 what is wrong on it</extracomment>
+        <translation>riga %1: %2</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is a negative time</source>
+        <translation>«%1» è un tempo negativo</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a time (minutes:seconds:frames)</source>
+        <translation>«%1» non è un tempo (minuti:secondi:frame)</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a time: seconds run from 0 to 59</source>
+        <translation>«%1» non è un tempo: i secondi vanno da 0 a 59</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a time: frames run from 0 to 74 (75 to a second)</source>
+        <translation>«%1» non è un tempo: i frame vanno da 0 a 74 (75 al secondo)</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>%1 is where in the sheet (as &quot;track 2 in &apos;a.bin&apos;&quot;), %2 what is wrong there</extracomment>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>track %1</source>
+        <extracomment>%1 is a track&apos;s number</extracomment>
+        <translation>brano %1</translation>
+    </message>
+    <message>
+        <source>track %1 in &apos;%2&apos;</source>
+        <extracomment>%1 is a track&apos;s number, %2 the name of the file its times count in</extracomment>
+        <translation>brano %1 in «%2»</translation>
+    </message>
+    <message>
+        <source>track %1 lies past the end of its file &apos;%2&apos;, which holds %3</source>
+        <extracomment>%1 is a track&apos;s number, %2 a file&apos;s name, %3 its length as minutes:seconds:frames</extracomment>
+        <translation>il brano %1 si trova oltre la fine del suo file «%2», che contiene %3</translation>
+    </message>
+    <message>
+        <source>the disc is longer than the player can count (about 596 hours)</source>
+        <translation>il disco dura più di quanto il lettore possa contare (circa 596 ore)</translation>
+    </message>
+    <message>
+        <source>it holds more than 99 tracks</source>
+        <translation>contiene più di 99 brani</translation>
+    </message>
+    <message>
+        <source>no such file</source>
+        <translation>il file non esiste</translation>
+    </message>
+    <message>
+        <source>its path goes round a loop of symbolic links</source>
+        <translation>il percorso gira in un ciclo di collegamenti simbolici</translation>
+    </message>
+    <message>
+        <source>its name is too long for the system</source>
+        <translation>il nome è troppo lungo per il sistema</translation>
+    </message>
+    <message>
+        <source>a folder on its path or the file itself may not be read (permission denied)</source>
+        <translation>una cartella del percorso o il file stesso non può essere letto (permesso negato)</translation>
+    </message>
+    <message>
+        <source>cannot read the disc image</source>
+        <translation>impossibile leggere l&apos;immagine disco</translation>
+    </message>
+    <message>
+        <source>the file is empty</source>
+        <translation>il file è vuoto</translation>
+    </message>
+    <message>
+        <source>cannot read the file: %1</source>
+        <translation>impossibile leggere il file: %1</translation>
+    </message>
+    <message>
+        <source>cannot open the file: %1</source>
+        <translation>impossibile aprire il file: %1</translation>
+    </message>
+    <message>
+        <source>the disc image is in use by another player</source>
+        <translation>l&apos;immagine disco è in uso da un altro lettore</translation>
+    </message>
+    <message>
+        <source>the disc image is not loaded</source>
+        <translation>l&apos;immagine disco non è caricata</translation>
+    </message>
+    <message>
+        <source>cannot read the disc image: %1</source>
+        <extracomment>%1 is libcdio&apos;s reason</extracomment>
+        <translation>impossibile leggere l&apos;immagine disco: %1</translation>
+    </message>
+    <message>
+        <source>a .bin image is played through its cue sheet, and &apos;%1&apos; is missing</source>
+        <extracomment>%1 is the name of the cue sheet looked for beside the .bin</extracomment>
+        <translation>un&apos;immagine .bin si riproduce tramite il suo foglio cue, e «%1» manca</translation>
+    </message>
+    <message>
+        <source>not a valid ISO 9660 image</source>
+        <translation>non è un&apos;immagine ISO 9660 valida</translation>
+    </message>
+    <message>
+        <source>the data file &apos;%1&apos; named by %2 is missing</source>
+        <extracomment>%1 is the data file&apos;s name, %2 the sheet (&quot;the cue sheet&quot; or &quot;the table of contents&quot;, as translated)</extracomment>
+        <translation>il file di dati «%1», che %2 indica, manca</translation>
+    </message>
+    <message>
+        <source>cannot read the data file &apos;%1&apos; named by %2: %3</source>
+        <extracomment>%1 is the data file&apos;s name, %2 the sheet that names it, %3 why</extracomment>
+        <translation>impossibile leggere il file di dati «%1», che %2 indica: %3</translation>
+    </message>
+    <message>
+        <source>the data file &apos;%1&apos; named by %2 is not a file</source>
+        <extracomment>%1 is the data file&apos;s name, %2 the sheet that names it</extracomment>
+        <translation>il file di dati «%1», che %2 indica, non è un file</translation>
+    </message>
+    <message>
+        <source>cannot read the data file &apos;%1&apos;: %2</source>
+        <extracomment>%1 is the data file&apos;s name, %2 the system&apos;s reason</extracomment>
+        <translation>impossibile leggere il file di dati «%1»: %2</translation>
+    </message>
+    <message>
+        <source>the data file &apos;%1&apos; ends before the sectors played</source>
+        <translation>il file di dati «%1» finisce prima dei settori riprodotti</translation>
+    </message>
+    <message>
+        <source>the table of contents</source>
+        <extracomment>the sheet, as in &quot;the audio file &apos;a.wav&apos; named by the table of contents is missing&quot;</extracomment>
+        <translation>il file TOC</translation>
+    </message>
+    <message>
+        <source>START lies at or past the end of track %1, which is %2 long</source>
+        <extracomment>%1 is a track&apos;s number, %2 its length as minutes:seconds:frames</extracomment>
+        <translation>START si trova alla fine del brano %1 o oltre, e il brano dura %2</translation>
+    </message>
+    <message>
+        <source>the file ends in the middle of a statement</source>
+        <translation>il file finisce a metà di un&apos;istruzione</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is out of place</source>
+        <translation>«%1» è fuori posto</translation>
+    </message>
+    <message>
+        <source>%1 needs a string in quotes</source>
+        <extracomment>%1 is a keyword of the table of contents (CATALOG, ISRC, FILE, ...)</extracomment>
+        <translation>%1 richiede una stringa tra virgolette</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is too large a number</source>
+        <translation>«%1» è un numero troppo grande</translation>
+    </message>
+    <message>
+        <source>%1 needs a time (minutes:seconds:frames)</source>
+        <extracomment>%1 is a keyword of the table of contents (PREGAP, INDEX)</extracomment>
+        <translation>%1 richiede un tempo (minuti:secondi:frame)</translation>
+    </message>
+    <message>
+        <source>%1 needs a length</source>
+        <extracomment>%1 is a keyword of the table of contents (SILENCE, ZERO)</extracomment>
+        <translation>%1 richiede una durata</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a track mode</source>
+        <translation>«%1» non è una modalità di brano</translation>
+    </message>
+    <message>
+        <source>TRACK needs a mode (AUDIO, MODE1, ...)</source>
+        <translation>TRACK richiede una modalità (AUDIO, MODE1, ...)</translation>
+    </message>
+    <message>
+        <source>the track&apos;s start (the end of its pregap) is given twice, first on line %1</source>
+        <extracomment>%1 is the number of the line that gave it first</extracomment>
+        <translation>l&apos;inizio del brano (la fine del suo pregap) è indicato due volte, prima alla riga %1</translation>
+    </message>
+    <message>
+        <source>NO goes before COPY or PRE_EMPHASIS</source>
+        <translation>NO va prima di COPY o PRE_EMPHASIS</translation>
+    </message>
+    <message>
+        <source>SILENCE is for audio tracks (a data track takes ZERO)</source>
+        <translation>SILENCE è per i brani audio (un brano di dati usa ZERO)</translation>
+    </message>
+    <message>
+        <source>the length of %1 is zero</source>
+        <extracomment>%1 is SILENCE or ZERO</extracomment>
+        <translation>la durata di %1 è zero</translation>
+    </message>
+    <message>
+        <source>FIFO reads from a named pipe, which the player does not do</source>
+        <translation>FIFO legge da una pipe con nome, cosa che il lettore non fa</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is out of place in a track</source>
+        <translation>«%1» è fuori posto in un brano</translation>
+    </message>
+    <message>
+        <source>track %1 has no FILE, DATAFILE, SILENCE or ZERO</source>
+        <translation>il brano %1 non ha FILE, DATAFILE, SILENCE né ZERO</translation>
+    </message>
+    <message>
+        <source>&apos;#&apos; needs a number of bytes after it</source>
+        <translation>dopo «#» serve un numero di byte</translation>
+    </message>
+    <message>
+        <source>%1 needs where to start in the file (0 for its beginning)</source>
+        <extracomment>%1 is FILE or AUDIOFILE</extracomment>
+        <translation>%1 richiede il punto del file da cui iniziare (0 per il suo inizio)</translation>
+    </message>
+    <message>
+        <source>LANGUAGE needs a number</source>
+        <translation>LANGUAGE richiede un numero</translation>
+    </message>
+    <message>
+        <source>%1 needs a string in quotes or { bytes }</source>
+        <extracomment>%1 is an item of the CD-Text block (TITLE, PERFORMER, ...)</extracomment>
+        <translation>%1 richiede una stringa tra virgolette o { byte }</translation>
+    </message>
+    <message>
+        <source>the file is too large for one</source>
+        <translation>il file è troppo grande per esserlo</translation>
+    </message>
+    <message>
+        <source>a string is not closed with &apos;&quot;&apos;</source>
+        <translation>una stringa non è chiusa da virgolette (&quot;)</translation>
+    </message>
+    <message>
+        <source>the file holds a byte that is not text</source>
+        <translation>il file contiene un byte che non è testo</translation>
+    </message>
 </context>
 <context>
     <name>Menu</name>

@@ -571,6 +571,405 @@ The toolkit&apos;s options are taken too: -platform NAME, -style NAME, -styleshe
         <extracomment>%1 is GStreamer&apos;s own error text (a sentence), %2 the missing plugins&apos; descriptions, separated by commas</extracomment>
         <translation>%1 不足しているもの: %2。ほとんどのデコーダーは gstreamer1.0-plugins-bad、gstreamer1.0-plugins-ugly、gstreamer1.0-libav パッケージに含まれています。</translation>
     </message>
+    <message>
+        <source>it holds no tracks</source>
+        <translation>トラックがありません</translation>
+    </message>
+    <message>
+        <source>it is longer than the player can count (about 596 hours)</source>
+        <translation>プレーヤーが数えられる長さ（約 596 時間）を超えています</translation>
+    </message>
+    <message>
+        <source>track %1 ends before it starts (is the data file cut short?)</source>
+        <translation>トラック %1 が始まる前に終わっています（データファイルが途中で切れていませんか？）</translation>
+    </message>
+    <message>
+        <source>the cue sheet</source>
+        <extracomment>the sheet, as in &quot;the audio file &apos;a.flac&apos; named by the cue sheet is missing&quot;</extracomment>
+        <translation>キューシート</translation>
+    </message>
+    <message>
+        <source>track %1 has no INDEX 01</source>
+        <translation>トラック %1 に INDEX 01 がありません</translation>
+    </message>
+    <message>
+        <source>%1 comes before any TRACK line</source>
+        <extracomment>%1 is a keyword of the cue sheet (INDEX, PREGAP, POSTGAP)</extracomment>
+        <translation>%1 が TRACK 行より前にあります</translation>
+    </message>
+    <message>
+        <source>FILE needs a file name and a type (BINARY, WAVE, ...)</source>
+        <translation>FILE にはファイル名と種類（BINARY、WAVE など）が必要です</translation>
+    </message>
+    <message>
+        <source>the FILE line has a word after the type %1: &apos;%2&apos;</source>
+        <extracomment>%1 is the file&apos;s type word (BINARY, WAVE, ...), %2 the word after it</extracomment>
+        <translation>FILE 行の種類 %1 の後に語があります: “%2”</translation>
+    </message>
+    <message>
+        <source>a file name holds a &apos;&quot;&apos;</source>
+        <translation>ファイル名に引用符（&quot;）が含まれています</translation>
+    </message>
+    <message>
+        <source>TRACK needs a number and a mode (AUDIO, MODE1/2352, ...)</source>
+        <translation>TRACK には番号とモード（AUDIO、MODE1/2352 など）が必要です</translation>
+    </message>
+    <message>
+        <source>track %1 comes before any FILE line</source>
+        <translation>トラック %1 が FILE 行より前にあります</translation>
+    </message>
+    <message>
+        <source>track %1: a disc numbers its tracks from 1 to 99</source>
+        <extracomment>%1 is the track&apos;s number as the sheet writes it</extracomment>
+        <translation>トラック %1: ディスクのトラック番号は 1 から 99 までです</translation>
+    </message>
+    <message>
+        <source>INDEX needs a number from 0 to 99 and a time</source>
+        <translation>INDEX には 0 から 99 までの番号と時間が必要です</translation>
+    </message>
+    <message>
+        <source>the line is too long</source>
+        <translation>行が長すぎます</translation>
+    </message>
+    <message>
+        <source>a line starts with a quoted word, not a keyword</source>
+        <translation>行がキーワードではなく引用符で囲まれた語で始まっています</translation>
+    </message>
+    <message>
+        <source>%1 needs a time</source>
+        <extracomment>%1 is PREGAP or POSTGAP</extracomment>
+        <translation>%1 には時間が必要です</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a cue sheet keyword</source>
+        <translation>“%1” はキューシートのキーワードではありません</translation>
+    </message>
+    <message>
+        <source>it is too long</source>
+        <translation>長すぎます</translation>
+    </message>
+    <message>
+        <source>it is not text</source>
+        <translation>テキストではありません</translation>
+    </message>
+    <message>
+        <source>libcue cannot read it</source>
+        <translation>libcue で読み取れません</translation>
+    </message>
+    <message>
+        <source>cannot decode the audio file &apos;%1&apos;: %2</source>
+        <extracomment>%1 is the audio file&apos;s name, %2 GStreamer&apos;s reason</extracomment>
+        <translation>オーディオファイル “%1” をデコードできません: %2</translation>
+    </message>
+    <message>
+        <source>GStreamer lacks the elements to decode audio files</source>
+        <translation>GStreamer にオーディオファイルをデコードする要素がありません</translation>
+    </message>
+    <message>
+        <source>it holds no sound</source>
+        <translation>音声が含まれていません</translation>
+    </message>
+    <message>
+        <source>the decoder did not start</source>
+        <translation>デコーダーが起動しませんでした</translation>
+    </message>
+    <message>
+        <source>the decoder stopped giving sound</source>
+        <translation>デコーダーが音声を出さなくなりました</translation>
+    </message>
+    <message>
+        <source>GStreamer could not decode it</source>
+        <translation>GStreamer でデコードできませんでした</translation>
+    </message>
+    <message>
+        <source>the audio file &apos;%1&apos; named by %2 is missing</source>
+        <extracomment>%1 is the audio file&apos;s name, %2 the sheet (&quot;the cue sheet&quot; or &quot;the table of contents&quot;, as translated)</extracomment>
+        <translation>%2 が指すオーディオファイル “%1” がありません</translation>
+    </message>
+    <message>
+        <source>cannot read the audio file &apos;%1&apos; named by %2: %3</source>
+        <extracomment>%1 is the audio file&apos;s name, %2 the sheet that names it, %3 why</extracomment>
+        <translation>%2 が指すオーディオファイル “%1” を読み取れません: %3</translation>
+    </message>
+    <message>
+        <source>the audio file &apos;%1&apos; named by %2 is not a file</source>
+        <extracomment>%1 is the audio file&apos;s name, %2 the sheet that names it</extracomment>
+        <translation>%2 が指すオーディオファイル “%1” はファイルではありません</translation>
+    </message>
+    <message>
+        <source>cannot tell the length of the audio file &apos;%1&apos;</source>
+        <translation>オーディオファイル “%1” の長さがわかりません</translation>
+    </message>
+    <message>
+        <source>cannot seek in the audio file &apos;%1&apos;</source>
+        <translation>オーディオファイル “%1” の中を移動できません</translation>
+    </message>
+    <message>
+        <source>the audio file &apos;%1&apos; ends before the sectors played</source>
+        <translation>オーディオファイル “%1” が再生するセクターより前で終わっています</translation>
+    </message>
+    <message>
+        <source>track %1 starts where track %2 does</source>
+        <extracomment>%1 is a track&apos;s number, %2 the number of the track before it</extracomment>
+        <translation>トラック %1 がトラック %2 と同じ位置から始まっています</translation>
+    </message>
+    <message>
+        <source>the cue sheet&apos;s indexes run backwards at track %1</source>
+        <translation>キューシートのインデックスがトラック %1 で逆行しています</translation>
+    </message>
+    <message>
+        <source>the sector is not on the disc</source>
+        <translation>そのセクターはディスク上にありません</translation>
+    </message>
+    <message>
+        <source>cannot read %1: %2</source>
+        <extracomment>%1 is the sheet (&quot;the cue sheet&quot; or &quot;the table of contents&quot;, as translated), %2 why</extracomment>
+        <translation>%1 を読み取れません: %2</translation>
+    </message>
+    <message>
+        <source>not a valid cue sheet: %1</source>
+        <translation>有効なキューシートではありません: %1</translation>
+    </message>
+    <message>
+        <source>not a valid table of contents: %1</source>
+        <translation>有効な TOC ファイルではありません: %1</translation>
+    </message>
+    <message>
+        <source>the disc image is damaged: %1</source>
+        <translation>ディスクイメージが壊れています: %1</translation>
+    </message>
+    <message>
+        <source>line %1: %2</source>
+        <extracomment>%1 is a line number of the cue sheet or table of contents, %2 what is wrong on it</extracomment>
+        <translation>%1 行目: %2</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is a negative time</source>
+        <translation>“%1” は負の時間です</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a time (minutes:seconds:frames)</source>
+        <translation>“%1” は時間（分:秒:フレーム）ではありません</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a time: seconds run from 0 to 59</source>
+        <translation>“%1” は時間ではありません: 秒は 0 から 59 までです</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a time: frames run from 0 to 74 (75 to a second)</source>
+        <translation>“%1” は時間ではありません: フレームは 0 から 74 まで（1 秒に 75）です</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>%1 is where in the sheet (as &quot;track 2 in &apos;a.bin&apos;&quot;), %2 what is wrong there</extracomment>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>track %1</source>
+        <extracomment>%1 is a track&apos;s number</extracomment>
+        <translation>トラック %1</translation>
+    </message>
+    <message>
+        <source>track %1 in &apos;%2&apos;</source>
+        <extracomment>%1 is a track&apos;s number, %2 the name of the file its times count in</extracomment>
+        <translation>“%2” のトラック %1</translation>
+    </message>
+    <message>
+        <source>track %1 lies past the end of its file &apos;%2&apos;, which holds %3</source>
+        <extracomment>%1 is a track&apos;s number, %2 a file&apos;s name, %3 its length as minutes:seconds:frames</extracomment>
+        <translation>トラック %1 がファイル “%2”（長さ %3）の終わりより後ろにあります</translation>
+    </message>
+    <message>
+        <source>the disc is longer than the player can count (about 596 hours)</source>
+        <translation>ディスクがプレーヤーの数えられる長さ（約 596 時間）を超えています</translation>
+    </message>
+    <message>
+        <source>it holds more than 99 tracks</source>
+        <translation>トラックが 99 を超えています</translation>
+    </message>
+    <message>
+        <source>no such file</source>
+        <translation>そのファイルはありません</translation>
+    </message>
+    <message>
+        <source>its path goes round a loop of symbolic links</source>
+        <translation>パスがシンボリックリンクのループになっています</translation>
+    </message>
+    <message>
+        <source>its name is too long for the system</source>
+        <translation>名前がシステムには長すぎます</translation>
+    </message>
+    <message>
+        <source>a folder on its path or the file itself may not be read (permission denied)</source>
+        <translation>パス上のフォルダーかファイル自体を読み取る権限がありません（アクセス拒否）</translation>
+    </message>
+    <message>
+        <source>cannot read the disc image</source>
+        <translation>ディスクイメージを読み取れません</translation>
+    </message>
+    <message>
+        <source>the file is empty</source>
+        <translation>ファイルが空です</translation>
+    </message>
+    <message>
+        <source>cannot read the file: %1</source>
+        <translation>ファイルを読み取れません: %1</translation>
+    </message>
+    <message>
+        <source>cannot open the file: %1</source>
+        <translation>ファイルを開けません: %1</translation>
+    </message>
+    <message>
+        <source>the disc image is in use by another player</source>
+        <translation>ディスクイメージは別のプレーヤーが使用中です</translation>
+    </message>
+    <message>
+        <source>the disc image is not loaded</source>
+        <translation>ディスクイメージが読み込まれていません</translation>
+    </message>
+    <message>
+        <source>cannot read the disc image: %1</source>
+        <extracomment>%1 is libcdio&apos;s reason</extracomment>
+        <translation>ディスクイメージを読み取れません: %1</translation>
+    </message>
+    <message>
+        <source>a .bin image is played through its cue sheet, and &apos;%1&apos; is missing</source>
+        <extracomment>%1 is the name of the cue sheet looked for beside the .bin</extracomment>
+        <translation>.bin イメージはキューシートを通して再生されますが、“%1” がありません</translation>
+    </message>
+    <message>
+        <source>not a valid ISO 9660 image</source>
+        <translation>有効な ISO 9660 イメージではありません</translation>
+    </message>
+    <message>
+        <source>the data file &apos;%1&apos; named by %2 is missing</source>
+        <extracomment>%1 is the data file&apos;s name, %2 the sheet (&quot;the cue sheet&quot; or &quot;the table of contents&quot;, as translated)</extracomment>
+        <translation>%2 が指すデータファイル “%1” がありません</translation>
+    </message>
+    <message>
+        <source>cannot read the data file &apos;%1&apos; named by %2: %3</source>
+        <extracomment>%1 is the data file&apos;s name, %2 the sheet that names it, %3 why</extracomment>
+        <translation>%2 が指すデータファイル “%1” を読み取れません: %3</translation>
+    </message>
+    <message>
+        <source>the data file &apos;%1&apos; named by %2 is not a file</source>
+        <extracomment>%1 is the data file&apos;s name, %2 the sheet that names it</extracomment>
+        <translation>%2 が指すデータファイル “%1” はファイルではありません</translation>
+    </message>
+    <message>
+        <source>cannot read the data file &apos;%1&apos;: %2</source>
+        <extracomment>%1 is the data file&apos;s name, %2 the system&apos;s reason</extracomment>
+        <translation>データファイル “%1” を読み取れません: %2</translation>
+    </message>
+    <message>
+        <source>the data file &apos;%1&apos; ends before the sectors played</source>
+        <translation>データファイル “%1” が再生するセクターより前で終わっています</translation>
+    </message>
+    <message>
+        <source>the table of contents</source>
+        <extracomment>the sheet, as in &quot;the audio file &apos;a.wav&apos; named by the table of contents is missing&quot;</extracomment>
+        <translation>TOC ファイル</translation>
+    </message>
+    <message>
+        <source>START lies at or past the end of track %1, which is %2 long</source>
+        <extracomment>%1 is a track&apos;s number, %2 its length as minutes:seconds:frames</extracomment>
+        <translation>START がトラック %1（長さ %2）の終わりかそれより後ろにあります</translation>
+    </message>
+    <message>
+        <source>the file ends in the middle of a statement</source>
+        <translation>ファイルが文の途中で終わっています</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is out of place</source>
+        <translation>“%1” の位置が正しくありません</translation>
+    </message>
+    <message>
+        <source>%1 needs a string in quotes</source>
+        <extracomment>%1 is a keyword of the table of contents (CATALOG, ISRC, FILE, ...)</extracomment>
+        <translation>%1 には引用符で囲んだ文字列が必要です</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is too large a number</source>
+        <translation>“%1” は大きすぎる数です</translation>
+    </message>
+    <message>
+        <source>%1 needs a time (minutes:seconds:frames)</source>
+        <extracomment>%1 is a keyword of the table of contents (PREGAP, INDEX)</extracomment>
+        <translation>%1 には時間（分:秒:フレーム）が必要です</translation>
+    </message>
+    <message>
+        <source>%1 needs a length</source>
+        <extracomment>%1 is a keyword of the table of contents (SILENCE, ZERO)</extracomment>
+        <translation>%1 には長さが必要です</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a track mode</source>
+        <translation>“%1” はトラックのモードではありません</translation>
+    </message>
+    <message>
+        <source>TRACK needs a mode (AUDIO, MODE1, ...)</source>
+        <translation>TRACK にはモード（AUDIO、MODE1 など）が必要です</translation>
+    </message>
+    <message>
+        <source>the track&apos;s start (the end of its pregap) is given twice, first on line %1</source>
+        <extracomment>%1 is the number of the line that gave it first</extracomment>
+        <translation>トラックの開始（プリギャップの終わり）が 2 回指定されています。最初は %1 行目です</translation>
+    </message>
+    <message>
+        <source>NO goes before COPY or PRE_EMPHASIS</source>
+        <translation>NO は COPY か PRE_EMPHASIS の前に置きます</translation>
+    </message>
+    <message>
+        <source>SILENCE is for audio tracks (a data track takes ZERO)</source>
+        <translation>SILENCE はオーディオトラック用です（データトラックには ZERO を使います）</translation>
+    </message>
+    <message>
+        <source>the length of %1 is zero</source>
+        <extracomment>%1 is SILENCE or ZERO</extracomment>
+        <translation>%1 の長さが 0 です</translation>
+    </message>
+    <message>
+        <source>FIFO reads from a named pipe, which the player does not do</source>
+        <translation>FIFO は名前付きパイプから読み取りますが、このプレーヤーはそれを行いません</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is out of place in a track</source>
+        <translation>“%1” はトラックの中で位置が正しくありません</translation>
+    </message>
+    <message>
+        <source>track %1 has no FILE, DATAFILE, SILENCE or ZERO</source>
+        <translation>トラック %1 に FILE、DATAFILE、SILENCE、ZERO のどれもありません</translation>
+    </message>
+    <message>
+        <source>&apos;#&apos; needs a number of bytes after it</source>
+        <translation>“#” の後にはバイト数が必要です</translation>
+    </message>
+    <message>
+        <source>%1 needs where to start in the file (0 for its beginning)</source>
+        <extracomment>%1 is FILE or AUDIOFILE</extracomment>
+        <translation>%1 にはファイル内の開始位置が必要です（先頭なら 0）</translation>
+    </message>
+    <message>
+        <source>LANGUAGE needs a number</source>
+        <translation>LANGUAGE には番号が必要です</translation>
+    </message>
+    <message>
+        <source>%1 needs a string in quotes or { bytes }</source>
+        <extracomment>%1 is an item of the CD-Text block (TITLE, PERFORMER, ...)</extracomment>
+        <translation>%1 には引用符で囲んだ文字列か { バイト } が必要です</translation>
+    </message>
+    <message>
+        <source>the file is too large for one</source>
+        <translation>ファイルが大きすぎます</translation>
+    </message>
+    <message>
+        <source>a string is not closed with &apos;&quot;&apos;</source>
+        <translation>文字列が引用符（&quot;）で閉じられていません</translation>
+    </message>
+    <message>
+        <source>the file holds a byte that is not text</source>
+        <translation>ファイルにテキストではないバイトが含まれています</translation>
+    </message>
 </context>
 <context>
     <name>Menu</name>

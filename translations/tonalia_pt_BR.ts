@@ -573,6 +573,405 @@ As opções do toolkit também são aceitas:
         <extracomment>%1 is GStreamer&apos;s own error text (a sentence), %2 the missing plugins&apos; descriptions, separated by commas</extracomment>
         <translation>%1 Faltando: %2. A maioria dos decodificadores vem nos pacotes gstreamer1.0-plugins-bad, gstreamer1.0-plugins-ugly e gstreamer1.0-libav.</translation>
     </message>
+    <message>
+        <source>it holds no tracks</source>
+        <translation>não contém nenhuma faixa</translation>
+    </message>
+    <message>
+        <source>it is longer than the player can count (about 596 hours)</source>
+        <translation>dura mais do que o player consegue contar (cerca de 596 horas)</translation>
+    </message>
+    <message>
+        <source>track %1 ends before it starts (is the data file cut short?)</source>
+        <translation>a faixa %1 termina antes de começar (o arquivo de dados está truncado?)</translation>
+    </message>
+    <message>
+        <source>the cue sheet</source>
+        <extracomment>the sheet, as in &quot;the audio file &apos;a.flac&apos; named by the cue sheet is missing&quot;</extracomment>
+        <translation>o arquivo cue</translation>
+    </message>
+    <message>
+        <source>track %1 has no INDEX 01</source>
+        <translation>a faixa %1 não tem INDEX 01</translation>
+    </message>
+    <message>
+        <source>%1 comes before any TRACK line</source>
+        <extracomment>%1 is a keyword of the cue sheet (INDEX, PREGAP, POSTGAP)</extracomment>
+        <translation>%1 aparece antes de qualquer linha TRACK</translation>
+    </message>
+    <message>
+        <source>FILE needs a file name and a type (BINARY, WAVE, ...)</source>
+        <translation>FILE precisa de um nome de arquivo e um tipo (BINARY, WAVE, ...)</translation>
+    </message>
+    <message>
+        <source>the FILE line has a word after the type %1: &apos;%2&apos;</source>
+        <extracomment>%1 is the file&apos;s type word (BINARY, WAVE, ...), %2 the word after it</extracomment>
+        <translation>a linha FILE tem uma palavra depois do tipo %1: “%2”</translation>
+    </message>
+    <message>
+        <source>a file name holds a &apos;&quot;&apos;</source>
+        <translation>um nome de arquivo contém aspas (&quot;)</translation>
+    </message>
+    <message>
+        <source>TRACK needs a number and a mode (AUDIO, MODE1/2352, ...)</source>
+        <translation>TRACK precisa de um número e um modo (AUDIO, MODE1/2352, ...)</translation>
+    </message>
+    <message>
+        <source>track %1 comes before any FILE line</source>
+        <translation>a faixa %1 aparece antes de qualquer linha FILE</translation>
+    </message>
+    <message>
+        <source>track %1: a disc numbers its tracks from 1 to 99</source>
+        <extracomment>%1 is the track&apos;s number as the sheet writes it</extracomment>
+        <translation>faixa %1: um disco numera suas faixas de 1 a 99</translation>
+    </message>
+    <message>
+        <source>INDEX needs a number from 0 to 99 and a time</source>
+        <translation>INDEX precisa de um número de 0 a 99 e um tempo</translation>
+    </message>
+    <message>
+        <source>the line is too long</source>
+        <translation>a linha é longa demais</translation>
+    </message>
+    <message>
+        <source>a line starts with a quoted word, not a keyword</source>
+        <translation>uma linha começa com uma palavra entre aspas, não com uma palavra-chave</translation>
+    </message>
+    <message>
+        <source>%1 needs a time</source>
+        <extracomment>%1 is PREGAP or POSTGAP</extracomment>
+        <translation>%1 precisa de um tempo</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a cue sheet keyword</source>
+        <translation>“%1” não é uma palavra-chave de arquivo cue</translation>
+    </message>
+    <message>
+        <source>it is too long</source>
+        <translation>é longo demais</translation>
+    </message>
+    <message>
+        <source>it is not text</source>
+        <translation>não é texto</translation>
+    </message>
+    <message>
+        <source>libcue cannot read it</source>
+        <translation>a libcue não consegue lê-lo</translation>
+    </message>
+    <message>
+        <source>cannot decode the audio file &apos;%1&apos;: %2</source>
+        <extracomment>%1 is the audio file&apos;s name, %2 GStreamer&apos;s reason</extracomment>
+        <translation>não é possível decodificar o arquivo de áudio “%1”: %2</translation>
+    </message>
+    <message>
+        <source>GStreamer lacks the elements to decode audio files</source>
+        <translation>faltam ao GStreamer os elementos para decodificar arquivos de áudio</translation>
+    </message>
+    <message>
+        <source>it holds no sound</source>
+        <translation>não contém som</translation>
+    </message>
+    <message>
+        <source>the decoder did not start</source>
+        <translation>o decodificador não iniciou</translation>
+    </message>
+    <message>
+        <source>the decoder stopped giving sound</source>
+        <translation>o decodificador parou de fornecer som</translation>
+    </message>
+    <message>
+        <source>GStreamer could not decode it</source>
+        <translation>o GStreamer não conseguiu decodificá-lo</translation>
+    </message>
+    <message>
+        <source>the audio file &apos;%1&apos; named by %2 is missing</source>
+        <extracomment>%1 is the audio file&apos;s name, %2 the sheet (&quot;the cue sheet&quot; or &quot;the table of contents&quot;, as translated)</extracomment>
+        <translation>o arquivo de áudio “%1”, que %2 indica, não foi encontrado</translation>
+    </message>
+    <message>
+        <source>cannot read the audio file &apos;%1&apos; named by %2: %3</source>
+        <extracomment>%1 is the audio file&apos;s name, %2 the sheet that names it, %3 why</extracomment>
+        <translation>não é possível ler o arquivo de áudio “%1”, que %2 indica: %3</translation>
+    </message>
+    <message>
+        <source>the audio file &apos;%1&apos; named by %2 is not a file</source>
+        <extracomment>%1 is the audio file&apos;s name, %2 the sheet that names it</extracomment>
+        <translation>o arquivo de áudio “%1”, que %2 indica, não é um arquivo</translation>
+    </message>
+    <message>
+        <source>cannot tell the length of the audio file &apos;%1&apos;</source>
+        <translation>não é possível saber a duração do arquivo de áudio “%1”</translation>
+    </message>
+    <message>
+        <source>cannot seek in the audio file &apos;%1&apos;</source>
+        <translation>não é possível saltar no arquivo de áudio “%1”</translation>
+    </message>
+    <message>
+        <source>the audio file &apos;%1&apos; ends before the sectors played</source>
+        <translation>o arquivo de áudio “%1” termina antes dos setores reproduzidos</translation>
+    </message>
+    <message>
+        <source>track %1 starts where track %2 does</source>
+        <extracomment>%1 is a track&apos;s number, %2 the number of the track before it</extracomment>
+        <translation>a faixa %1 começa onde começa a faixa %2</translation>
+    </message>
+    <message>
+        <source>the cue sheet&apos;s indexes run backwards at track %1</source>
+        <translation>os índices do arquivo cue voltam para trás na faixa %1</translation>
+    </message>
+    <message>
+        <source>the sector is not on the disc</source>
+        <translation>o setor não está no disco</translation>
+    </message>
+    <message>
+        <source>cannot read %1: %2</source>
+        <extracomment>%1 is the sheet (&quot;the cue sheet&quot; or &quot;the table of contents&quot;, as translated), %2 why</extracomment>
+        <translation>não é possível ler %1: %2</translation>
+    </message>
+    <message>
+        <source>not a valid cue sheet: %1</source>
+        <translation>não é um arquivo cue válido: %1</translation>
+    </message>
+    <message>
+        <source>not a valid table of contents: %1</source>
+        <translation>não é um arquivo TOC válido: %1</translation>
+    </message>
+    <message>
+        <source>the disc image is damaged: %1</source>
+        <translation>a imagem de disco está danificada: %1</translation>
+    </message>
+    <message>
+        <source>line %1: %2</source>
+        <extracomment>%1 is a line number of the cue sheet or table of contents, %2 what is wrong on it</extracomment>
+        <translation>linha %1: %2</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is a negative time</source>
+        <translation>“%1” é um tempo negativo</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a time (minutes:seconds:frames)</source>
+        <translation>“%1” não é um tempo (minutos:segundos:quadros)</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a time: seconds run from 0 to 59</source>
+        <translation>“%1” não é um tempo: os segundos vão de 0 a 59</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a time: frames run from 0 to 74 (75 to a second)</source>
+        <translation>“%1” não é um tempo: os quadros vão de 0 a 74 (75 por segundo)</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>%1 is where in the sheet (as &quot;track 2 in &apos;a.bin&apos;&quot;), %2 what is wrong there</extracomment>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>track %1</source>
+        <extracomment>%1 is a track&apos;s number</extracomment>
+        <translation>faixa %1</translation>
+    </message>
+    <message>
+        <source>track %1 in &apos;%2&apos;</source>
+        <extracomment>%1 is a track&apos;s number, %2 the name of the file its times count in</extracomment>
+        <translation>faixa %1 em “%2”</translation>
+    </message>
+    <message>
+        <source>track %1 lies past the end of its file &apos;%2&apos;, which holds %3</source>
+        <extracomment>%1 is a track&apos;s number, %2 a file&apos;s name, %3 its length as minutes:seconds:frames</extracomment>
+        <translation>a faixa %1 fica além do fim do seu arquivo “%2”, que contém %3</translation>
+    </message>
+    <message>
+        <source>the disc is longer than the player can count (about 596 hours)</source>
+        <translation>o disco dura mais do que o player consegue contar (cerca de 596 horas)</translation>
+    </message>
+    <message>
+        <source>it holds more than 99 tracks</source>
+        <translation>contém mais de 99 faixas</translation>
+    </message>
+    <message>
+        <source>no such file</source>
+        <translation>o arquivo não existe</translation>
+    </message>
+    <message>
+        <source>its path goes round a loop of symbolic links</source>
+        <translation>o caminho gira em um ciclo de links simbólicos</translation>
+    </message>
+    <message>
+        <source>its name is too long for the system</source>
+        <translation>o nome é longo demais para o sistema</translation>
+    </message>
+    <message>
+        <source>a folder on its path or the file itself may not be read (permission denied)</source>
+        <translation>uma pasta do caminho ou o próprio arquivo não pode ser lido (permissão negada)</translation>
+    </message>
+    <message>
+        <source>cannot read the disc image</source>
+        <translation>não é possível ler a imagem de disco</translation>
+    </message>
+    <message>
+        <source>the file is empty</source>
+        <translation>o arquivo está vazio</translation>
+    </message>
+    <message>
+        <source>cannot read the file: %1</source>
+        <translation>não é possível ler o arquivo: %1</translation>
+    </message>
+    <message>
+        <source>cannot open the file: %1</source>
+        <translation>não é possível abrir o arquivo: %1</translation>
+    </message>
+    <message>
+        <source>the disc image is in use by another player</source>
+        <translation>a imagem de disco está em uso por outro player</translation>
+    </message>
+    <message>
+        <source>the disc image is not loaded</source>
+        <translation>a imagem de disco não está carregada</translation>
+    </message>
+    <message>
+        <source>cannot read the disc image: %1</source>
+        <extracomment>%1 is libcdio&apos;s reason</extracomment>
+        <translation>não é possível ler a imagem de disco: %1</translation>
+    </message>
+    <message>
+        <source>a .bin image is played through its cue sheet, and &apos;%1&apos; is missing</source>
+        <extracomment>%1 is the name of the cue sheet looked for beside the .bin</extracomment>
+        <translation>uma imagem .bin é reproduzida por meio do seu arquivo cue, e “%1” não foi encontrado</translation>
+    </message>
+    <message>
+        <source>not a valid ISO 9660 image</source>
+        <translation>não é uma imagem ISO 9660 válida</translation>
+    </message>
+    <message>
+        <source>the data file &apos;%1&apos; named by %2 is missing</source>
+        <extracomment>%1 is the data file&apos;s name, %2 the sheet (&quot;the cue sheet&quot; or &quot;the table of contents&quot;, as translated)</extracomment>
+        <translation>o arquivo de dados “%1”, que %2 indica, não foi encontrado</translation>
+    </message>
+    <message>
+        <source>cannot read the data file &apos;%1&apos; named by %2: %3</source>
+        <extracomment>%1 is the data file&apos;s name, %2 the sheet that names it, %3 why</extracomment>
+        <translation>não é possível ler o arquivo de dados “%1”, que %2 indica: %3</translation>
+    </message>
+    <message>
+        <source>the data file &apos;%1&apos; named by %2 is not a file</source>
+        <extracomment>%1 is the data file&apos;s name, %2 the sheet that names it</extracomment>
+        <translation>o arquivo de dados “%1”, que %2 indica, não é um arquivo</translation>
+    </message>
+    <message>
+        <source>cannot read the data file &apos;%1&apos;: %2</source>
+        <extracomment>%1 is the data file&apos;s name, %2 the system&apos;s reason</extracomment>
+        <translation>não é possível ler o arquivo de dados “%1”: %2</translation>
+    </message>
+    <message>
+        <source>the data file &apos;%1&apos; ends before the sectors played</source>
+        <translation>o arquivo de dados “%1” termina antes dos setores reproduzidos</translation>
+    </message>
+    <message>
+        <source>the table of contents</source>
+        <extracomment>the sheet, as in &quot;the audio file &apos;a.wav&apos; named by the table of contents is missing&quot;</extracomment>
+        <translation>o arquivo TOC</translation>
+    </message>
+    <message>
+        <source>START lies at or past the end of track %1, which is %2 long</source>
+        <extracomment>%1 is a track&apos;s number, %2 its length as minutes:seconds:frames</extracomment>
+        <translation>START fica no fim da faixa %1 ou além, e ela dura %2</translation>
+    </message>
+    <message>
+        <source>the file ends in the middle of a statement</source>
+        <translation>o arquivo termina no meio de uma instrução</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is out of place</source>
+        <translation>“%1” está fora do lugar</translation>
+    </message>
+    <message>
+        <source>%1 needs a string in quotes</source>
+        <extracomment>%1 is a keyword of the table of contents (CATALOG, ISRC, FILE, ...)</extracomment>
+        <translation>%1 precisa de um texto entre aspas</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is too large a number</source>
+        <translation>“%1” é um número grande demais</translation>
+    </message>
+    <message>
+        <source>%1 needs a time (minutes:seconds:frames)</source>
+        <extracomment>%1 is a keyword of the table of contents (PREGAP, INDEX)</extracomment>
+        <translation>%1 precisa de um tempo (minutos:segundos:quadros)</translation>
+    </message>
+    <message>
+        <source>%1 needs a length</source>
+        <extracomment>%1 is a keyword of the table of contents (SILENCE, ZERO)</extracomment>
+        <translation>%1 precisa de uma duração</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a track mode</source>
+        <translation>“%1” não é um modo de faixa</translation>
+    </message>
+    <message>
+        <source>TRACK needs a mode (AUDIO, MODE1, ...)</source>
+        <translation>TRACK precisa de um modo (AUDIO, MODE1, ...)</translation>
+    </message>
+    <message>
+        <source>the track&apos;s start (the end of its pregap) is given twice, first on line %1</source>
+        <extracomment>%1 is the number of the line that gave it first</extracomment>
+        <translation>o início da faixa (o fim do seu pregap) é indicado duas vezes, primeiro na linha %1</translation>
+    </message>
+    <message>
+        <source>NO goes before COPY or PRE_EMPHASIS</source>
+        <translation>NO vem antes de COPY ou PRE_EMPHASIS</translation>
+    </message>
+    <message>
+        <source>SILENCE is for audio tracks (a data track takes ZERO)</source>
+        <translation>SILENCE é para faixas de áudio (uma faixa de dados usa ZERO)</translation>
+    </message>
+    <message>
+        <source>the length of %1 is zero</source>
+        <extracomment>%1 is SILENCE or ZERO</extracomment>
+        <translation>a duração de %1 é zero</translation>
+    </message>
+    <message>
+        <source>FIFO reads from a named pipe, which the player does not do</source>
+        <translation>FIFO lê de um pipe nomeado, o que o player não faz</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is out of place in a track</source>
+        <translation>“%1” está fora do lugar em uma faixa</translation>
+    </message>
+    <message>
+        <source>track %1 has no FILE, DATAFILE, SILENCE or ZERO</source>
+        <translation>a faixa %1 não tem FILE, DATAFILE, SILENCE nem ZERO</translation>
+    </message>
+    <message>
+        <source>&apos;#&apos; needs a number of bytes after it</source>
+        <translation>depois de “#” é preciso um número de bytes</translation>
+    </message>
+    <message>
+        <source>%1 needs where to start in the file (0 for its beginning)</source>
+        <extracomment>%1 is FILE or AUDIOFILE</extracomment>
+        <translation>%1 precisa de onde começar no arquivo (0 para o início)</translation>
+    </message>
+    <message>
+        <source>LANGUAGE needs a number</source>
+        <translation>LANGUAGE precisa de um número</translation>
+    </message>
+    <message>
+        <source>%1 needs a string in quotes or { bytes }</source>
+        <extracomment>%1 is an item of the CD-Text block (TITLE, PERFORMER, ...)</extracomment>
+        <translation>%1 precisa de um texto entre aspas ou { bytes }</translation>
+    </message>
+    <message>
+        <source>the file is too large for one</source>
+        <translation>o arquivo é grande demais para isso</translation>
+    </message>
+    <message>
+        <source>a string is not closed with &apos;&quot;&apos;</source>
+        <translation>um texto entre aspas não é fechado com aspas (&quot;)</translation>
+    </message>
+    <message>
+        <source>the file holds a byte that is not text</source>
+        <translation>o arquivo contém um byte que não é texto</translation>
+    </message>
 </context>
 <context>
     <name>Menu</name>

@@ -574,6 +574,405 @@ The toolkit&apos;s options are taken too: -platform NAME, -style NAME, -styleshe
         <extracomment>%1 is GStreamer&apos;s own error text (a sentence), %2 the missing plugins&apos; descriptions, separated by commas</extracomment>
         <translation>%1 Отсутствует: %2. Большинство декодеров входит в пакеты gstreamer1.0-plugins-bad, gstreamer1.0-plugins-ugly и gstreamer1.0-libav.</translation>
     </message>
+    <message>
+        <source>it holds no tracks</source>
+        <translation>в нём нет ни одного трека</translation>
+    </message>
+    <message>
+        <source>it is longer than the player can count (about 596 hours)</source>
+        <translation>длится дольше, чем может отсчитать проигрыватель (около 596 часов)</translation>
+    </message>
+    <message>
+        <source>track %1 ends before it starts (is the data file cut short?)</source>
+        <translation>трек %1 заканчивается раньше, чем начинается (файл данных обрезан?)</translation>
+    </message>
+    <message>
+        <source>the cue sheet</source>
+        <extracomment>the sheet, as in &quot;the audio file &apos;a.flac&apos; named by the cue sheet is missing&quot;</extracomment>
+        <translation>cue-файл</translation>
+    </message>
+    <message>
+        <source>track %1 has no INDEX 01</source>
+        <translation>у трека %1 нет INDEX 01</translation>
+    </message>
+    <message>
+        <source>%1 comes before any TRACK line</source>
+        <extracomment>%1 is a keyword of the cue sheet (INDEX, PREGAP, POSTGAP)</extracomment>
+        <translation>%1 стоит раньше любой строки TRACK</translation>
+    </message>
+    <message>
+        <source>FILE needs a file name and a type (BINARY, WAVE, ...)</source>
+        <translation>FILE требует имени файла и типа (BINARY, WAVE, ...)</translation>
+    </message>
+    <message>
+        <source>the FILE line has a word after the type %1: &apos;%2&apos;</source>
+        <extracomment>%1 is the file&apos;s type word (BINARY, WAVE, ...), %2 the word after it</extracomment>
+        <translation>в строке FILE после типа %1 стоит слово «%2»</translation>
+    </message>
+    <message>
+        <source>a file name holds a &apos;&quot;&apos;</source>
+        <translation>имя файла содержит кавычку (&quot;)</translation>
+    </message>
+    <message>
+        <source>TRACK needs a number and a mode (AUDIO, MODE1/2352, ...)</source>
+        <translation>TRACK требует номера и режима (AUDIO, MODE1/2352, ...)</translation>
+    </message>
+    <message>
+        <source>track %1 comes before any FILE line</source>
+        <translation>трек %1 стоит раньше любой строки FILE</translation>
+    </message>
+    <message>
+        <source>track %1: a disc numbers its tracks from 1 to 99</source>
+        <extracomment>%1 is the track&apos;s number as the sheet writes it</extracomment>
+        <translation>трек %1: на диске треки нумеруются от 1 до 99</translation>
+    </message>
+    <message>
+        <source>INDEX needs a number from 0 to 99 and a time</source>
+        <translation>INDEX требует номера от 0 до 99 и времени</translation>
+    </message>
+    <message>
+        <source>the line is too long</source>
+        <translation>строка слишком длинная</translation>
+    </message>
+    <message>
+        <source>a line starts with a quoted word, not a keyword</source>
+        <translation>строка начинается со слова в кавычках, а не с ключевого слова</translation>
+    </message>
+    <message>
+        <source>%1 needs a time</source>
+        <extracomment>%1 is PREGAP or POSTGAP</extracomment>
+        <translation>%1 требует времени</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a cue sheet keyword</source>
+        <translation>«%1» — не ключевое слово cue-файла</translation>
+    </message>
+    <message>
+        <source>it is too long</source>
+        <translation>он слишком длинный</translation>
+    </message>
+    <message>
+        <source>it is not text</source>
+        <translation>это не текст</translation>
+    </message>
+    <message>
+        <source>libcue cannot read it</source>
+        <translation>libcue не может его прочитать</translation>
+    </message>
+    <message>
+        <source>cannot decode the audio file &apos;%1&apos;: %2</source>
+        <extracomment>%1 is the audio file&apos;s name, %2 GStreamer&apos;s reason</extracomment>
+        <translation>не удаётся декодировать аудиофайл «%1»: %2</translation>
+    </message>
+    <message>
+        <source>GStreamer lacks the elements to decode audio files</source>
+        <translation>в GStreamer нет элементов для декодирования аудиофайлов</translation>
+    </message>
+    <message>
+        <source>it holds no sound</source>
+        <translation>в нём нет звука</translation>
+    </message>
+    <message>
+        <source>the decoder did not start</source>
+        <translation>декодер не запустился</translation>
+    </message>
+    <message>
+        <source>the decoder stopped giving sound</source>
+        <translation>декодер перестал выдавать звук</translation>
+    </message>
+    <message>
+        <source>GStreamer could not decode it</source>
+        <translation>GStreamer не смог его декодировать</translation>
+    </message>
+    <message>
+        <source>the audio file &apos;%1&apos; named by %2 is missing</source>
+        <extracomment>%1 is the audio file&apos;s name, %2 the sheet (&quot;the cue sheet&quot; or &quot;the table of contents&quot;, as translated)</extracomment>
+        <translation>аудиофайл «%1», на который ссылается %2, отсутствует</translation>
+    </message>
+    <message>
+        <source>cannot read the audio file &apos;%1&apos; named by %2: %3</source>
+        <extracomment>%1 is the audio file&apos;s name, %2 the sheet that names it, %3 why</extracomment>
+        <translation>не удаётся прочитать аудиофайл «%1», на который ссылается %2: %3</translation>
+    </message>
+    <message>
+        <source>the audio file &apos;%1&apos; named by %2 is not a file</source>
+        <extracomment>%1 is the audio file&apos;s name, %2 the sheet that names it</extracomment>
+        <translation>аудиофайл «%1», на который ссылается %2, — не файл</translation>
+    </message>
+    <message>
+        <source>cannot tell the length of the audio file &apos;%1&apos;</source>
+        <translation>не удаётся определить длительность аудиофайла «%1»</translation>
+    </message>
+    <message>
+        <source>cannot seek in the audio file &apos;%1&apos;</source>
+        <translation>не удаётся перейти к нужному месту в аудиофайле «%1»</translation>
+    </message>
+    <message>
+        <source>the audio file &apos;%1&apos; ends before the sectors played</source>
+        <translation>аудиофайл «%1» заканчивается раньше воспроизводимых секторов</translation>
+    </message>
+    <message>
+        <source>track %1 starts where track %2 does</source>
+        <extracomment>%1 is a track&apos;s number, %2 the number of the track before it</extracomment>
+        <translation>трек %1 начинается там же, где трек %2</translation>
+    </message>
+    <message>
+        <source>the cue sheet&apos;s indexes run backwards at track %1</source>
+        <translation>индексы cue-файла идут назад на треке %1</translation>
+    </message>
+    <message>
+        <source>the sector is not on the disc</source>
+        <translation>этого сектора нет на диске</translation>
+    </message>
+    <message>
+        <source>cannot read %1: %2</source>
+        <extracomment>%1 is the sheet (&quot;the cue sheet&quot; or &quot;the table of contents&quot;, as translated), %2 why</extracomment>
+        <translation>не удаётся прочитать %1: %2</translation>
+    </message>
+    <message>
+        <source>not a valid cue sheet: %1</source>
+        <translation>неверный cue-файл: %1</translation>
+    </message>
+    <message>
+        <source>not a valid table of contents: %1</source>
+        <translation>неверное оглавление: %1</translation>
+    </message>
+    <message>
+        <source>the disc image is damaged: %1</source>
+        <translation>образ диска повреждён: %1</translation>
+    </message>
+    <message>
+        <source>line %1: %2</source>
+        <extracomment>%1 is a line number of the cue sheet or table of contents, %2 what is wrong on it</extracomment>
+        <translation>строка %1: %2</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is a negative time</source>
+        <translation>«%1» — отрицательное время</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a time (minutes:seconds:frames)</source>
+        <translation>«%1» — не время (минуты:секунды:кадры)</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a time: seconds run from 0 to 59</source>
+        <translation>«%1» — не время: секунды идут от 0 до 59</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a time: frames run from 0 to 74 (75 to a second)</source>
+        <translation>«%1» — не время: кадры идут от 0 до 74 (75 в секунде)</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>%1 is where in the sheet (as &quot;track 2 in &apos;a.bin&apos;&quot;), %2 what is wrong there</extracomment>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>track %1</source>
+        <extracomment>%1 is a track&apos;s number</extracomment>
+        <translation>трек %1</translation>
+    </message>
+    <message>
+        <source>track %1 in &apos;%2&apos;</source>
+        <extracomment>%1 is a track&apos;s number, %2 the name of the file its times count in</extracomment>
+        <translation>трек %1 в «%2»</translation>
+    </message>
+    <message>
+        <source>track %1 lies past the end of its file &apos;%2&apos;, which holds %3</source>
+        <extracomment>%1 is a track&apos;s number, %2 a file&apos;s name, %3 its length as minutes:seconds:frames</extracomment>
+        <translation>трек %1 лежит за концом своего файла «%2», в котором %3</translation>
+    </message>
+    <message>
+        <source>the disc is longer than the player can count (about 596 hours)</source>
+        <translation>диск длится дольше, чем может отсчитать проигрыватель (около 596 часов)</translation>
+    </message>
+    <message>
+        <source>it holds more than 99 tracks</source>
+        <translation>в нём больше 99 треков</translation>
+    </message>
+    <message>
+        <source>no such file</source>
+        <translation>такого файла нет</translation>
+    </message>
+    <message>
+        <source>its path goes round a loop of symbolic links</source>
+        <translation>путь зацикливается на символических ссылках</translation>
+    </message>
+    <message>
+        <source>its name is too long for the system</source>
+        <translation>имя слишком длинное для системы</translation>
+    </message>
+    <message>
+        <source>a folder on its path or the file itself may not be read (permission denied)</source>
+        <translation>папку на пути или сам файл читать нельзя (доступ запрещён)</translation>
+    </message>
+    <message>
+        <source>cannot read the disc image</source>
+        <translation>не удаётся прочитать образ диска</translation>
+    </message>
+    <message>
+        <source>the file is empty</source>
+        <translation>файл пуст</translation>
+    </message>
+    <message>
+        <source>cannot read the file: %1</source>
+        <translation>не удаётся прочитать файл: %1</translation>
+    </message>
+    <message>
+        <source>cannot open the file: %1</source>
+        <translation>не удаётся открыть файл: %1</translation>
+    </message>
+    <message>
+        <source>the disc image is in use by another player</source>
+        <translation>образ диска занят другим проигрывателем</translation>
+    </message>
+    <message>
+        <source>the disc image is not loaded</source>
+        <translation>образ диска не загружен</translation>
+    </message>
+    <message>
+        <source>cannot read the disc image: %1</source>
+        <extracomment>%1 is libcdio&apos;s reason</extracomment>
+        <translation>не удаётся прочитать образ диска: %1</translation>
+    </message>
+    <message>
+        <source>a .bin image is played through its cue sheet, and &apos;%1&apos; is missing</source>
+        <extracomment>%1 is the name of the cue sheet looked for beside the .bin</extracomment>
+        <translation>образ .bin воспроизводится через свой cue-файл, а «%1» отсутствует</translation>
+    </message>
+    <message>
+        <source>not a valid ISO 9660 image</source>
+        <translation>неверный образ ISO 9660</translation>
+    </message>
+    <message>
+        <source>the data file &apos;%1&apos; named by %2 is missing</source>
+        <extracomment>%1 is the data file&apos;s name, %2 the sheet (&quot;the cue sheet&quot; or &quot;the table of contents&quot;, as translated)</extracomment>
+        <translation>файл данных «%1», на который ссылается %2, отсутствует</translation>
+    </message>
+    <message>
+        <source>cannot read the data file &apos;%1&apos; named by %2: %3</source>
+        <extracomment>%1 is the data file&apos;s name, %2 the sheet that names it, %3 why</extracomment>
+        <translation>не удаётся прочитать файл данных «%1», на который ссылается %2: %3</translation>
+    </message>
+    <message>
+        <source>the data file &apos;%1&apos; named by %2 is not a file</source>
+        <extracomment>%1 is the data file&apos;s name, %2 the sheet that names it</extracomment>
+        <translation>файл данных «%1», на который ссылается %2, — не файл</translation>
+    </message>
+    <message>
+        <source>cannot read the data file &apos;%1&apos;: %2</source>
+        <extracomment>%1 is the data file&apos;s name, %2 the system&apos;s reason</extracomment>
+        <translation>не удаётся прочитать файл данных «%1»: %2</translation>
+    </message>
+    <message>
+        <source>the data file &apos;%1&apos; ends before the sectors played</source>
+        <translation>файл данных «%1» заканчивается раньше воспроизводимых секторов</translation>
+    </message>
+    <message>
+        <source>the table of contents</source>
+        <extracomment>the sheet, as in &quot;the audio file &apos;a.wav&apos; named by the table of contents is missing&quot;</extracomment>
+        <translation>оглавление</translation>
+    </message>
+    <message>
+        <source>START lies at or past the end of track %1, which is %2 long</source>
+        <extracomment>%1 is a track&apos;s number, %2 its length as minutes:seconds:frames</extracomment>
+        <translation>START лежит в конце трека %1 или дальше, а длина трека %2</translation>
+    </message>
+    <message>
+        <source>the file ends in the middle of a statement</source>
+        <translation>файл обрывается посреди инструкции</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is out of place</source>
+        <translation>«%1» стоит не на своём месте</translation>
+    </message>
+    <message>
+        <source>%1 needs a string in quotes</source>
+        <extracomment>%1 is a keyword of the table of contents (CATALOG, ISRC, FILE, ...)</extracomment>
+        <translation>%1 требует строки в кавычках</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is too large a number</source>
+        <translation>«%1» — слишком большое число</translation>
+    </message>
+    <message>
+        <source>%1 needs a time (minutes:seconds:frames)</source>
+        <extracomment>%1 is a keyword of the table of contents (PREGAP, INDEX)</extracomment>
+        <translation>%1 требует времени (минуты:секунды:кадры)</translation>
+    </message>
+    <message>
+        <source>%1 needs a length</source>
+        <extracomment>%1 is a keyword of the table of contents (SILENCE, ZERO)</extracomment>
+        <translation>%1 требует длины</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a track mode</source>
+        <translation>«%1» — не режим трека</translation>
+    </message>
+    <message>
+        <source>TRACK needs a mode (AUDIO, MODE1, ...)</source>
+        <translation>TRACK требует режима (AUDIO, MODE1, ...)</translation>
+    </message>
+    <message>
+        <source>the track&apos;s start (the end of its pregap) is given twice, first on line %1</source>
+        <extracomment>%1 is the number of the line that gave it first</extracomment>
+        <translation>начало трека (конец его пре-гэпа) указано дважды, впервые в строке %1</translation>
+    </message>
+    <message>
+        <source>NO goes before COPY or PRE_EMPHASIS</source>
+        <translation>NO ставится перед COPY или PRE_EMPHASIS</translation>
+    </message>
+    <message>
+        <source>SILENCE is for audio tracks (a data track takes ZERO)</source>
+        <translation>SILENCE — для аудиотреков (для трека данных — ZERO)</translation>
+    </message>
+    <message>
+        <source>the length of %1 is zero</source>
+        <extracomment>%1 is SILENCE or ZERO</extracomment>
+        <translation>длина %1 равна нулю</translation>
+    </message>
+    <message>
+        <source>FIFO reads from a named pipe, which the player does not do</source>
+        <translation>FIFO читает из именованного канала, а проигрыватель так не делает</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is out of place in a track</source>
+        <translation>«%1» не на своём месте в треке</translation>
+    </message>
+    <message>
+        <source>track %1 has no FILE, DATAFILE, SILENCE or ZERO</source>
+        <translation>у трека %1 нет ни FILE, ни DATAFILE, ни SILENCE, ни ZERO</translation>
+    </message>
+    <message>
+        <source>&apos;#&apos; needs a number of bytes after it</source>
+        <translation>после «#» нужно число байтов</translation>
+    </message>
+    <message>
+        <source>%1 needs where to start in the file (0 for its beginning)</source>
+        <extracomment>%1 is FILE or AUDIOFILE</extracomment>
+        <translation>%1 требует места начала в файле (0 — его начало)</translation>
+    </message>
+    <message>
+        <source>LANGUAGE needs a number</source>
+        <translation>LANGUAGE требует номера</translation>
+    </message>
+    <message>
+        <source>%1 needs a string in quotes or { bytes }</source>
+        <extracomment>%1 is an item of the CD-Text block (TITLE, PERFORMER, ...)</extracomment>
+        <translation>%1 требует строки в кавычках или { байтов }</translation>
+    </message>
+    <message>
+        <source>the file is too large for one</source>
+        <translation>файл для этого слишком велик</translation>
+    </message>
+    <message>
+        <source>a string is not closed with &apos;&quot;&apos;</source>
+        <translation>строка не закрыта кавычкой (&quot;)</translation>
+    </message>
+    <message>
+        <source>the file holds a byte that is not text</source>
+        <translation>файл содержит байт, который не является текстом</translation>
+    </message>
 </context>
 <context>
     <name>Menu</name>

@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/media/cd/cd_toc.h"
 
+#include "platform/media/cd/image_messages.h"
+#include "platform/media/device_texts.h"
+
 #include <algorithm>
 
 namespace cd {
@@ -71,19 +74,22 @@ std::optional<CdToc::Span> CdToc::audioSpanFrom(std::int64_t from) const {
 
 std::string CdToc::problem() const {
     if (tracks.empty()) {
-        return "it holds no tracks";
+        return deviceText(QT_TRANSLATE_NOOP("MediaDevice", "it holds no tracks"));
     }
     if (tracks.size() > static_cast<std::size_t>(kMaxTracks)) {
-        return "it holds more than 99 tracks";
+        return moreThan99Tracks();
     }
     if (leadoutLba < 0 || leadoutLba > kMaxDiscSectors) {
-        return "it is longer than the player can count (about 596 hours)";
+        return deviceText(QT_TRANSLATE_NOOP(
+            "MediaDevice", "it is longer than the player can count (about 596 hours)"));
     }
     for (std::size_t i = 0; i < tracks.size(); ++i) {
         const std::int32_t end = i + 1 < tracks.size() ? tracks[i + 1].lba : leadoutLba;
         if (tracks[i].lba < 0 || end <= tracks[i].lba) {
-            return "track " + std::to_string(i + 1) +
-                   " ends before it starts (is the data file cut short?)";
+            return deviceText(
+                QT_TRANSLATE_NOOP("MediaDevice",
+                                  "track %1 ends before it starts (is the data file cut short?)"),
+                std::to_string(i + 1));
         }
     }
     return {};

@@ -4,6 +4,7 @@
 #include "platform/media/cd/disc_source.h"
 #include "platform/media/cd/image_messages.h"
 #include "platform/media/cd/sheet_text.h"
+#include "platform/media/device_texts.h"
 
 #include <dlfcn.h>
 #include <libcue.h>
@@ -62,7 +63,7 @@ std::vector<std::string> words(std::string_view line) {
 }
 
 SourceError invalid(int line, const std::string& why) {
-    return SourceError("not a valid cue sheet: " + atLine(line) + why);
+    return SourceError(notAValidCueSheet(line, why));
 }
 
 // A track's mode word: whether it is sound, and the bytes a sector takes in its file. A mode
@@ -94,16 +95,28 @@ bool allDigits(const std::string& s) {
            std::all_of(s.begin(), s.end(), [](unsigned char c) { return std::isdigit(c) != 0; });
 }
 
-// A time field checked as the sheet gives it; raises naming the line, the track and its file
-// when it is none.
-void requireTime(int line, const std::string& place, const std::string& text) {
-    if (const std::string problem = timeProblemAt(place, text); !problem.empty()) {
-        throw invalid(line, problem);
+// A time field as the sheet gives it, in sectors; raises naming the line, the track and its
+// file when it is none.
+std::int64_t requireTime(int line, const std::string& place, const std::string& written) {
+    const SheetTime time = readSheetTime(written);
+    if (!time.problem.empty()) {
+        throw invalid(line, placed(place, time.problem));
     }
     // Minutes beyond any disc: refused before libcue's sums could overflow.
-    if (text.find(':') > 9) {
+    if (time.pastThePlayer) {
         throw SourceError(tooLongForThePlayer());
     }
+    return time.sectors;
+}
+
+std::string noIndex01(std::size_t track) {
+    return deviceText(QT_TRANSLATE_NOOP("MediaDevice", "track %1 has no INDEX 01"),
+                      std::to_string(track));
+}
+
+std::string beforeAnyTrack(const std::string& keyword) {
+    //: %1 is a keyword of the cue sheet (INDEX, PREGAP, POSTGAP)
+    return deviceText(QT_TRANSLATE_NOOP("MediaDevice", "%1 comes before any TRACK line"), keyword);
 }
 
 struct ScannedTrack {
@@ -124,15 +137,6 @@ struct ScannedTrack {
     int session = 1;
     bool preEmphasis = false; // its FLAGS line names PRE
 };
-
-// The sectors of a time already checked by requireTime.
-std::int64_t sectorsOf(const std::string& time) {
-    const auto first = time.find(':');
-    const auto second = time.find(':', first + 1);
-    return std::stoll(time.substr(0, first)) * 4500 +
-           std::stoll(time.substr(first + 1, second - first - 1)) * 75 +
-           std::stoll(time.substr(second + 1));
-}
 
 // What libcue does not keep, or reads wrongly: the type word of each FILE line (libcue knows a
 // fixed few and drops a FILE line with any other, though rippers write APE, WV and more), which
@@ -196,27 +200,33 @@ void SheetScanner::endTrack() {
         t.unripped = true;
         return;
     }
-    throw invalid(t.line, "track " + std::to_string(out_.tracks.size()) + " has no INDEX 01");
+    throw invalid(t.line, noIndex01(out_.tracks.size()));
 }
 
 void SheetScanner::file(int lineNumber, const std::string& line,
                         const std::vector<std::string>& w) {
     if (w.size() < 3) {
-        throw invalid(lineNumber, "FILE needs a file name and a type (BINARY, WAVE, ...)");
+        throw invalid(lineNumber,
+                      deviceText(QT_TRANSLATE_NOOP(
+                          "MediaDevice", "FILE needs a file name and a type (BINARY, WAVE, ...)")));
     }
     const auto nameAt = line.find_first_not_of(" \t", line.find_first_not_of(" \t") + 4);
     const bool quoted =
         nameAt != std::string::npos && (line[nameAt] == '"' || line[nameAt] == '\'');
     if (quoted && w.size() > 3) {
+        //: %1 is the file's type word (BINARY, WAVE, ...), %2 the word after it
         throw invalid(lineNumber,
-                      "the FILE line has a word after the type " + w[2] + ": '" + w[3] + "'");
+                      deviceText(QT_TRANSLATE_NOOP("MediaDevice", "the FILE line has a word after "
+                                                                  "the type %1: '%2'"),
+                                 w[2], w[3]));
     }
     std::string name = w[1];
     for (std::size_t i = 2; i + 1 < w.size(); ++i) {
         name += " " + w[i]; // an unquoted name with spaces
     }
     if (name.find('"') != std::string::npos) {
-        throw invalid(lineNumber, "a file name holds a '\"'");
+        throw invalid(lineNumber,
+                      deviceText(QT_TRANSLATE_NOOP("MediaDevice", "a file name holds a '\"'")));
     }
     const std::string type = upper(w.back());
     const CueFileKind kind = type == "BINARY"     ? CueFileKind::RawLittleEndian
@@ -238,18 +248,27 @@ void SheetScanner::file(int lineNumber, const std::string& line,
 
 void SheetScanner::track(int lineNumber, const std::vector<std::string>& w) {
     if (w.size() < 3 || !allDigits(w[1])) {
-        throw invalid(lineNumber, "TRACK needs a number and a mode (AUDIO, MODE1/2352, ...)");
+        throw invalid(lineNumber, deviceText(QT_TRANSLATE_NOOP(
+                                      "MediaDevice",
+                                      "TRACK needs a number and a mode (AUDIO, MODE1/2352, ...)")));
     }
     if (out_.files.empty()) {
-        throw invalid(lineNumber, "track " + w[1] + " comes before any FILE line");
+        throw invalid(
+            lineNumber,
+            deviceText(QT_TRANSLATE_NOOP("MediaDevice", "track %1 comes before any FILE line"),
+                       w[1]));
     }
     endTrack();
     if (out_.tracks.size() >= static_cast<std::size_t>(kMaxTracks)) {
-        throw invalid(lineNumber, "it holds more than 99 tracks");
+        throw invalid(lineNumber, moreThan99Tracks());
     }
     const std::size_t digits = w[1].find_first_not_of('0');
     if (digits == std::string::npos || w[1].size() - digits > 2) {
-        throw invalid(lineNumber, "track " + w[1] + ": a disc numbers its tracks from 1 to 99");
+        //: %1 is the track's number as the sheet writes it
+        throw invalid(lineNumber,
+                      deviceText(QT_TRANSLATE_NOOP("MediaDevice", "track %1: a disc numbers its "
+                                                                  "tracks from 1 to 99"),
+                                 w[1]));
     }
     if (out_.tracks.empty()) {
         out_.firstTrackNumber = std::stoi(w[1]);
@@ -268,10 +287,12 @@ void SheetScanner::track(int lineNumber, const std::vector<std::string>& w) {
 
 void SheetScanner::index(int lineNumber, const std::vector<std::string>& w) {
     if (out_.tracks.empty()) {
-        throw invalid(lineNumber, "INDEX comes before any TRACK line");
+        throw invalid(lineNumber, beforeAnyTrack("INDEX"));
     }
     if (w.size() < 3 || !allDigits(w[1]) || w[1].size() > 2) {
-        throw invalid(lineNumber, "INDEX needs a number from 0 to 99 and a time");
+        throw invalid(lineNumber,
+                      deviceText(QT_TRANSLATE_NOOP(
+                          "MediaDevice", "INDEX needs a number from 0 to 99 and a time")));
     }
     requireTime(lineNumber, placeOfLastTrack(out_), w[2]);
     const int number = std::stoi(w[1]);
@@ -305,7 +326,8 @@ SheetScan SheetScanner::scan(std::string_view sheet) {
             end = sheet.size();
         }
         if (end - start > kMaxLineBytes) {
-            throw invalid(lineNumber, "the line is too long");
+            throw invalid(lineNumber,
+                          deviceText(QT_TRANSLATE_NOOP("MediaDevice", "the line is too long")));
         }
         std::string line(sheet.substr(start, end - start));
         start = end + 1;
@@ -315,7 +337,9 @@ SheetScan SheetScanner::scan(std::string_view sheet) {
         const std::vector<std::string> w = words(line);
         const auto first = line.find_first_not_of(" \t");
         if (first != std::string::npos && (line[first] == '"' || line[first] == '\'')) {
-            throw invalid(lineNumber, "a line starts with a quoted word, not a keyword");
+            throw invalid(lineNumber,
+                          deviceText(QT_TRANSLATE_NOOP(
+                              "MediaDevice", "a line starts with a quoted word, not a keyword")));
         }
         const std::string keyword = w.empty() ? std::string() : upper(w[0]);
         if (keyword == "REM" && w.size() >= 3 && upper(w[1]) == "SESSION" && allDigits(w[2]) &&
@@ -345,14 +369,17 @@ SheetScan SheetScanner::scan(std::string_view sheet) {
             index(lineNumber, w);
         } else if (keyword == "PREGAP" || keyword == "POSTGAP") {
             if (out_.tracks.empty()) {
-                throw invalid(lineNumber, keyword + " comes before any TRACK line");
+                throw invalid(lineNumber, beforeAnyTrack(keyword));
             }
             if (w.size() < 2) {
-                throw invalid(lineNumber, keyword + " needs a time");
+                //: %1 is PREGAP or POSTGAP
+                throw invalid(
+                    lineNumber,
+                    deviceText(QT_TRANSLATE_NOOP("MediaDevice", "%1 needs a time"), keyword));
             }
-            requireTime(lineNumber, placeOfLastTrack(out_), w[1]);
+            const std::int64_t sectors = requireTime(lineNumber, placeOfLastTrack(out_), w[1]);
             if (keyword == "PREGAP") {
-                out_.tracks.back().pregap = sectorsOf(w[1]);
+                out_.tracks.back().pregap = sectors;
             }
             out_.text += keyword + " " + w[1];
         } else if (keyword == "TITLE" || keyword == "PERFORMER") {
@@ -367,7 +394,10 @@ SheetScan SheetScanner::scan(std::string_view sheet) {
             value.erase(std::remove(value.begin(), value.end(), '"'), value.end());
             out_.text += keyword + " \"" + value + "\"";
         } else {
-            throw invalid(lineNumber, "'" + w[0] + "' is not a cue sheet keyword");
+            throw invalid(
+                lineNumber,
+                deviceText(QT_TRANSLATE_NOOP("MediaDevice", "'%1' is not a cue sheet keyword"),
+                           w[0]));
         }
         out_.text += '\n';
     }
@@ -423,16 +453,16 @@ struct CdDeleter {
 
 CueSheet parseCueSheet(std::string_view bytes) {
     if (bytes.size() > kMaxSheetBytes) {
-        throw invalid(0, "it is too long");
+        throw invalid(0, deviceText(QT_TRANSLATE_NOOP("MediaDevice", "it is too long")));
     }
     const SheetText decoded = decodeSheetText(bytes);
     const std::string& text = decoded.utf8;
     if (!looksLikeText(text)) {
-        throw invalid(0, "it is not text");
+        throw invalid(0, deviceText(QT_TRANSLATE_NOOP("MediaDevice", "it is not text")));
     }
     const SheetScan scanned = SheetScanner().scan(text);
     if (scanned.tracks.empty()) {
-        throw invalid(0, "it holds no tracks");
+        throw invalid(0, deviceText(QT_TRANSLATE_NOOP("MediaDevice", "it holds no tracks")));
     }
     std::unique_ptr<Cd, CdDeleter> cd;
     {
@@ -441,7 +471,7 @@ CueSheet parseCueSheet(std::string_view bytes) {
     }
     const int count = cd ? cd_get_ntrack(cd.get()) : 0;
     if (count != static_cast<int>(scanned.tracks.size())) {
-        throw invalid(0, "libcue cannot read it");
+        throw invalid(0, deviceText(QT_TRANSLATE_NOOP("MediaDevice", "libcue cannot read it")));
     }
 
     CueSheet sheet;
@@ -457,7 +487,7 @@ CueSheet parseCueSheet(std::string_view bytes) {
         const long index1 = track != nullptr ? track_get_index(track, 1) : -1;
         const long index0 = track != nullptr ? track_get_index(track, 0) : -1;
         if (index1 < 0) {
-            throw invalid(0, "track " + std::to_string(n) + " has no INDEX 01");
+            throw invalid(0, noIndex01(static_cast<std::size_t>(n)));
         }
         const long postgap = track_get_zero_post(track);
         for (long value : {index1, index0, static_cast<long>(s.pregap), postgap}) {

@@ -4,6 +4,7 @@
 #include "platform/media/cd/cd_toc.h"
 #include "platform/media/cd/disc_source.h"
 #include "platform/media/cd/image_messages.h"
+#include "platform/media/device_texts.h"
 #include "platform/media/gst_support.h"
 
 #include <gst/app/gstappsink.h>
@@ -28,6 +29,12 @@ constexpr int kBytesPerSample = 4; // 16-bit stereo
 // How far short of its measured length a file's sound may end without that being a read
 // error: a decoder's length of a compressed file can be an estimate.
 constexpr std::int64_t kLengthSlack = 2 * kSamplesPerSecond;
+
+std::string cannotDecode(const std::string& name, const std::string& why) {
+    //: %1 is the audio file's name, %2 GStreamer's reason
+    return deviceText(QT_TRANSLATE_NOOP("MediaDevice", "cannot decode the audio file '%1': %2"),
+                      name, why);
+}
 
 // filesrc ! decodebin ! audioconvert ! audioresample ! appsink, the sink taking only CD sound.
 //
@@ -58,7 +65,8 @@ public:
                 gst_object_unref(pipeline_);
             }
             pipeline_ = nullptr;
-            throw SourceError("GStreamer lacks the elements to decode audio files");
+            throw SourceError(deviceText(QT_TRANSLATE_NOOP(
+                "MediaDevice", "GStreamer lacks the elements to decode audio files")));
         }
         g_object_set(source, "location", path.c_str(), nullptr);
         GstCaps* caps = gst_caps_new_simple("audio/x-raw", "format", G_TYPE_STRING, "S16LE",
@@ -103,11 +111,11 @@ public:
                 break;
             }
             if (holdsNoSound()) {
-                error = "it holds no sound";
+                error = deviceText(QT_TRANSLATE_NOOP("MediaDevice", "it holds no sound"));
                 break;
             }
             if (std::chrono::steady_clock::now() > deadline) {
-                error = "the decoder did not start";
+                error = deviceText(QT_TRANSLATE_NOOP("MediaDevice", "the decoder did not start"));
                 break;
             }
         }
@@ -142,7 +150,8 @@ public:
         if (sample == nullptr) {
             error = gst_app_sink_is_eos(GST_APP_SINK(sink_)) ? std::string() : busError();
             if (error.empty() && !gst_app_sink_is_eos(GST_APP_SINK(sink_))) {
-                error = "the decoder stopped giving sound";
+                error = deviceText(
+                    QT_TRANSLATE_NOOP("MediaDevice", "the decoder stopped giving sound"));
             }
         }
         return sample;
@@ -162,7 +171,9 @@ private:
         if (error != nullptr) {
             g_error_free(error);
         }
-        return text.empty() ? std::string("GStreamer could not decode it") : text;
+        return text.empty()
+                   ? deviceText(QT_TRANSLATE_NOOP("MediaDevice", "GStreamer could not decode it"))
+                   : text;
     }
 
     std::string busError() {
@@ -223,24 +234,34 @@ public:
         struct stat st {};
         if (::stat(path_.c_str(), &st) != 0) {
             if (errno == ENOENT) {
-                throw SourceError("the audio file '" + shownName_ + "' named by " + document_ +
-                                  " is missing");
+                //: %1 is the audio file's name, %2 the sheet ("the cue sheet" or "the table of
+                //: contents", as translated)
+                throw SourceError(deviceText(
+                    QT_TRANSLATE_NOOP("MediaDevice", "the audio file '%1' named by %2 is missing"),
+                    shownName_, document_));
             }
-            throw SourceError("cannot read the audio file '" + shownName_ + "' named by " +
-                              document_ + ": " + pathProblem(errno));
+            //: %1 is the audio file's name, %2 the sheet that names it, %3 why
+            throw SourceError(ourText(
+                "MediaDevice",
+                QT_TRANSLATE_NOOP("MediaDevice", "cannot read the audio file '%1' named by %2: %3"),
+                {shownName_, document_, pathProblem(errno)}));
         }
         if (!S_ISREG(st.st_mode)) {
-            throw SourceError("the audio file '" + shownName_ + "' named by " + document_ +
-                              " is not a file");
+            //: %1 is the audio file's name, %2 the sheet that names it
+            throw SourceError(deviceText(
+                QT_TRANSLATE_NOOP("MediaDevice", "the audio file '%1' named by %2 is not a file"),
+                shownName_, document_));
         }
         Decoder decoder(path_);
         const std::string error = decoder.start(GST_STATE_PAUSED);
         if (!error.empty()) {
-            throw SourceError("cannot decode the audio file '" + shownName_ + "': " + error);
+            throw SourceError(cannotDecode(shownName_, error));
         }
         samples_ = decoder.samples();
         if (samples_ <= 0) {
-            throw SourceError("cannot tell the length of the audio file '" + shownName_ + "'");
+            throw SourceError(deviceText(
+                QT_TRANSLATE_NOOP("MediaDevice", "cannot tell the length of the audio file '%1'"),
+                shownName_));
         }
     }
 
@@ -266,7 +287,7 @@ public:
             decoder_ = std::make_unique<Decoder>(path_);
             if (const std::string error = decoder_->start(GST_STATE_PLAYING); !error.empty()) {
                 decoder_.reset();
-                why = "cannot decode the audio file '" + shownName_ + "': " + error;
+                why = cannotDecode(shownName_, error);
                 return Read::Failed;
             }
             next_ = 0;
@@ -277,7 +298,9 @@ public:
             pending_.clear();
             if (!decoder_->seek(sample)) {
                 decoder_.reset();
-                why = "cannot seek in the audio file '" + shownName_ + "'";
+                why = deviceText(
+                    QT_TRANSLATE_NOOP("MediaDevice", "cannot seek in the audio file '%1'"),
+                    shownName_);
                 return Read::Failed;
             }
             next_ = sample;
@@ -320,11 +343,14 @@ private:
             std::string error;
             GstSample* sample = decoder_->pull(error);
             if (sample == nullptr && error.empty()) {
-                why = "the audio file '" + shownName_ + "' ends before the sectors played";
+                why = deviceText(
+                    QT_TRANSLATE_NOOP("MediaDevice",
+                                      "the audio file '%1' ends before the sectors played"),
+                    shownName_);
                 return Read::Ended;
             }
             if (sample == nullptr) {
-                why = "cannot decode the audio file '" + shownName_ + "': " + error;
+                why = cannotDecode(shownName_, error);
                 return Read::Failed;
             }
             GstBuffer* buffer = gst_sample_get_buffer(sample);

@@ -3,6 +3,7 @@
 
 #include "platform/media/cd/disc_source.h"
 #include "platform/media/cd/image_messages.h"
+#include "platform/media/device_texts.h"
 
 namespace cd {
 namespace {
@@ -70,9 +71,12 @@ public:
                 silence(t.silentPregap);
             }
             if (!layout_.toc.tracks.empty() && layout_.toc.tracks.back().lba == disc_) {
-                throw SourceError("not a valid cue sheet: " + atLine(t.index1Line) + "track " +
-                                  std::to_string(n) + " starts where track " +
-                                  std::to_string(n - 1) + " does");
+                //: %1 is a track's number, %2 the number of the track before it
+                throw SourceError(notAValidCueSheet(
+                    t.index1Line,
+                    deviceText(
+                        QT_TRANSLATE_NOOP("MediaDevice", "track %1 starts where track %2 does"),
+                        std::to_string(n), std::to_string(n - 1))));
             }
             layout_.toc.tracks.push_back(
                 {static_cast<std::int32_t>(disc_), t.audio, t.preEmphasis});
@@ -126,9 +130,11 @@ private:
     }
 
     SourceError backwards(int n) const {
-        return SourceError("the disc image is damaged: " +
-                           atLine(sheet_.tracks[static_cast<std::size_t>(n - 1)].index1Line) +
-                           "the cue sheet's indexes run backwards at track " + std::to_string(n));
+        return SourceError(damagedImage(onLine(
+            sheet_.tracks[static_cast<std::size_t>(n - 1)].index1Line,
+            deviceText(QT_TRANSLATE_NOOP("MediaDevice",
+                                         "the cue sheet's indexes run backwards at track %1"),
+                       std::to_string(n)))));
     }
 
     void requireAhead(std::int64_t sector, int n) const {
@@ -143,10 +149,9 @@ private:
         const std::int64_t bytes = fileBytes_(static_cast<std::size_t>(file_));
         if (byte_ > bytes || (inside && byte_ == bytes)) {
             const CueTrack& t = sheet_.tracks[static_cast<std::size_t>(n - 1)];
-            throw SourceError("not a valid cue sheet: " +
-                              pastFileEnd(line, n,
-                                          sheet_.files[static_cast<std::size_t>(file_)].name,
-                                          bytes / t.bytesPerSector));
+            throw SourceError(notAValidCueSheet(
+                0, pastFileEnd(line, n, sheet_.files[static_cast<std::size_t>(file_)].name,
+                               bytes / t.bytesPerSector)));
         }
     }
 

@@ -3,6 +3,7 @@
 
 #include "platform/media/cd/disc_source.h"
 #include "platform/media/cd/image_messages.h"
+#include "platform/media/device_texts.h"
 
 #include <algorithm>
 #include <cctype>
@@ -58,7 +59,14 @@ std::filesystem::path matchIgnoringCase(const std::filesystem::path& folder,
 // Windows also write backslashes and names in any case: then the name with forward slashes,
 // each part of it matched in its folder without regard to case. A name found nowhere is kept
 // as written, so the error names it as the sheet does.
-std::filesystem::path locate(const std::filesystem::path& folder, const CueFile& file) {
+struct Located {
+    std::filesystem::path path;
+    // Nothing is there by any of the names (a path that cannot be looked at for another
+    // reason is not missing: opening it says why).
+    bool missing = false;
+};
+
+Located locate(const std::filesystem::path& folder, const CueFile& file) {
     namespace fs = std::filesystem;
     std::vector<std::string> names;
     if (!file.writtenName.empty()) {
@@ -69,15 +77,19 @@ std::filesystem::path locate(const std::filesystem::path& folder, const CueFile&
         std::error_code error;
         const fs::path path = folder / name;
         if (fs::exists(path, error) || (error && error != std::errc::no_such_file_or_directory)) {
-            return path;
+            return {path};
         }
     }
     for (auto name = names.rbegin(); name != names.rend(); ++name) {
         if (fs::path found = matchIgnoringCase(folder, *name); !found.empty()) {
-            return found;
+            return {found};
         }
     }
-    return folder / names.front();
+    return {folder / names.front(), true};
+}
+
+std::string notOnTheDisc() {
+    return deviceText(QT_TRANSLATE_NOOP("MediaDevice", "the sector is not on the disc"));
 }
 
 // A data file the ripper never wrote: as long as the sheet's indexes in it say, and silent (a
@@ -100,7 +112,9 @@ private:
 std::string readSheetText(const std::string& path, std::size_t limit, const std::string& document) {
     std::ifstream in(path, std::ios::binary);
     if (!in) {
-        throw SourceError("cannot read " + document + ": " + pathProblem(errno));
+        //: %1 is the sheet ("the cue sheet" or "the table of contents", as translated), %2 why
+        throw SourceError(deviceText(QT_TRANSLATE_NOOP("MediaDevice", "cannot read %1: %2"),
+                                     document, pathProblem(errno)));
     }
     // Read as far as one byte past the limit (so the caller sees a sheet too long), in pieces:
     // a sheet is a few hundred bytes, and a buffer of the whole limit, cleared before the read,
@@ -121,13 +135,12 @@ std::vector<std::shared_ptr<TrackFile>> openSheetFiles(const std::filesystem::pa
     std::vector<std::shared_ptr<TrackFile>> opened;
     std::vector<std::pair<std::string, CueFileKind>> paths;
     for (const CueFile& file : files) {
-        const std::string path = locate(folder, file).string();
+        const Located located = locate(folder, file);
+        const std::string path = located.path.string();
         const auto same = std::find(paths.begin(), paths.end(), std::make_pair(path, file.kind));
-        std::error_code error;
         if (same != paths.end()) {
             opened.push_back(opened[static_cast<std::size_t>(same - paths.begin())]);
-        } else if (file.onlyData && !std::filesystem::exists(path, error) &&
-                   (!error || error == std::errc::no_such_file_or_directory)) {
+        } else if (file.onlyData && located.missing) {
             opened.push_back(std::make_shared<AbsentDataFile>(file.impliedBytes));
         } else {
             opened.push_back(openTrackFile(path, file.name, file.kind, document));
@@ -150,12 +163,12 @@ bool FileDisc::read(std::int32_t lba, std::int32_t count, std::uint8_t* out) {
             layout_.segments.begin(), layout_.segments.end(), at,
             [](std::int64_t value, const DiscSegment& s) { return value < s.lba; });
         if (next == layout_.segments.begin()) {
-            readError_ = "the sector is not on the disc";
+            readError_ = notOnTheDisc();
             return false;
         }
         const DiscSegment& segment = *(next - 1);
         if (at >= segment.lba + segment.sectors) {
-            readError_ = "the sector is not on the disc";
+            readError_ = notOnTheDisc();
             return false;
         }
         const std::int64_t n = std::min(end, segment.lba + segment.sectors) - at;

@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/media/cd/image_messages.h"
 
+#include "platform/media/cd/cd_toc.h"
+#include "platform/media/device_texts.h"
+
 #include <algorithm>
 #include <cctype>
 #include <cerrno>
@@ -9,17 +12,40 @@
 
 namespace cd {
 
-std::string atLine(int line) {
-    return line > 0 ? "line " + std::to_string(line) + ": " : std::string();
+std::string notAValidCueSheet(int line, const std::string& why) {
+    return deviceText(QT_TRANSLATE_NOOP("MediaDevice", "not a valid cue sheet: %1"),
+                      onLine(line, why));
 }
 
-std::string timeProblem(const std::string& text) {
-    constexpr long kFieldBound = 1'000'000'000'000;
-    const std::string said = "'" + text + "' is not a time (minutes:seconds:frames)";
+std::string notAValidToc(int line, const std::string& why) {
+    return deviceText(QT_TRANSLATE_NOOP("MediaDevice", "not a valid table of contents: %1"),
+                      onLine(line, why));
+}
+
+std::string damagedImage(const std::string& why) {
+    return deviceText(QT_TRANSLATE_NOOP("MediaDevice", "the disc image is damaged: %1"), why);
+}
+
+std::string onLine(int line, const std::string& why) {
+    //: %1 is a line number of the cue sheet or table of contents, %2 what is wrong on it
+    return line > 0 ? deviceText(QT_TRANSLATE_NOOP("MediaDevice", "line %1: %2"),
+                                 std::to_string(line), why)
+                    : why;
+}
+
+SheetTime readSheetTime(const std::string& text) {
+    constexpr std::int64_t kFieldBound = 1'000'000'000'000;
+    SheetTime time;
     if (!text.empty() && text[0] == '-') {
-        return "'" + text + "' is a negative time";
+        time.problem =
+            deviceText(QT_TRANSLATE_NOOP("MediaDevice", "'%1' is a negative time"), text);
+        return time;
     }
-    long fields[3] = {};
+    const auto notATime = [&text] {
+        return deviceText(
+            QT_TRANSLATE_NOOP("MediaDevice", "'%1' is not a time (minutes:seconds:frames)"), text);
+    };
+    std::int64_t fields[3] = {};
     std::size_t at = 0;
     for (int field = 0; field < 3; ++field) {
         const std::size_t start = at;
@@ -30,28 +56,46 @@ std::string timeProblem(const std::string& text) {
             ++at;
         }
         if (at == start || (field < 2 && (at == text.size() || text[at++] != ':'))) {
-            return said;
+            time.problem = notATime();
+            return time;
         }
     }
     if (at != text.size()) {
-        return said;
+        time.problem = notATime();
+    } else if (fields[1] >= 60) {
+        time.problem = deviceText(
+            QT_TRANSLATE_NOOP("MediaDevice", "'%1' is not a time: seconds run from 0 to 59"), text);
+    } else if (fields[2] >= 75) {
+        time.problem = deviceText(QT_TRANSLATE_NOOP("MediaDevice", "'%1' is not a time: frames run "
+                                                                   "from 0 to 74 (75 to a second)"),
+                                  text);
+    } else {
+        // Each field bound as it is, the sum stays far inside 64 bits.
+        time.sectors = (fields[0] * 60 + fields[1]) * kSectorsPerSecond + fields[2];
+        time.pastThePlayer = text.find(':') > 9;
     }
-    if (fields[1] >= 60) {
-        return "'" + text + "' is not a time: seconds run from 0 to 59";
-    }
-    if (fields[2] >= 75) {
-        return "'" + text + "' is not a time: frames run from 0 to 74 (75 to a second)";
-    }
-    return {};
+    return time;
 }
 
 std::string timeProblemAt(const std::string& place, const std::string& text) {
-    const std::string problem = timeProblem(text);
-    return problem.empty() || place.empty() ? problem : place + ": " + problem;
+    return placed(place, readSheetTime(text).problem);
+}
+
+std::string placed(const std::string& place, const std::string& problem) {
+    //: %1 is where in the sheet (as "track 2 in 'a.bin'"), %2 what is wrong there
+    return problem.empty() || place.empty()
+               ? problem
+               : deviceText(QT_TRANSLATE_NOOP("MediaDevice", "%1: %2"), place, problem);
 }
 
 std::string trackPlace(std::size_t track, const std::string& fileName) {
-    return "track " + std::to_string(track) + (fileName.empty() ? "" : " in '" + fileName + "'");
+    const std::string number = std::to_string(track);
+    if (fileName.empty()) {
+        //: %1 is a track's number
+        return deviceText(QT_TRANSLATE_NOOP("MediaDevice", "track %1"), number);
+    }
+    //: %1 is a track's number, %2 the name of the file its times count in
+    return deviceText(QT_TRANSLATE_NOOP("MediaDevice", "track %1 in '%2'"), number, fileName);
 }
 
 std::string msfText(std::int64_t sectors) {
@@ -63,25 +107,36 @@ std::string msfText(std::int64_t sectors) {
 
 std::string pastFileEnd(int line, int track, const std::string& fileName,
                         std::int64_t fileSectors) {
-    return atLine(line) + "track " + std::to_string(track) + " lies past the end of its file '" +
-           fileName + "', which holds " + msfText(fileSectors);
+    //: %1 is a track's number, %2 a file's name, %3 its length as minutes:seconds:frames
+    return onLine(line, ourText("MediaDevice",
+                                QT_TRANSLATE_NOOP("MediaDevice", "track %1 lies past the end of "
+                                                                 "its file '%2', which holds %3"),
+                                {std::to_string(track), fileName, msfText(fileSectors)}));
 }
 
 std::string tooLongForThePlayer() {
-    return "the disc is longer than the player can count (about 596 hours)";
+    return deviceText(QT_TRANSLATE_NOOP(
+        "MediaDevice", "the disc is longer than the player can count (about 596 hours)"));
+}
+
+std::string moreThan99Tracks() {
+    return deviceText(QT_TRANSLATE_NOOP("MediaDevice", "it holds more than 99 tracks"));
 }
 
 std::string pathProblem(int error) {
     switch (error) {
     case ENOENT:
     case ENOTDIR:
-        return "no such file";
+        return deviceText(QT_TRANSLATE_NOOP("MediaDevice", "no such file"));
     case ELOOP:
-        return "its path goes round a loop of symbolic links";
+        return deviceText(
+            QT_TRANSLATE_NOOP("MediaDevice", "its path goes round a loop of symbolic links"));
     case ENAMETOOLONG:
-        return "its name is too long for the system";
+        return deviceText(QT_TRANSLATE_NOOP("MediaDevice", "its name is too long for the system"));
     case EACCES:
-        return "a folder on its path or the file itself may not be read (permission denied)";
+        return deviceText(QT_TRANSLATE_NOOP(
+            "MediaDevice",
+            "a folder on its path or the file itself may not be read (permission denied)"));
     default:
         return std::strerror(error);
     }

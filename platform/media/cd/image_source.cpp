@@ -6,6 +6,7 @@
 #include "platform/media/cd/cue_disc.h"
 #include "platform/media/cd/image_messages.h"
 #include "platform/media/cd/toc_disc.h"
+#include "platform/media/device_texts.h"
 
 #include <cdio/cdio.h>
 
@@ -43,6 +44,15 @@ bool isIso(const std::string& path) {
     return in.gcount() == sizeof magic && std::memcmp(magic, "CD001", sizeof magic) == 0;
 }
 
+std::string notADriveOrImage() {
+    return deviceText(QT_TRANSLATE_NOOP("MediaDevice",
+                                        "not a CD drive or a disc image (.cue, .toc, .nrg, .iso)"));
+}
+
+std::string cannotReadTheImage() {
+    return deviceText(QT_TRANSLATE_NOOP("MediaDevice", "cannot read the disc image"));
+}
+
 // The kind of image, by its extension, else by its content.
 Kind kindOf(const std::string& path) {
     const std::string ext = lower(fs::path(path).extension().string());
@@ -70,7 +80,7 @@ Kind kindOf(const std::string& path) {
     if (looksLikeCueSheet(path)) {
         return Kind::Cue;
     }
-    throw SourceError("not a CD drive or a disc image (.cue, .toc, .nrg, .iso)");
+    throw SourceError(notADriveOrImage());
 }
 
 class ImageSource : public DiscSource {
@@ -85,22 +95,26 @@ public:
             throw SourceError(pathProblem(ENOENT));
         }
         if (!fs::is_regular_file(status)) {
-            throw SourceError("not a CD drive or a disc image (.cue, .toc, .nrg, .iso)");
+            throw SourceError(notADriveOrImage());
         }
         if (fs::file_size(path_, error) == 0 && !error) {
-            throw SourceError("the file is empty");
+            throw SourceError(deviceText(QT_TRANSLATE_NOOP("MediaDevice", "the file is empty")));
         }
         if (::access(path_.c_str(), R_OK) != 0) {
-            throw SourceError("cannot read the file: " + pathProblem(errno));
+            throw SourceError(deviceText(
+                QT_TRANSLATE_NOOP("MediaDevice", "cannot read the file: %1"), pathProblem(errno)));
         }
         if (lock) {
             lockFd_ = ::open(path_.c_str(), O_RDONLY | O_CLOEXEC);
             if (lockFd_ < 0) {
-                throw SourceError("cannot open the file: " + pathProblem(errno));
+                throw SourceError(
+                    deviceText(QT_TRANSLATE_NOOP("MediaDevice", "cannot open the file: %1"),
+                               pathProblem(errno)));
             }
             if (::flock(lockFd_, LOCK_EX | LOCK_NB) != 0) {
                 ::close(lockFd_);
-                throw SourceBusy("the disc image is in use by another player");
+                throw SourceBusy(deviceText(QT_TRANSLATE_NOOP(
+                    "MediaDevice", "the disc image is in use by another player")));
             }
         }
         try {
@@ -135,13 +149,14 @@ public:
             return ok;
         }
         if (cdio_ == nullptr) {
-            readError_ = "the disc image is not loaded";
+            readError_ =
+                deviceText(QT_TRANSLATE_NOOP("MediaDevice", "the disc image is not loaded"));
             return false;
         }
         const bool ok =
             cdio_read_audio_sectors(cdio_, out, lba - kLeadInSectors,
                                     static_cast<std::uint32_t>(count)) == DRIVER_OP_SUCCESS;
-        readError_ = ok ? std::string() : "cannot read the disc image";
+        readError_ = ok ? std::string() : cannotReadTheImage();
         return ok;
     }
 
@@ -174,13 +189,18 @@ private:
         cdio_ = cdio_open_nrg(path_.c_str());
         if (cdio_ == nullptr) {
             const std::string why = lastLibcdioMessage();
-            throw SourceError("cannot read the disc image" + (why.empty() ? "" : ": " + why));
+            //: %1 is libcdio's reason
+            throw SourceError(
+                why.empty()
+                    ? cannotReadTheImage()
+                    : deviceText(QT_TRANSLATE_NOOP("MediaDevice", "cannot read the disc image: %1"),
+                                 why));
         }
         CdToc toc = readCdioToc(cdio_);
         const std::string problem = toc.problem();
         if (!problem.empty()) {
             closeImage();
-            throw SourceError("the disc image is damaged: " + problem);
+            throw SourceError(damagedImage(problem));
         }
         toc_ = std::move(toc);
     }
@@ -192,8 +212,12 @@ private:
             sheet = fs::path(path_).replace_extension(".cue").string();
             std::error_code error;
             if (!fs::is_regular_file(sheet, error)) {
-                throw SourceError("a .bin image is played through its cue sheet, and '" +
-                                  fs::path(sheet).filename().string() + "' is missing");
+                //: %1 is the name of the cue sheet looked for beside the .bin
+                throw SourceError(deviceText(
+                    QT_TRANSLATE_NOOP(
+                        "MediaDevice",
+                        "a .bin image is played through its cue sheet, and '%1' is missing"),
+                    fs::path(sheet).filename().string()));
             }
         }
         useFiles(openCueDisc(sheet));
@@ -202,7 +226,7 @@ private:
     void useFiles(std::unique_ptr<FileDisc> disc) {
         const std::string problem = disc->toc().problem();
         if (!problem.empty()) {
-            throw SourceError("the disc image is damaged: " + problem);
+            throw SourceError(damagedImage(problem));
         }
         toc_ = disc->toc();
         files_ = std::move(disc);
@@ -212,10 +236,11 @@ private:
         std::error_code error;
         const auto size = fs::file_size(path_, error);
         if (error || !isIso(path_) || size % kIsoSector != 0) {
-            throw SourceError("not a valid ISO 9660 image");
+            throw SourceError(
+                deviceText(QT_TRANSLATE_NOOP("MediaDevice", "not a valid ISO 9660 image")));
         }
         if (size / kIsoSector > static_cast<std::uintmax_t>(kMaxDiscSectors - kLeadInSectors)) {
-            throw SourceError("the disc is longer than the player can count (about 596 hours)");
+            throw SourceError(tooLongForThePlayer());
         }
         toc_ = CdToc{{{kLeadInSectors, false}},
                      kLeadInSectors + static_cast<std::int32_t>(size / kIsoSector),

@@ -3,6 +3,7 @@
 
 #include "platform/media/cd/disc_source.h"
 #include "platform/media/cd/image_messages.h"
+#include "platform/media/device_texts.h"
 
 #include <cerrno>
 #include <cstring>
@@ -25,17 +26,25 @@ public:
         if (fd_ < 0) {
             const int error = errno;
             if (error == ENOENT) {
-                throw SourceError("the data file '" + shownName_ + "' named by " + document_ +
-                                  " is missing");
+                //: %1 is the data file's name, %2 the sheet ("the cue sheet" or "the table of
+                //: contents", as translated)
+                throw SourceError(deviceText(
+                    QT_TRANSLATE_NOOP("MediaDevice", "the data file '%1' named by %2 is missing"),
+                    shownName_, document_));
             }
-            throw SourceError("cannot read the data file '" + shownName_ + "' named by " +
-                              document_ + ": " + pathProblem(error));
+            //: %1 is the data file's name, %2 the sheet that names it, %3 why
+            throw SourceError(ourText(
+                "MediaDevice",
+                QT_TRANSLATE_NOOP("MediaDevice", "cannot read the data file '%1' named by %2: %3"),
+                {shownName_, document_, pathProblem(error)}));
         }
         struct stat st {};
         if (::fstat(fd_, &st) != 0 || !S_ISREG(st.st_mode)) {
             ::close(fd_);
-            throw SourceError("the data file '" + shownName_ + "' named by " + document_ +
-                              " is not a file");
+            //: %1 is the data file's name, %2 the sheet that names it
+            throw SourceError(deviceText(
+                QT_TRANSLATE_NOOP("MediaDevice", "the data file '%1' named by %2 is not a file"),
+                shownName_, document_));
         }
         bytes_ = st.st_size;
     }
@@ -56,11 +65,17 @@ public:
                 continue;
             }
             if (n < 0) {
-                why = "cannot read the data file '" + shownName_ + "': " + std::strerror(errno);
+                //: %1 is the data file's name, %2 the system's reason
+                why = deviceText(
+                    QT_TRANSLATE_NOOP("MediaDevice", "cannot read the data file '%1': %2"),
+                    shownName_, std::strerror(errno));
                 return Read::Failed;
             }
             if (n == 0) {
-                why = "the data file '" + shownName_ + "' ends before the sectors played";
+                why = deviceText(
+                    QT_TRANSLATE_NOOP("MediaDevice",
+                                      "the data file '%1' ends before the sectors played"),
+                    shownName_);
                 return Read::Ended;
             }
             done += n;

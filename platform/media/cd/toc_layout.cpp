@@ -3,12 +3,13 @@
 
 #include "platform/media/cd/disc_source.h"
 #include "platform/media/cd/image_messages.h"
+#include "platform/media/device_texts.h"
 
 namespace cd {
 namespace {
 
 SourceError invalid(int line, const std::string& why) {
-    return SourceError("not a valid table of contents: " + atLine(line) + why);
+    return SourceError(notAValidToc(line, why));
 }
 
 std::int64_t sectorsOf(std::int64_t bytes, std::int64_t bytesPerSector) {
@@ -63,9 +64,12 @@ DiscLayout layOutToc(const TocSheet& sheet,
         const std::int64_t pregap =
             t.startSectors >= 0 ? t.startSectors : sectorsOf(startBytes, sector);
         if (pregap >= sectors) {
-            throw invalid(t.startLine, "START lies at or past the end of track " +
-                                           std::to_string(n) + ", which is " + msfText(sectors) +
-                                           " long");
+            //: %1 is a track's number, %2 its length as minutes:seconds:frames
+            throw invalid(t.startLine,
+                          deviceText(QT_TRANSLATE_NOOP("MediaDevice",
+                                                       "START lies at or past the end of track "
+                                                       "%1, which is %2 long"),
+                                     std::to_string(n), msfText(sectors)));
         }
         // The sectors whose first byte lies in a piece come from it.
         std::int64_t at = 0;

@@ -4,6 +4,7 @@
 #include "platform/media/cd/disc_source.h"
 #include "platform/media/cd/image_messages.h"
 #include "platform/media/cd/toc_tokens.h"
+#include "platform/media/device_texts.h"
 
 #include <algorithm>
 #include <cctype>
@@ -20,7 +21,7 @@ constexpr std::int32_t kSubChannelBytes = 96;
 constexpr std::int64_t kBytesPerSample = 4;
 
 SourceError invalid(int line, const std::string& why) {
-    return SourceError("not a valid table of contents: " + atLine(line) + why);
+    return SourceError(notAValidToc(line, why));
 }
 
 // The bytes a sector of a track mode takes in its files; 0 for a word that is no mode.
@@ -66,7 +67,7 @@ public:
             }
         }
         if (peek().kind == TocToken::End) {
-            throw invalid(0, "it holds no tracks");
+            throw invalid(0, deviceText(QT_TRANSLATE_NOOP("MediaDevice", "it holds no tracks")));
         }
         while (isWord("TRACK")) {
             track();
@@ -97,10 +98,13 @@ private:
 
     static SourceError unexpected(const TocToken& t) {
         if (t.kind == TocToken::End) {
-            return invalid(t.line, "the file ends in the middle of a statement");
+            return invalid(t.line,
+                           deviceText(QT_TRANSLATE_NOOP(
+                               "MediaDevice", "the file ends in the middle of a statement")));
         }
         const std::string shown = t.kind == TocToken::String ? "\"" + t.text + "\"" : t.text;
-        return invalid(t.line, "'" + shown + "' is out of place");
+        return invalid(t.line,
+                       deviceText(QT_TRANSLATE_NOOP("MediaDevice", "'%1' is out of place"), shown));
     }
 
     void expectSymbol(char symbol) {
@@ -112,14 +116,19 @@ private:
 
     std::string expectString(const TocToken& after) {
         if (peek().kind != TocToken::String) {
-            throw invalid(after.line, after.text + " needs a string in quotes");
+            //: %1 is a keyword of the table of contents (CATALOG, ISRC, FILE, ...)
+            throw invalid(after.line, deviceText(QT_TRANSLATE_NOOP("MediaDevice",
+                                                                   "%1 needs a string in quotes"),
+                                                 after.text));
         }
         return next().text;
     }
 
     std::int64_t number(const TocToken& t) const {
         if (t.text.size() > kMaxNumberDigits) {
-            throw invalid(t.line, "'" + t.text + "' is too large a number");
+            throw invalid(
+                t.line,
+                deviceText(QT_TRANSLATE_NOOP("MediaDevice", "'%1' is too large a number"), t.text));
         }
         return std::stoll(t.text);
     }
@@ -149,23 +158,24 @@ private:
             }
             text += next().text;
         }
-        if (const std::string problem = timeProblemAt(place_, text); !problem.empty()) {
-            throw invalid(line, problem);
+        const SheetTime read = readSheetTime(text);
+        if (!read.problem.empty()) {
+            throw invalid(line, placed(place_, read.problem));
         }
-        const auto colon = text.find(':');
-        if (colon > 9) {
+        if (read.pastThePlayer) {
             throw SourceError(tooLongForThePlayer());
         }
-        const std::int64_t minutes = std::stoll(text.substr(0, colon));
-        const std::int64_t seconds = std::stoll(text.substr(colon + 1, 2));
-        const std::int64_t frames = std::stoll(text.substr(text.rfind(':') + 1));
-        return (minutes * 60 + seconds) * kSectorsPerSecond + frames;
+        return read.sectors;
     }
 
     std::int64_t requiredTime(const TocToken& after) {
         const std::optional<std::int64_t> t = time();
         if (!t) {
-            throw invalid(after.line, after.text + " needs a time (minutes:seconds:frames)");
+            //: %1 is a keyword of the table of contents (PREGAP, INDEX)
+            throw invalid(after.line,
+                          deviceText(QT_TRANSLATE_NOOP("MediaDevice",
+                                                       "%1 needs a time (minutes:seconds:frames)"),
+                                     after.text));
         }
         return *t;
     }
@@ -185,7 +195,10 @@ private:
                                 std::int64_t unitBytes) {
         const std::optional<std::int64_t> bytes = length(sectorBytes, unitBytes);
         if (!bytes) {
-            throw invalid(after.line, after.text + " needs a length");
+            //: %1 is a keyword of the table of contents (SILENCE, ZERO)
+            throw invalid(
+                after.line,
+                deviceText(QT_TRANSLATE_NOOP("MediaDevice", "%1 needs a length"), after.text));
         }
         return *bytes;
     }
@@ -198,12 +211,16 @@ private:
     void track() {
         const TocToken keyword = next();
         if (sheet_.tracks.size() >= static_cast<std::size_t>(kMaxTracks)) {
-            throw invalid(keyword.line, "it holds more than 99 tracks");
+            throw invalid(keyword.line, moreThan99Tracks());
         }
         if (peek().kind != TocToken::Word || modeBytes(peek().text) == 0) {
-            throw invalid(keyword.line, peek().kind == TocToken::Word
-                                            ? "'" + peek().text + "' is not a track mode"
-                                            : "TRACK needs a mode (AUDIO, MODE1, ...)");
+            throw invalid(
+                keyword.line,
+                peek().kind == TocToken::Word
+                    ? deviceText(QT_TRANSLATE_NOOP("MediaDevice", "'%1' is not a track mode"),
+                                 peek().text)
+                    : deviceText(QT_TRANSLATE_NOOP("MediaDevice",
+                                                   "TRACK needs a mode (AUDIO, MODE1, ...)")));
         }
         TocTrack t;
         t.line = keyword.line;
@@ -220,9 +237,13 @@ private:
         const std::int64_t unit = t.audio ? kBytesPerSample : 1;
         const auto setStart = [&t](const TocToken& word, int afterPieces, std::int64_t sectors) {
             if (t.startLine != 0) {
-                throw invalid(word.line, "the track's start (the end of its pregap) is given "
-                                         "twice, first on line " +
-                                             std::to_string(t.startLine));
+                //: %1 is the number of the line that gave it first
+                throw invalid(
+                    word.line,
+                    deviceText(QT_TRANSLATE_NOOP("MediaDevice", "the track's start (the end of its "
+                                                                "pregap) is given twice, first "
+                                                                "on line %1"),
+                               std::to_string(t.startLine)));
             }
             t.startLine = word.line;
             t.startAfterPieces = afterPieces;
@@ -238,7 +259,9 @@ private:
                 expectString(word);
             } else if (w == "NO") {
                 if (!isWord("COPY") && !isWord("PRE_EMPHASIS")) {
-                    throw invalid(word.line, "NO goes before COPY or PRE_EMPHASIS");
+                    throw invalid(word.line,
+                                  deviceText(QT_TRANSLATE_NOOP(
+                                      "MediaDevice", "NO goes before COPY or PRE_EMPHASIS")));
                 }
                 if (next().text == "PRE_EMPHASIS") {
                     t.preEmphasis = false;
@@ -257,7 +280,9 @@ private:
             } else if (w == "SILENCE" || w == "ZERO") {
                 if (w == "SILENCE" && !t.audio) {
                     throw invalid(word.line,
-                                  "SILENCE is for audio tracks (a data track takes ZERO)");
+                                  deviceText(QT_TRANSLATE_NOOP(
+                                      "MediaDevice", "SILENCE is for audio tracks (a data "
+                                                     "track takes ZERO)")));
                 }
                 if (w == "ZERO") {
                     if (peek().kind == TocToken::Word && modeBytes(peek().text) != 0) {
@@ -269,14 +294,20 @@ private:
                 }
                 const std::int64_t bytes = requiredLength(word, sector, w == "ZERO" ? 1 : unit);
                 if (bytes == 0) {
-                    throw invalid(word.line, "the length of " + w + " is zero");
+                    //: %1 is SILENCE or ZERO
+                    throw invalid(
+                        word.line,
+                        deviceText(QT_TRANSLATE_NOOP("MediaDevice", "the length of %1 is zero"),
+                                   w));
                 }
                 t.pieces.push_back({-1, 0, bytes, word.line});
             } else if (w == "FILE" || w == "AUDIOFILE" || w == "DATAFILE") {
                 filePiece(t, word, sector, unit);
             } else if (w == "FIFO") {
                 throw invalid(word.line,
-                              "FIFO reads from a named pipe, which the player does not do");
+                              deviceText(QT_TRANSLATE_NOOP(
+                                  "MediaDevice", "FIFO reads from a named pipe, which the "
+                                                 "player does not do")));
             } else if (w == "START") {
                 const std::optional<std::int64_t> at = time();
                 setStart(word, at ? -1 : static_cast<int>(t.pieces.size()), at ? *at : -1);
@@ -285,12 +316,17 @@ private:
             } else if (w == "INDEX") {
                 (void)requiredTime(word);
             } else {
-                throw invalid(word.line, "'" + w + "' is out of place in a track");
+                throw invalid(
+                    word.line,
+                    deviceText(QT_TRANSLATE_NOOP("MediaDevice", "'%1' is out of place in a track"),
+                               w));
             }
         }
         if (t.pieces.empty()) {
-            throw invalid(t.line, "track " + std::to_string(sheet_.tracks.size() + 1) +
-                                      " has no FILE, DATAFILE, SILENCE or ZERO");
+            throw invalid(t.line, deviceText(QT_TRANSLATE_NOOP(
+                                                 "MediaDevice",
+                                                 "track %1 has no FILE, DATAFILE, SILENCE or ZERO"),
+                                             std::to_string(sheet_.tracks.size() + 1)));
         }
         sheet_.tracks.push_back(std::move(t));
     }
@@ -310,15 +346,21 @@ private:
         if (isSymbol('#')) {
             next();
             if (peek().kind != TocToken::Number) {
-                throw invalid(word.line, "'#' needs a number of bytes after it");
+                throw invalid(word.line,
+                              deviceText(QT_TRANSLATE_NOOP(
+                                  "MediaDevice", "'#' needs a number of bytes after it")));
             }
             offset = number(next());
         }
         const std::optional<std::int64_t> first = length(sector, data ? 1 : unit);
         const std::optional<std::int64_t> second = length(sector, data ? 1 : unit);
         if (!data && !first) {
-            throw invalid(word.line, word.text + " needs where to start in the file (0 for "
-                                                 "its beginning)");
+            //: %1 is FILE or AUDIOFILE
+            throw invalid(word.line,
+                          deviceText(QT_TRANSLATE_NOOP("MediaDevice",
+                                                       "%1 needs where to start in the file (0 "
+                                                       "for its beginning)"),
+                                     word.text));
         }
         // DATAFILE's one number is its length.
         const std::int64_t start = data && !second ? 0 : first.value_or(0);
@@ -358,7 +400,8 @@ private:
             } else if (isWord("LANGUAGE")) {
                 const TocToken word = next();
                 if (peek().kind != TocToken::Number) {
-                    throw invalid(word.line, "LANGUAGE needs a number");
+                    throw invalid(word.line, deviceText(QT_TRANSLATE_NOOP(
+                                                 "MediaDevice", "LANGUAGE needs a number")));
                 }
                 const std::int64_t language = number(next());
                 expectSymbol('{');
@@ -388,8 +431,12 @@ private:
                         }
                         next();
                     } else {
-                        throw invalid(item.line, item.text + " needs a string in quotes or "
-                                                             "{ bytes }");
+                        //: %1 is an item of the CD-Text block (TITLE, PERFORMER, ...)
+                        throw invalid(item.line,
+                                      deviceText(QT_TRANSLATE_NOOP(
+                                                     "MediaDevice",
+                                                     "%1 needs a string in quotes or { bytes }"),
+                                                 item.text));
                     }
                 }
                 next();
@@ -417,7 +464,8 @@ private:
 
 TocSheet parseTocSheet(std::string_view text) {
     if (text.size() > kMaxTableBytes) {
-        throw invalid(0, "the file is too large for one");
+        throw invalid(
+            0, deviceText(QT_TRANSLATE_NOOP("MediaDevice", "the file is too large for one")));
     }
     return Parser(text).parse();
 }

@@ -3,6 +3,7 @@
 
 #include "platform/media/cd/disc_source.h"
 #include "platform/media/cd/image_messages.h"
+#include "platform/media/device_texts.h"
 
 #include <algorithm>
 #include <cctype>
@@ -11,7 +12,7 @@ namespace cd {
 namespace {
 
 SourceError invalid(int line, const std::string& why) {
-    return SourceError("not a valid table of contents: " + atLine(line) + why);
+    return SourceError(notAValidToc(line, why));
 }
 
 bool isWordChar(char c) {
@@ -70,7 +71,8 @@ std::vector<TocToken> tocTokens(std::string_view text) {
             ++i;
             while (true) {
                 if (i >= text.size() || text[i] == '\n') {
-                    throw invalid(line, "a string is not closed with '\"'");
+                    throw invalid(line, deviceText(QT_TRANSLATE_NOOP(
+                                            "MediaDevice", "a string is not closed with '\"'")));
                 }
                 if (text[i] == '"') {
                     ++i;
@@ -108,9 +110,12 @@ std::vector<TocToken> tocTokens(std::string_view text) {
             ++i;
         } else {
             const auto u = static_cast<unsigned char>(c);
-            throw invalid(line, u >= 0x20 && u < 0x7F
-                                    ? "'" + std::string(1, c) + "' is out of place"
-                                    : "the file holds a byte that is not text");
+            throw invalid(line,
+                          u >= 0x20 && u < 0x7F
+                              ? deviceText(QT_TRANSLATE_NOOP("MediaDevice", "'%1' is out of place"),
+                                           std::string(1, c))
+                              : deviceText(QT_TRANSLATE_NOOP(
+                                    "MediaDevice", "the file holds a byte that is not text")));
         }
     }
     out.push_back({TocToken::End, "", line});

@@ -346,6 +346,34 @@ TEST(TocReader, RefusesBrokenTablesNamingTheLineAsACueSheetWould) {
     }
 }
 
+// A time's fields may have any number of digits, leading zeros counting for nothing: a table
+// of contents and a cue sheet place a track at the same sector for the same time as written.
+TEST(TocReader, ReadsATimeOfAnyDigitsAsACueSheetDoes) {
+    ImageCopies disc({"audio.bin"});
+    struct Case {
+        std::string time;
+        std::int32_t sectors;
+    };
+    const std::vector<Case> cases{
+        {"00:02:00", 150}, {"00:002:00", 150}, {"0:2:0", 150}, {"000:0002:0074", 224}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.time);
+        const auto toc =
+            cd::openImage(writeFile(disc, "test.toc",
+                                    "CD_DA\nTRACK AUDIO\nFILE \"audio.bin\" 0 " + c.time +
+                                        "\nTRACK AUDIO\nFILE \"audio.bin\" " + c.time + "\n"),
+                          false);
+        const auto cue = cd::openImage(writeFile(disc, "test.cue",
+                                                 "FILE \"audio.bin\" BINARY\n  TRACK 01 AUDIO\n"
+                                                 "    INDEX 01 00:00:00\n  TRACK 02 AUDIO\n"
+                                                 "    INDEX 01 " +
+                                                     c.time + "\n"),
+                                       false);
+        EXPECT_EQ(toc->readToc().tracks.at(1).lba, 150 + c.sectors);
+        EXPECT_EQ(cue->readToc().tracks.at(1).lba, 150 + c.sectors);
+    }
+}
+
 TEST(TocReader, RefusesWhatItCannotPlayWithAClearMessageAndKeepsNoFileOpen) {
     ImageCopies disc({"audio.bin"});
     ASSERT_EQ(::mkfifo(disc.path("pipe").c_str(), 0600), 0);
