@@ -18,6 +18,7 @@ endforeach()
 set(TONALIA_OUR_TEXT_SOURCES ${CMAKE_SOURCE_DIR}/platform/locale/our_text.cpp
     ${CMAKE_SOURCE_DIR}/platform/locale/translations.cpp ${CMAKE_SOURCE_DIR}/platform/paths/data_dir.cpp)
 list(APPEND TONALIA_CD_IMAGE_SOURCES ${TONALIA_OUR_TEXT_SOURCES}
+     ${CMAKE_SOURCE_DIR}/platform/paths/outside_name.cpp
      ${CMAKE_SOURCE_DIR}/platform/media/gst_support.cpp
      ${CMAKE_SOURCE_DIR}/platform/sound/output_volume.cpp)
 set(TONALIA_FUZZ_TARGETS picture cue settings toc titles)
@@ -81,6 +82,7 @@ add_executable(cue_fuzzer ${CMAKE_SOURCE_DIR}/fuzz/cue_fuzzer.cpp
                ${CMAKE_SOURCE_DIR}/platform/media/cd/sheet_text.cpp
                ${CMAKE_SOURCE_DIR}/platform/media/cd/disc_layout.cpp
                ${CMAKE_SOURCE_DIR}/platform/media/cd/image_messages.cpp
+               ${CMAKE_SOURCE_DIR}/platform/paths/outside_name.cpp
                ${CMAKE_SOURCE_DIR}/platform/media/cd/cd_toc.cpp ${TONALIA_OUR_TEXT_SOURCES})
 set_target_properties(cue_fuzzer PROPERTIES AUTOMOC OFF)
 target_include_directories(cue_fuzzer PRIVATE ${CMAKE_SOURCE_DIR} ${CMAKE_BINARY_DIR}/generated)

@@ -793,14 +793,6 @@ Die Optionen des Toolkits gelten ebenfalls:
         <translation>die Datei existiert nicht</translation>
     </message>
     <message>
-        <source>its path goes round a loop of symbolic links</source>
-        <translation>der Pfad läuft über symbolische Links im Kreis</translation>
-    </message>
-    <message>
-        <source>its name is too long for the system</source>
-        <translation>der Name ist zu lang für das System</translation>
-    </message>
-    <message>
         <source>a folder on its path or the file itself may not be read (permission denied)</source>
         <translation>ein Ordner auf dem Pfad oder die Datei selbst darf nicht gelesen werden (Zugriff verweigert)</translation>
     </message>

@@ -794,14 +794,6 @@ También se aceptan las opciones del toolkit:
         <translation>el archivo no existe</translation>
     </message>
     <message>
-        <source>its path goes round a loop of symbolic links</source>
-        <translation>la ruta da vueltas en un bucle de enlaces simbólicos</translation>
-    </message>
-    <message>
-        <source>its name is too long for the system</source>
-        <translation>el nombre es demasiado largo para el sistema</translation>
-    </message>
-    <message>
         <source>a folder on its path or the file itself may not be read (permission denied)</source>
         <translation>una carpeta de la ruta o el propio archivo no se pueden leer (permiso denegado)</translation>
     </message>

@@ -794,14 +794,6 @@ Les options de la boîte à outils sont aussi acceptées :
         <translation>fichier introuvable</translation>
     </message>
     <message>
-        <source>its path goes round a loop of symbolic links</source>
-        <translation>le chemin tourne en boucle entre des liens symboliques</translation>
-    </message>
-    <message>
-        <source>its name is too long for the system</source>
-        <translation>le nom est trop long pour le système</translation>
-    </message>
-    <message>
         <source>a folder on its path or the file itself may not be read (permission denied)</source>
         <translation>un dossier du chemin ou le fichier lui-même n&apos;est pas lisible (permission refusée)</translation>
     </message>

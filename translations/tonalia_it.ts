@@ -793,14 +793,6 @@ Sono accettate anche le opzioni del toolkit:
         <translation>il file non esiste</translation>
     </message>
     <message>
-        <source>its path goes round a loop of symbolic links</source>
-        <translation>il percorso gira in un ciclo di collegamenti simbolici</translation>
-    </message>
-    <message>
-        <source>its name is too long for the system</source>
-        <translation>il nome è troppo lungo per il sistema</translation>
-    </message>
-    <message>
         <source>a folder on its path or the file itself may not be read (permission denied)</source>
         <translation>una cartella del percorso o il file stesso non può essere letto (permesso negato)</translation>
     </message>

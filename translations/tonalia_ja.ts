@@ -792,14 +792,6 @@ The toolkit&apos;s options are taken too: -platform NAME, -style NAME, -styleshe
         <translation>そのファイルはありません</translation>
     </message>
     <message>
-        <source>its path goes round a loop of symbolic links</source>
-        <translation>パスがシンボリックリンクのループになっています</translation>
-    </message>
-    <message>
-        <source>its name is too long for the system</source>
-        <translation>名前がシステムには長すぎます</translation>
-    </message>
-    <message>
         <source>a folder on its path or the file itself may not be read (permission denied)</source>
         <translation>パス上のフォルダーかファイル自体を読み取る権限がありません（アクセス拒否）</translation>
     </message>

@@ -794,14 +794,6 @@ Przyjmowane są też opcje biblioteki Qt:
         <translation>nie ma takiego pliku</translation>
     </message>
     <message>
-        <source>its path goes round a loop of symbolic links</source>
-        <translation>ścieżka zapętla się na dowiązaniach symbolicznych</translation>
-    </message>
-    <message>
-        <source>its name is too long for the system</source>
-        <translation>nazwa jest za długa dla systemu</translation>
-    </message>
-    <message>
         <source>a folder on its path or the file itself may not be read (permission denied)</source>
         <translation>folderu na ścieżce lub samego pliku nie wolno odczytać (brak uprawnień)</translation>
     </message>

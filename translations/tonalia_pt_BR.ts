@@ -794,14 +794,6 @@ As opções do toolkit também são aceitas:
         <translation>o arquivo não existe</translation>
     </message>
     <message>
-        <source>its path goes round a loop of symbolic links</source>
-        <translation>o caminho gira em um ciclo de links simbólicos</translation>
-    </message>
-    <message>
-        <source>its name is too long for the system</source>
-        <translation>o nome é longo demais para o sistema</translation>
-    </message>
-    <message>
         <source>a folder on its path or the file itself may not be read (permission denied)</source>
         <translation>uma pasta do caminho ou o próprio arquivo não pode ser lido (permissão negada)</translation>
     </message>

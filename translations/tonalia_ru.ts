@@ -795,14 +795,6 @@ The toolkit&apos;s options are taken too: -platform NAME, -style NAME, -styleshe
         <translation>такого файла нет</translation>
     </message>
     <message>
-        <source>its path goes round a loop of symbolic links</source>
-        <translation>путь зацикливается на символических ссылках</translation>
-    </message>
-    <message>
-        <source>its name is too long for the system</source>
-        <translation>имя слишком длинное для системы</translation>
-    </message>
-    <message>
         <source>a folder on its path or the file itself may not be read (permission denied)</source>
         <translation>папку на пути или сам файл читать нельзя (доступ запрещён)</translation>
     </message>

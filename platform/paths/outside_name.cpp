@@ -21,6 +21,8 @@ std::string text(const char* english) {
     return ourText(kContext, english, {});
 }
 
+} // namespace
+
 std::string lookProblem(int error) {
     switch (error) {
     case ELOOP:
@@ -35,8 +37,6 @@ std::string lookProblem(int error) {
         return std::strerror(error);
     }
 }
-
-} // namespace
 
 std::string problem(std::string_view name) {
     if (name.empty()) {

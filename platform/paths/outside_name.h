@@ -33,6 +33,11 @@ struct Look {
     std::string problem; // set when the name cannot be looked at (a loop, no permission)
 };
 
+// Why a name that passed problem() cannot be looked at, from the errno a look at it gave: a loop
+// of symbolic links, a name too long, a folder on its path that may not be searched, or the
+// system's own text. (A missing name is for the caller to say.)
+std::string lookProblem(int error);
+
 // Looks at name (one that passed problem()) without opening it; never throws. May block on a
 // file system that does not answer.
 Look lookAt(const std::string& name);

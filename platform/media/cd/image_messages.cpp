@@ -3,6 +3,7 @@
 
 #include "platform/media/cd/cd_toc.h"
 #include "platform/media/device_texts.h"
+#include "platform/paths/outside_name.h"
 
 #include <algorithm>
 #include <cctype>
@@ -128,17 +129,12 @@ std::string pathProblem(int error) {
     case ENOENT:
     case ENOTDIR:
         return deviceText(QT_TRANSLATE_NOOP("MediaDevice", "no such file"));
-    case ELOOP:
-        return deviceText(
-            QT_TRANSLATE_NOOP("MediaDevice", "its path goes round a loop of symbolic links"));
-    case ENAMETOOLONG:
-        return deviceText(QT_TRANSLATE_NOOP("MediaDevice", "its name is too long for the system"));
-    case EACCES:
+    case EACCES: // opening can be refused by the file as well as by a folder on its path
         return deviceText(QT_TRANSLATE_NOOP(
             "MediaDevice",
             "a folder on its path or the file itself may not be read (permission denied)"));
     default:
-        return std::strerror(error);
+        return outside_name::lookProblem(error);
     }
 }
 

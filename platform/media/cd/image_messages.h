@@ -50,8 +50,8 @@ std::string tooLongForThePlayer();
 // "it holds more than 99 tracks", said of a sheet or a disc.
 std::string moreThan99Tracks();
 
-// Why a path cannot be used, from the errno its opening or status gave: a missing file, a loop
-// of symbolic links, a name too long, a folder that cannot be entered, or the system's text.
+// Why a path cannot be used, from the errno its opening or status gave: a missing file, a file
+// or a folder on its path that may not be read, or what outside_name::lookProblem says.
 std::string pathProblem(int error);
 
 } // namespace cd
