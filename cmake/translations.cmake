@@ -50,3 +50,14 @@ if(TARGET translation_tests)
     set_tests_properties(translation_tests_in_german PROPERTIES TIMEOUT 300 ENVIRONMENT
         "QT_QPA_PLATFORM=offscreen;TONALIA_AUDIO_SINK=null;LC_ALL=de_DE.UTF-8;LANG=de_DE.UTF-8;LANGUAGE=de")
 endif()
+
+# Every text the code marks has a finished translation in every language that keeps its
+# placeholders, and the .ts files are current with the sources. A check of the sources: once,
+# in the normal build.
+if(NOT TONALIA_SANITIZE AND NOT TONALIA_TSAN)
+    find_package(Python3 REQUIRED COMPONENTS Interpreter)
+    add_test(NAME every_text_translated
+             COMMAND ${Python3_EXECUTABLE} ${CMAKE_SOURCE_DIR}/tests/translations/every_text_translated.py
+                     ${LUPDATE} ${CMAKE_SOURCE_DIR})
+    set_tests_properties(every_text_translated PROPERTIES TIMEOUT 300)
+endif()
