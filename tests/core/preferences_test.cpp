@@ -411,11 +411,8 @@ TEST_F(CorePreferences, AVolumeNotStoredAtTheEndIsToldInTheUsersLanguage) {
     };
     for (const auto& test : cases) {
         SCOPED_TRACE(test.german ? "German" : "C");
-        std::optional<GermanTexts> german;
-        if (test.german) {
-            german.emplace();
-            ASSERT_TRUE(german->ours());
-        }
+        const GermanTexts language(test.german);
+        ASSERT_TRUE(language.ready());
         PlayerCore& core = start();
         core.setVolume(900);
         const SettingsWriteFault fault(1);

@@ -9,7 +9,6 @@
 #include <QDBusObjectPath>
 
 #include <algorithm>
-#include <optional>
 
 namespace {
 
@@ -165,11 +164,8 @@ TEST_F(SleepInhibitorTest, NoServiceIsToldInTheUsersLanguage) {
     };
     for (const auto& test : cases) {
         SCOPED_TRACE(test.german ? "German" : "C");
-        std::optional<GermanTexts> german;
-        if (test.german) {
-            german.emplace();
-            ASSERT_TRUE(german->ours());
-        }
+        const GermanTexts language(test.german);
+        ASSERT_TRUE(language.ready());
         inhibitor_ = std::make_unique<SleepInhibitor>(player_);
         testing::internal::CaptureStderr();
         inhibitor_->setPlaying(true);

@@ -12,9 +12,13 @@
 
 class GermanTexts {
 public:
-    GermanTexts()
-        : loaded_(installTranslations(QLocale(QLocale::German, QLocale::Germany),
-                                      ourTranslationsFolder())) {}
+    GermanTexts() : GermanTexts(true) {}
+    // German when `german`, else the C locale's English as it is: one case of a table in each.
+    explicit GermanTexts(bool german)
+        : wanted_(german),
+          loaded_(german ? installTranslations(QLocale(QLocale::German, QLocale::Germany),
+                                               ourTranslationsFolder())
+                         : LoadedTranslations{}) {}
     ~GermanTexts() {
         // A translator removes itself from the application when it goes.
         qDeleteAll(
@@ -25,7 +29,10 @@ public:
 
     // Whether ours were found (the build puts them in the data folder).
     bool ours() const { return loaded_.ours; }
+    // Whether the texts are in the language asked for.
+    bool ready() const { return !wanted_ || loaded_.ours; }
 
 private:
+    bool wanted_;
     LoadedTranslations loaded_;
 };
