@@ -16,11 +16,8 @@ inline std::string deviceText(const char* english) {
     return ourText("MediaDevice", english).toStdString();
 }
 
-// english with %1 (and %2) filled in; a filled-in text that holds "%" stays as it is.
-inline std::string deviceText(const char* english, const std::string& first) {
-    return ourText("MediaDevice", english, {first});
-}
-inline std::string deviceText(const char* english, const std::string& first,
-                              const std::string& second) {
-    return ourText("MediaDevice", english, {first, second});
+// english with %1, %2 ... filled in by the fills' bytes, in one pass; a filled-in text that holds
+// "%" stays as it is.
+template <typename... Fill> std::string deviceText(const char* english, const Fill&... fill) {
+    return ourText("MediaDevice", english, {std::string_view(fill)...});
 }

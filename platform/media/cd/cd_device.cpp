@@ -433,10 +433,10 @@ std::string unreadableText(const CdToc& toc, std::int32_t from, std::int32_t to)
     const std::int32_t start = toc.tracks[static_cast<std::size_t>(index)].lba;
     //: %1 is the track's number, %2 and %3 the times in it (minutes:seconds) where the stretch
     //: begins and ends
-    return ourText("MediaDevice",
-                   QT_TRANSLATE_NOOP("MediaDevice", "The disc cannot be read on track %1 from %2 "
-                                                    "to %3; that stretch plays as silence"),
-                   {std::to_string(index + 1), timeInTrack(from - start), timeInTrack(to - start)});
+    return deviceText(
+        QT_TRANSLATE_NOOP("MediaDevice", "The disc cannot be read on track %1 from %2 "
+                                         "to %3; that stretch plays as silence"),
+        std::to_string(index + 1), timeInTrack(from - start), timeInTrack(to - start));
 }
 
 namespace {

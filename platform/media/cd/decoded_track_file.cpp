@@ -241,10 +241,9 @@ public:
                     shownName_, document_));
             }
             //: %1 is the audio file's name, %2 the sheet that names it, %3 why
-            throw SourceError(ourText(
-                "MediaDevice",
+            throw SourceError(deviceText(
                 QT_TRANSLATE_NOOP("MediaDevice", "cannot read the audio file '%1' named by %2: %3"),
-                {shownName_, document_, pathProblem(errno)}));
+                shownName_, document_, pathProblem(errno)));
         }
         if (!S_ISREG(st.st_mode)) {
             //: %1 is the audio file's name, %2 the sheet that names it

@@ -109,10 +109,10 @@ std::string msfText(std::int64_t sectors) {
 std::string pastFileEnd(int line, int track, const std::string& fileName,
                         std::int64_t fileSectors) {
     //: %1 is a track's number, %2 a file's name, %3 its length as minutes:seconds:frames
-    return onLine(line, ourText("MediaDevice",
-                                QT_TRANSLATE_NOOP("MediaDevice", "track %1 lies past the end of "
-                                                                 "its file '%2', which holds %3"),
-                                {std::to_string(track), fileName, msfText(fileSectors)}));
+    return onLine(line,
+                  deviceText(QT_TRANSLATE_NOOP("MediaDevice", "track %1 lies past the end of "
+                                                              "its file '%2', which holds %3"),
+                             std::to_string(track), fileName, msfText(fileSectors)));
 }
 
 std::string tooLongForThePlayer() {

@@ -33,10 +33,9 @@ public:
                     shownName_, document_));
             }
             //: %1 is the data file's name, %2 the sheet that names it, %3 why
-            throw SourceError(ourText(
-                "MediaDevice",
+            throw SourceError(deviceText(
                 QT_TRANSLATE_NOOP("MediaDevice", "cannot read the data file '%1' named by %2: %3"),
-                {shownName_, document_, pathProblem(error)}));
+                shownName_, document_, pathProblem(error)));
         }
         struct stat st {};
         if (::fstat(fd_, &st) != 0 || !S_ISREG(st.st_mode)) {
