@@ -237,6 +237,14 @@ Sono accettate anche le opzioni del toolkit:
     </message>
 </context>
 <context>
+    <name>ErrorBox</name>
+    <message>
+        <source>.</source>
+        <extracomment>The full stop appended to an error&apos;s text that does not end in one</extracomment>
+        <translation>.</translation>
+    </message>
+</context>
+<context>
     <name>LaunchArgument</name>
     <message>
         <source>only files on this machine and CD drives open, not %1:// addresses</source>

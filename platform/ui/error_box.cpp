@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/ui/error_box.h"
 
+#include "platform/locale/our_text.h"
 #include "platform/ui/app_title.h"
 
 #include <QMessageBox>
@@ -47,8 +48,11 @@ QString messageText(const QString& raw) {
         }
         text = text.left(head) + QStringLiteral(" \u2026 ") + text.mid(tail);
     }
-    if (!text.isEmpty() && text.back() > QLatin1Char('.')) {
-        return text + QLatin1Char('.');
+    // The full stop of the user's language (Japanese ends a sentence with "。"), never a second.
+    //: The full stop appended to an error's text that does not end in one
+    const QString stop = ourText("ErrorBox", QT_TRANSLATE_NOOP("ErrorBox", "."));
+    if (!text.isEmpty() && text.back() > QLatin1Char('.') && !text.endsWith(stop)) {
+        return text + stop;
     }
     return text;
 }

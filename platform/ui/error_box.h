@@ -11,8 +11,9 @@
 
 namespace error_box {
 
-// The text as shown: a full stop is appended when the last character sorts after "."; a text
-// longer than a few lines' worth keeps its start and its end.
+// The text as shown: a full stop (the user's language's) is appended when the last character
+// sorts after "." and is not that stop already; a text longer than a few lines' worth keeps its
+// start and its end.
 QString messageText(const QString& raw);
 // Shows the box (modeless: timers keep ticking while it is open, and the main window can still
 // be closed), its text as plain text: never markup.
