@@ -5,7 +5,8 @@
 // name's extension, in upper or lower case; a metafile's own content says which of the two
 // metafile kinds it is. Skins come from anywhere, so every byte is checked before it is used.
 //
-// Every failure is a PictureError with one of the texts the user sees:
+// Every failure is a PictureError with one of the texts the user sees (these in English; in the
+// user's language, through the translations' context "Pictures", in other locales):
 //   "Unknown picture file extension (.%s)"  any other extension
 //   "Cannot open file %s"                   missing, unreadable or not a regular file
 //   "Bitmap image is not valid"             bad bitmap content (also: larger than the limits)

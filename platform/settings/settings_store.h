@@ -27,7 +27,8 @@ public:
     explicit SettingsStore(const QString& keyName);
 
     // Missing values give the default. A value that is not text raises
-    // "Invalid data type for '<name>'"; an unreadable file "Failed to get data for '<name>'".
+    // "Invalid data type for '<name>'"; an unreadable file "Failed to get data for '<name>'"
+    // (each in the user's language).
     QString readString(const QString& section, const QString& name, const QString& fallback);
     std::int32_t readInteger(const QString& section, const QString& name, std::int32_t fallback);
     bool readBool(const QString& section, const QString& name, bool fallback);
