@@ -12,6 +12,16 @@
 
 #include <string>
 
+// The texts more than one device gives, so that each is one text to translate.
+namespace device_texts {
+inline const char* const kOutOfRange = QT_TRANSLATE_NOOP(
+    "MediaDevice", "The specified parameter is out of range for the specified command");
+inline const char* const kNotPaused = QT_TRANSLATE_NOOP("MediaDevice", "The device is not paused");
+inline const char* const kUnknownError = QT_TRANSLATE_NOOP("MediaDevice", "Unknown error code");
+inline const char* const kOpenTimedOut =
+    QT_TRANSLATE_NOOP("MediaDevice", "The file did not open within the time allowed");
+} // namespace device_texts
+
 inline std::string deviceText(const char* english) {
     return ourText("MediaDevice", english).toStdString();
 }

@@ -66,7 +66,7 @@ void MediaPlayer::openDisc(const std::string& path) {
 
 void MediaPlayer::adopt(std::unique_ptr<MediaDevice> device) {
     if (!device) {
-        throw DeviceOpenError(deviceText(QT_TRANSLATE_NOOP("MediaDevice", "Unknown error code")));
+        throw DeviceOpenError(deviceText(device_texts::kUnknownError));
     }
     device_ = std::move(device);
     canEject_ = device_->canEject();
@@ -128,8 +128,7 @@ void MediaPlayer::setTimeFormat(int format) {
         timeFormat_ = format;
         lastError_.clear();
     } else {
-        lastError_ = deviceText(QT_TRANSLATE_NOOP(
-            "MediaDevice", "The specified parameter is out of range for the specified command"));
+        lastError_ = deviceText(device_texts::kOutOfRange);
     }
 }
 

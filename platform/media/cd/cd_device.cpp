@@ -30,13 +30,10 @@ constexpr int kTrayWaitMs = 3000;
 
 const char* const kNoDisc = QT_TRANSLATE_NOOP("MediaDevice", "There is no disc in the drive");
 const char* const kNoTrack = QT_TRANSLATE_NOOP("MediaDevice", "The specified track does not exist");
-const char* const kOutOfRange = QT_TRANSLATE_NOOP(
-    "MediaDevice", "The specified parameter is out of range for the specified command");
 const char* const kOutputFailed = QT_TRANSLATE_NOOP("MediaDevice", "The sound output failed");
 const char* const kNoAudioHere =
     QT_TRANSLATE_NOOP("MediaDevice", "There is no audio track to play from here");
 const char* const kNotPlaying = QT_TRANSLATE_NOOP("MediaDevice", "The device is not playing");
-const char* const kNotPaused = QT_TRANSLATE_NOOP("MediaDevice", "The device is not paused");
 
 class CdDevice : public MediaDevice {
 public:
@@ -109,7 +106,7 @@ public:
     void seekTo(std::int32_t p, bool /*wait*/) override {
         const CdToc& toc = disc();
         if (p < 0 || p > msOfLba(toc.leadoutLba)) {
-            throw MediaDeviceFailure(deviceText(kOutOfRange));
+            throw MediaDeviceFailure(deviceText(device_texts::kOutOfRange));
         }
         endFeed();
         stoppedAt_ = samplesOfLba(std::min(lbaOfMs(p), toc.leadoutLba));
@@ -152,7 +149,7 @@ public:
     void resume() override {
         refresh();
         if (mode_ != DeviceMode::Paused) {
-            throw MediaDeviceFailure(deviceText(kNotPaused));
+            throw MediaDeviceFailure(deviceText(device_texts::kNotPaused));
         }
         heardPosition_.resume(pausedAt_ - feedStart_, Clock::now());
         pipeline_->run();

@@ -74,7 +74,7 @@ std::optional<CdToc::Span> CdToc::audioSpanFrom(std::int64_t from) const {
 
 std::string CdToc::problem() const {
     if (tracks.empty()) {
-        return deviceText(QT_TRANSLATE_NOOP("MediaDevice", "it holds no tracks"));
+        return noTracks();
     }
     if (tracks.size() > static_cast<std::size_t>(kMaxTracks)) {
         return moreThan99Tracks();

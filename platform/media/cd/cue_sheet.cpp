@@ -462,7 +462,7 @@ CueSheet parseCueSheet(std::string_view bytes) {
     }
     const SheetScan scanned = SheetScanner().scan(text);
     if (scanned.tracks.empty()) {
-        throw invalid(0, deviceText(QT_TRANSLATE_NOOP("MediaDevice", "it holds no tracks")));
+        throw invalid(0, noTracks());
     }
     std::unique_ptr<Cd, CdDeleter> cd;
     {

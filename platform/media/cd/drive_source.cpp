@@ -5,6 +5,7 @@
 #include "platform/media/cd/c2_concealment.h"
 #include "platform/media/cd/cdio_messages.h"
 #include "platform/media/cd/cdio_toc.h"
+#include "platform/media/cd/image_messages.h"
 #include "platform/media/cd/scratch_reader.h"
 
 #include <cdio/cdio.h>
@@ -437,8 +438,7 @@ bool isDeviceNode(const std::string& path) {
 std::string driveProblem(const std::string& path) {
     struct stat st {};
     if (::stat(path.c_str(), &st) != 0 || !S_ISBLK(st.st_mode)) {
-        return deviceText(QT_TRANSLATE_NOOP(
-            "MediaDevice", "not a CD drive or a disc image (.cue, .toc, .nrg, .iso)"));
+        return notADriveOrImage();
     }
     const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0) {

@@ -124,6 +124,15 @@ std::string moreThan99Tracks() {
     return deviceText(QT_TRANSLATE_NOOP("MediaDevice", "it holds more than 99 tracks"));
 }
 
+std::string noTracks() {
+    return deviceText(QT_TRANSLATE_NOOP("MediaDevice", "it holds no tracks"));
+}
+
+std::string notADriveOrImage() {
+    return deviceText(QT_TRANSLATE_NOOP("MediaDevice",
+                                        "not a CD drive or a disc image (.cue, .toc, .nrg, .iso)"));
+}
+
 std::string pathProblem(int error) {
     switch (error) {
     case ENOENT:

@@ -49,6 +49,10 @@ std::string tooLongForThePlayer();
 
 // "it holds more than 99 tracks", said of a sheet or a disc.
 std::string moreThan99Tracks();
+// A sheet or a table that holds no track.
+std::string noTracks();
+// A name that is neither a drive nor a disc image of a kind the player reads.
+std::string notADriveOrImage();
 
 // Why a path cannot be used, from the errno its opening or status gave: a missing file, a file
 // or a folder on its path that may not be read, or what outside_name::lookProblem says.

@@ -44,11 +44,6 @@ bool isIso(const std::string& path) {
     return in.gcount() == sizeof magic && std::memcmp(magic, "CD001", sizeof magic) == 0;
 }
 
-std::string notADriveOrImage() {
-    return deviceText(QT_TRANSLATE_NOOP("MediaDevice",
-                                        "not a CD drive or a disc image (.cue, .toc, .nrg, .iso)"));
-}
-
 std::string cannotReadTheImage() {
     return deviceText(QT_TRANSLATE_NOOP("MediaDevice", "cannot read the disc image"));
 }

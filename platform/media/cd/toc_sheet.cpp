@@ -67,7 +67,7 @@ public:
             }
         }
         if (peek().kind == TocToken::End) {
-            throw invalid(0, deviceText(QT_TRANSLATE_NOOP("MediaDevice", "it holds no tracks")));
+            throw invalid(0, noTracks());
         }
         while (isWord("TRACK")) {
             track();

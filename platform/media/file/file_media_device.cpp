@@ -17,16 +17,11 @@
 namespace file_device {
 namespace {
 
-const char* const kNoSuchTrack = QT_TRANSLATE_NOOP(
-    "MediaDevice", "The specified parameter is out of range for the specified command");
-const char* const kNotPaused = QT_TRANSLATE_NOOP("MediaDevice", "The device is not paused");
 const char* const kCannotStart =
     QT_TRANSLATE_NOOP("MediaDevice", "The device could not start playing");
 const char* const kCannotSeek = QT_TRANSLATE_NOOP("MediaDevice", "The file cannot be positioned");
 const char* const kNoDoor = QT_TRANSLATE_NOOP(
     "MediaDevice", "The MCI device the system is using does not support the specified command");
-const char* const kOpenTimedOut =
-    QT_TRANSLATE_NOOP("MediaDevice", "The file did not open within the time allowed");
 // Beyond the time opening itself allows: a failed file's second look at it.
 constexpr int kOpenMarginMs = 3000;
 
@@ -60,7 +55,7 @@ FileDevice::FileDevice(const std::string& path, const Options& options) {
         },
         std::chrono::milliseconds(timeoutMs + kOpenMarginMs));
     if (!opened) {
-        throw DeviceOpenError(deviceText(kOpenTimedOut));
+        throw DeviceOpenError(deviceText(device_texts::kOpenTimedOut));
     }
     pipeline_ = std::move(*opened);
 
@@ -223,7 +218,7 @@ std::int32_t FileDevice::trackCount() {
 std::int32_t FileDevice::trackPosition(std::int32_t n) {
     assertUiThread();
     if (n != 1) {
-        throw MediaDeviceFailure(deviceText(kNoSuchTrack));
+        throw MediaDeviceFailure(deviceText(device_texts::kOutOfRange));
     }
     return 0;
 }
@@ -231,7 +226,7 @@ std::int32_t FileDevice::trackPosition(std::int32_t n) {
 std::int32_t FileDevice::trackLength(std::int32_t n) {
     assertUiThread();
     if (n != 1) {
-        throw MediaDeviceFailure(deviceText(kNoSuchTrack));
+        throw MediaDeviceFailure(deviceText(device_texts::kOutOfRange));
     }
     return length();
 }
@@ -304,7 +299,7 @@ void FileDevice::resume() {
             return;
         }
         if (mode_ != DeviceMode::Paused) {
-            throw MediaDeviceFailure(deviceText(kNotPaused));
+            throw MediaDeviceFailure(deviceText(device_texts::kNotPaused));
         }
         if (!pipeline_->setPlaying()) {
             throw MediaDeviceFailure(deviceText(kCannotStart));

@@ -20,8 +20,6 @@ const char* const kQuit = "tonalia-file-bus-quit";
 // How long the second look at a file that failed may take.
 constexpr int kDiagnosisMs = 2000;
 
-const char* const kUnknownError = QT_TRANSLATE_NOOP("MediaDevice", "Unknown error code");
-
 GQuark stampQuark() {
     static const GQuark quark = g_quark_from_static_string("tonalia-file-generation");
     return quark;
@@ -32,7 +30,7 @@ std::string errorText(GstMessage* message) {
     gst_message_parse_error(message, &error, nullptr);
     std::string text = error != nullptr && error->message != nullptr ? error->message : "";
     g_clear_error(&error);
-    return text.empty() ? deviceText(kUnknownError) : text;
+    return text.empty() ? deviceText(device_texts::kUnknownError) : text;
 }
 
 std::string tagText(const GstTagList* list, const char* tag) {
@@ -149,11 +147,9 @@ FilePipeline::FilePipeline(const std::string& path, VideoOutput video, GstElemen
                 static_cast<GstMessageType>(GST_MESSAGE_ERROR | GST_MESSAGE_ASYNC_DONE |
                                             GST_MESSAGE_TAG | GST_MESSAGE_ELEMENT));
             if (message == nullptr) {
-                throw DeviceOpenError(deviceText(
-                    change == GST_STATE_CHANGE_FAILURE
-                        ? kUnknownError
-                        : QT_TRANSLATE_NOOP("MediaDevice",
-                                            "The file did not open within the time allowed")));
+                throw DeviceOpenError(deviceText(change == GST_STATE_CHANGE_FAILURE
+                                                     ? device_texts::kUnknownError
+                                                     : device_texts::kOpenTimedOut));
             }
             if (GST_MESSAGE_TYPE(message) == GST_MESSAGE_ERROR) {
                 std::string text = errorText(message);
