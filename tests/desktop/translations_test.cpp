@@ -6,8 +6,8 @@
 #include "platform/locale/translations.h"
 
 #include <QCoreApplication>
-#include <QTranslator>
 
+#include "support/german_texts.h"
 #include "support/qstring_printer.h"
 
 #include <gtest/gtest.h>
@@ -16,11 +16,7 @@ namespace {
 
 class TranslationsTest : public testing::Test {
 protected:
-    void TearDown() override {
-        // A translator removes itself from the application when it goes.
-        qDeleteAll(
-            QCoreApplication::instance()->findChildren<QTranslator*>(Qt::FindDirectChildrenOnly));
-    }
+    void TearDown() override { removeInstalledTranslations(); }
     static QString qtsCancel() { return QCoreApplication::translate("QPlatformTheme", "Cancel"); }
     static QString trackThree() {
         NowPlaying now;

@@ -10,6 +10,13 @@
 #include <QLocale>
 #include <QTranslator>
 
+// Removes every translation installTranslations installed (it makes them the application's
+// children; a translator removes itself from the application when it goes): the English again.
+inline void removeInstalledTranslations() {
+    qDeleteAll(
+        QCoreApplication::instance()->findChildren<QTranslator*>(Qt::FindDirectChildrenOnly));
+}
+
 class GermanTexts {
 public:
     GermanTexts() : GermanTexts(true) {}
@@ -19,11 +26,7 @@ public:
           loaded_(german ? installTranslations(QLocale(QLocale::German, QLocale::Germany),
                                                ourTranslationsFolder())
                          : LoadedTranslations{}) {}
-    ~GermanTexts() {
-        // A translator removes itself from the application when it goes.
-        qDeleteAll(
-            QCoreApplication::instance()->findChildren<QTranslator*>(Qt::FindDirectChildrenOnly));
-    }
+    ~GermanTexts() { removeInstalledTranslations(); }
     GermanTexts(const GermanTexts&) = delete;
     GermanTexts& operator=(const GermanTexts&) = delete;
 

@@ -3,10 +3,8 @@
 // ends with "。", never with "." after it nor with a second one.
 #include "platform/locale/translations.h"
 #include "platform/ui/error_box.h"
+#include "support/german_texts.h"
 #include "support/qstring_printer.h"
-
-#include <QCoreApplication>
-#include <QTranslator>
 
 #include <gtest/gtest.h>
 
@@ -14,11 +12,7 @@ namespace {
 
 class ErrorBoxStop : public testing::Test {
 protected:
-    void TearDown() override {
-        // A translator removes itself from the application when it goes.
-        qDeleteAll(
-            QCoreApplication::instance()->findChildren<QTranslator*>(Qt::FindDirectChildrenOnly));
-    }
+    void TearDown() override { removeInstalledTranslations(); }
 };
 
 TEST_F(ErrorBoxStop, IsTheStopOfTheUsersLanguage) {

@@ -7,6 +7,7 @@
 #include "platform/locale/translations.h"
 #include "platform/media/file/file_messages.h"
 #include "support/form_fixture.h"
+#include "support/german_texts.h"
 #include "ui/about_box.h"
 #include "ui/options_dialog.h"
 
@@ -175,12 +176,7 @@ class SystemLocaleTest : public FormFixture {
 protected:
     void TearDown() override {
         FormFixture::TearDown();
-        for (QObject* child : QCoreApplication::instance()->children()) {
-            if (auto* translator = qobject_cast<QTranslator*>(child)) {
-                QCoreApplication::removeTranslator(translator);
-                delete translator;
-            }
-        }
+        removeInstalledTranslations();
     }
 };
 
